@@ -1,0 +1,86 @@
+#include "cli.h"
+
+#include "command_line.h"
+#include "name_commands.h"
+
+#include <array>
+#include <ostream>
+#include <string_view>
+
+namespace hueloom::cli {
+namespace {
+
+constexpr std::string_view kHelp = R"(Usage: hueloom-cli COMMAND [OPTIONS] ARGUMENTS
+
+Commands:
+  encode [--end-colour C] [--raw] MARKUP
+      Encodes MARKUP, the content of the preview box, into the game's bytes
+      and prints them as upper-case hex separated by spaces (an empty line for
+      an empty name). With --raw, writes the name line text ("name=" and the
+      encoded name) and nothing else.
+  preview [--end-colour C] MARKUP
+      MARKUP is what is typed into the entry box; its first 11 characters are
+      kept. Prints the part that fits the game, as canonical markup.
+
+Markup (UTF-8):
+  {yellow} {black} {gray} {grey} {red} {white}
+                 set the colour of the text that follows
+  {auto}         the automatic colour (not a name colour)
+  {#rrggbb}      any colour as red, green, blue hex; {#ffff00} is yellow
+  {{             a literal "{"
+  Tags are case-insensitive. Text before any tag is yellow. Control
+  characters (line breaks, tabs, ...) are refused.
+  Printed markup is canonical: a lower-case tag at the start of every colour
+  run, the first included; "{" is printed as "{{".
+
+Options:
+  --end-colour C  the colour the box reports past its last character: a
+                  colour name, auto or #rrggbb. Default: the colour of the
+                  last character; for an empty entry box yellow, for an
+                  empty preview box auto.
+  --help          this text
+
+Examples:
+  hueloom-cli preview 'B{yellow}ob'        prints {yellow}Bob
+  hueloom-cli encode '{red}B{yellow}ob'    prints 03 42 01 6F 62
+
+Exit codes: 0 success, 1 the command failed, 2 a usage error.
+)";
+
+struct Command {
+    std::string_view name;
+    int (*run)(std::span<const std::string>, const CommandIo&);
+};
+
+constexpr std::array kCommands{
+    Command{"encode", runEncode},
+    Command{"preview", runPreview},
+};
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool outIsTerminal)
+{
+    const CommandIo io{out, err, outIsTerminal};
+    try {
+        if (args.empty())
+            throw UsageError("missing command (try --help)");
+        for (const std::string& arg : args) {
+            if (arg == "--")
+                break;
+            if (arg == "--help" || arg == "-h") {
+                out << kHelp;
+                return 0;
+            }
+        }
+        for (const Command& command : kCommands)
+            if (command.name == args[0])
+                return command.run(std::span(args).subspan(1), io);
+        throw UsageError("unknown command '" + args[0] + "' (try --help)");
+    } catch (const UsageError& e) {
+        err << "hueloom-cli: " << e.what() << '\n';
+        return 2;
+    }
+}
+
+} // namespace hueloom::cli

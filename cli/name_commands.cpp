@@ -1,0 +1,71 @@
+#include "name_commands.h"
+
+#include "core/markup.h"
+#include "core/name_encoder.h"
+#include "core/preview_length_scan.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace hueloom::cli {
+namespace {
+
+// The entry box takes at most this many characters before the scan runs.
+constexpr std::size_t kEntryNameLimit = 11;
+
+std::vector<RichChar> parseOrThrow(const std::string& markup)
+{
+    MarkupResult parsed = parseMarkup(markup);
+    if (!parsed.error.empty())
+        throw UsageError(parsed.error);
+    return std::move(parsed.chars);
+}
+
+std::string hexBytes(const std::string& bytes)
+{
+    std::string out;
+    for (unsigned char b : bytes) {
+        char buffer[4];
+        std::snprintf(buffer, sizeof buffer, out.empty() ? "%02X" : " %02X", b);
+        out += buffer;
+    }
+    return out;
+}
+
+// Without --end-colour a box reports its last character's colour past the end.
+RichText boxContent(std::vector<RichChar> chars, std::optional<Colour> endColour, Colour emptyBoxColour)
+{
+    RichText box{std::move(chars), emptyBoxColour};
+    if (endColour)
+        box.endColour = *endColour;
+    else if (!box.chars.empty())
+        box.endColour = box.chars.back().colour;
+    return box;
+}
+
+} // namespace
+
+int runEncode(std::span<const std::string> args, const CommandIo& io)
+{
+    const ParsedArgs parsed = parseArgs(args, {"--raw"}, {"--end-colour"}, 1);
+    const RichText preview = boxContent(parseOrThrow(parsed.positional[0]), endColourOption(parsed), kAutomaticColour);
+    const EncodedName name = NameEncoder(preview);
+    if (parsed.flags.contains("--raw"))
+        io.out << name.nameLineText();
+    else
+        io.out << hexBytes(name.bytes) << '\n';
+    return 0;
+}
+
+int runPreview(std::span<const std::string> args, const CommandIo& io)
+{
+    const ParsedArgs parsed = parseArgs(args, {}, {"--end-colour"}, 1);
+    std::vector<RichChar> chars = parseOrThrow(parsed.positional[0]);
+    if (chars.size() > kEntryNameLimit)
+        chars.resize(kEntryNameLimit);
+    const RichText entry = boxContent(std::move(chars), endColourOption(parsed), kYellow);
+    io.out << toMarkup(PreviewLengthScan(entry).preview.chars) << '\n';
+    return 0;
+}
+
+} // namespace hueloom::cli

@@ -1,0 +1,137 @@
+#include "markup.h"
+
+#include "utf8.h"
+
+#include <array>
+#include <cstdio>
+
+namespace hueloom {
+namespace {
+
+struct NamedColour {
+    std::string_view name;
+    Colour value;
+};
+
+// The first name of a colour is the one printed.
+constexpr std::array<NamedColour, 7> kNamedColours{{
+    {"yellow", kYellow},
+    {"black", kBlack},
+    {"gray", kGray},
+    {"grey", kGray},
+    {"red", kRed},
+    {"white", kWhite},
+    {"auto", kAutomaticColour},
+}};
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+int hexValue(char c)
+{
+    c = lower(c);
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::string codePoint(char32_t c)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", unsigned(c));
+    return buffer;
+}
+
+} // namespace
+
+std::optional<Colour> parseColourName(std::string_view name)
+{
+    std::string folded;
+    for (char c : name)
+        folded.push_back(lower(c));
+    for (const NamedColour& n : kNamedColours)
+        if (n.name == folded)
+            return n.value;
+    if (folded.size() != 7 || folded[0] != '#')
+        return std::nullopt;
+    std::array<int, 3> rgb{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int high = hexValue(folded[1 + 2 * i]);
+        const int low = hexValue(folded[2 + 2 * i]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        rgb[i] = high * 16 + low;
+    }
+    return colourFromRgb(std::uint8_t(rgb[0]), std::uint8_t(rgb[1]), std::uint8_t(rgb[2]));
+}
+
+MarkupResult parseMarkup(std::string_view markup)
+{
+    MarkupResult result;
+    const std::optional<std::u32string> text = decodeUtf8(markup);
+    if (!text) {
+        result.error = "markup is not valid UTF-8";
+        return result;
+    }
+    Colour colour = kYellow;
+    for (std::size_t i = 0; i < text->size(); ++i) {
+        const char32_t c = (*text)[i];
+        if (isControlCharacter(c)) {
+            result.error = "control character " + codePoint(c) + " in markup";
+            return result;
+        }
+        if (c != U'{') {
+            result.chars.push_back({c, colour});
+            continue;
+        }
+        if (i + 1 < text->size() && (*text)[i + 1] == U'{') {
+            result.chars.push_back({U'{', colour});
+            ++i;
+            continue;
+        }
+        const std::size_t close = text->find(U'}', i);
+        if (close == std::u32string::npos) {
+            result.error = "unclosed '{' in markup";
+            return result;
+        }
+        const std::string tag = encodeUtf8(text->substr(i + 1, close - i - 1));
+        const std::optional<Colour> tagged = parseColourName(tag);
+        if (!tagged) {
+            result.error = "unknown tag {" + tag + "}";
+            return result;
+        }
+        colour = *tagged;
+        i = close;
+    }
+    return result;
+}
+
+std::string colourTag(Colour colour)
+{
+    for (const NamedColour& n : kNamedColours)
+        if (n.value == colour)
+            return "{" + std::string(n.name) + "}";
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "{#%02x%02x%02x}", redOf(colour), greenOf(colour), blueOf(colour));
+    return buffer;
+}
+
+std::string toMarkup(const std::vector<RichChar>& chars)
+{
+    std::string out;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (i == 0 || chars[i].colour != chars[i - 1].colour)
+            out += colourTag(chars[i].colour);
+        if (chars[i].character == U'{')
+            out += "{{";
+        else
+            appendUtf8(out, chars[i].character);
+    }
+    return out;
+}
+
+} // namespace hueloom

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rich_text.h"
+
+#include <cstddef>
+#include <string>
+
+namespace hueloom {
+
+struct EncodedName {
+    std::string bytes;          // the encoded name, without "name="
+    std::size_t positionsRead;  // the positions the clipboard copy covers (capped at the text's length by the caller)
+
+    std::string nameLineText() const { return "name=" + bytes; }
+};
+
+// Encodes the preview box's content into the game's bytes. Reading stops at
+// the first control character: the name line text is always one line.
+EncodedName NameEncoder(const RichText& preview);
+
+} // namespace hueloom

@@ -1,0 +1,76 @@
+#include "name_tables.h"
+
+#include <array>
+
+namespace hueloom {
+namespace {
+
+struct NameColour {
+    Colour value;
+    std::string_view identifier;
+    std::uint8_t code;
+};
+
+// In the order the encoder and the scan test a colour.
+constexpr std::array<NameColour, 5> kNameColours{{
+    {kYellow, kClYellow, 0x01},
+    {kBlack, kClBlack, 0x06},
+    {kGray, kClGray, 0x05},
+    {kRed, kClRed, 0x03},
+    {kWhite, kClWhite, 0x04},
+}};
+
+// Display character (Windows-1252, equal to its code point) and the code
+// page 437 byte of the same glyph; the pilcrow is the one exception and
+// writes E3, which the game shows as pi.
+constexpr std::array<SpecialCharacter, 48> kSpecialCharacters{{
+    {U'\u00C7', 0x80, true}, {U'\u00FC', 0x81, true}, {U'\u00E9', 0x82, true},
+    {U'\u00E2', 0x83, true}, {U'\u00E4', 0x84, true}, {U'\u00E0', 0x85, true},
+    {U'\u00E5', 0x86, true}, {U'\u00E7', 0x87, true}, {U'\u00EA', 0x88, true},
+    {U'\u00EB', 0x89, true}, {U'\u00E8', 0x8A, true}, {U'\u00EF', 0x8B, true},
+    {U'\u00EE', 0x8C, true}, {U'\u00EC', 0x8D, true}, {U'\u00C4', 0x8E, true},
+    {U'\u00C5', 0x8F, true}, {U'\u00C9', 0x90, true}, {U'\u00E6', 0x91, true},
+    {U'\u00C6', 0x92, true}, {U'\u00F4', 0x93, true}, {U'\u00F6', 0x94, true},
+    {U'\u00F2', 0x95, true}, {U'\u00FB', 0x96, true}, {U'\u00F9', 0x97, true},
+    {U'\u00FF', 0x98, true}, {U'\u00D6', 0x99, true}, {U'\u00DC', 0x9A, true},
+    {U'\u00A2', 0x9B, true}, {U'\u00A3', 0x9C, true}, {U'\u00A5', 0x9D, true},
+    {U'\u00E1', 0xA0, true}, {U'\u00ED', 0xA1, true}, {U'\u00F3', 0xA2, true},
+    {U'\u00FA', 0xA3, true}, {U'\u00F1', 0xA4, true}, {U'\u00D1', 0xA5, true},
+    {U'\u00AA', 0xA6, true}, {U'\u00BA', 0xA7, true}, {U'\u00BF', 0xA8, true},
+    {U'\u00BD', 0xAB, false}, {U'\u00BC', 0xAC, false}, {U'\u00AB', 0xAE, false},
+    {U'\u00BB', 0xAF, false}, {U'\u00DF', 0xE1, true}, {U'\u00B6', 0xE3, false},
+    {U'\u00B5', 0xE6, false}, {U'\u00B7', 0xFA, false}, {U'\u00B2', 0xFD, false},
+}};
+
+} // namespace
+
+std::string_view colourIdentifier(Colour colour)
+{
+    for (const NameColour& c : kNameColours)
+        if (c.value == colour)
+            return c.identifier;
+    return {};
+}
+
+std::optional<std::uint8_t> colourCode(std::string_view identifier)
+{
+    for (const NameColour& c : kNameColours)
+        if (c.identifier == identifier)
+            return c.code;
+    return std::nullopt;
+}
+
+std::optional<std::uint8_t> writtenByte(char32_t displayCharacter)
+{
+    for (const SpecialCharacter& row : kSpecialCharacters)
+        if (row.display == displayCharacter)
+            return row.written;
+    return std::nullopt;
+}
+
+std::span<const SpecialCharacter> specialCharacters()
+{
+    return kSpecialCharacters;
+}
+
+} // namespace hueloom

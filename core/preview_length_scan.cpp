@@ -1,0 +1,46 @@
+#include "preview_length_scan.h"
+
+#include "name_tables.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace hueloom {
+
+PreviewScanResult PreviewLengthScan(const RichText& entry)
+{
+    std::size_t count = 0;
+    int budget = 0;
+    std::string_view previous;
+    std::string_view current;
+
+    const std::string_view first = colourIdentifier(entry.colourAt(0));
+    if (!first.empty()) {
+        previous = first;
+        count = 1;
+        budget = first == kClYellow ? 1 : 2;
+    }
+
+    bool flagged = false;
+    for (bool running = true; running;) {
+        const std::string_view identifier = colourIdentifier(entry.colourAt(count));
+        if (!identifier.empty())
+            current = identifier;
+        budget += current == previous ? 1 : 2;
+        ++count;
+        previous = current;
+        flagged = budget > 11;
+        running = budget <= 10;
+    }
+
+    const std::size_t mirrored = std::min(count, entry.chars.size());
+    RichText preview;
+    preview.chars.assign(entry.chars.begin(), entry.chars.begin() + std::ptrdiff_t(mirrored));
+    // A run opened at a budget of 10 no longer fits: its first character goes.
+    if (flagged && !preview.chars.empty())
+        preview.chars.pop_back();
+    preview.endColour = preview.chars.empty() ? kAutomaticColour : preview.chars.back().colour;
+    return {count, budget, flagged, mirrored, preview};
+}
+
+} // namespace hueloom

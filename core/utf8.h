@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hueloom {
+
+// Decodes UTF-8; none for malformed input (overlong forms and surrogates included).
+std::optional<std::u32string> decodeUtf8(std::string_view text);
+
+void appendUtf8(std::string& out, char32_t character);
+std::string encodeUtf8(std::u32string_view text);
+
+} // namespace hueloom
