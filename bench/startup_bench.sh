@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Start-up time to the first shown window and peak memory of hueloom, against
+# a minimal Qt Widgets program that shows one empty window, in one run under
+# Xvfb. The program starts as on a next run: its settings file is remembered,
+# so no dialog opens.
+#   bench/startup_bench.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+runs="${2:-20}"
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
+fi
+
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/config" "$home/runtime"
+chmod 700 "$home/runtime"
+printf 'name=Bob\r\n' >"$home/settings.cfg"
+printf '[File]\nFilename=%s\n' "$home/settings.cfg" >"$home/config/Hueloom.INI"
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime"
+
+timer="$build/bench/first_window_timer"
+median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+: >"$home/hueloom.txt"
+: >"$home/minimal.txt"
+for _ in $(seq "$runs"); do
+  (cd "$build/app" && "$timer" ./hueloom) >>"$home/hueloom.txt"
+  "$timer" "$build/bench/minimal_window" >>"$home/minimal.txt"
+done
+
+h_ms=$(cut -d' ' -f1 "$home/hueloom.txt" | median)
+m_ms=$(cut -d' ' -f1 "$home/minimal.txt" | median)
+h_kb=$(cut -d' ' -f2 "$home/hueloom.txt" | median)
+m_kb=$(cut -d' ' -f2 "$home/minimal.txt" | median)
+printf 'runs each:          %s\n' "$runs"
+printf 'first window (ms):  hueloom %s  minimal %s  ratio %.2f\n' "$h_ms" "$m_ms" "$(awk "BEGIN { print $h_ms / $m_ms }")"
+printf 'peak memory (KiB):  hueloom %s  minimal %s  ratio %.2f\n' "$h_kb" "$m_kb" "$(awk "BEGIN { print $h_kb / $m_kb }")"
