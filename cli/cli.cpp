@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "command_line.h"
+#include "file_commands.h"
 #include "name_commands.h"
 
 #include <array>
@@ -21,6 +22,19 @@ Commands:
   preview [--end-colour C] MARKUP
       MARKUP is what is typed into the entry box; its first 11 characters are
       kept. Prints the part that fits the game, as canonical markup.
+  set FILE MARKUP
+      Does what the window does from typing MARKUP into an empty entry box
+      to Save: keeps the first 11 characters and the part that fits the
+      game, encodes it and writes it as the name line of the game settings
+      file FILE (the last line containing "name="; a file without one gets
+      it as a new last line, and a note on stderr). Every other line is kept
+      byte for byte, line breaks become CR LF, and the file is replaced only
+      once the new one is whole on disk. Prints the name as written, like
+      show; characters cut by the game's limit are named on stderr.
+      Hueloom.INI is neither read nor written.
+  show FILE
+      Prints the name held by the last line of FILE that contains "name=":
+      as canonical markup, or in colour when the output is a terminal.
 
 Markup (UTF-8):
   {yellow} {black} {gray} {grey} {red} {white}
@@ -43,6 +57,9 @@ Options:
 Examples:
   hueloom-cli preview 'B{yellow}ob'        prints {yellow}Bob
   hueloom-cli encode '{red}B{yellow}ob'    prints 03 42 01 6F 62
+  hueloom-cli set game.cfg '{red}B{yellow}ob'
+                                           writes name=, 03 42 01 6F 62
+  hueloom-cli show game.cfg | cat          prints {red}B{yellow}ob
 
 Exit codes: 0 success, 1 the command failed, 2 a usage error.
 )";
@@ -55,6 +72,8 @@ struct Command {
 constexpr std::array kCommands{
     Command{"encode", runEncode},
     Command{"preview", runPreview},
+    Command{"set", runSet},
+    Command{"show", runShow},
 };
 
 } // namespace

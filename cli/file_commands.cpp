@@ -1,0 +1,86 @@
+#include "file_commands.h"
+
+#include "name_printing.h"
+
+#include "core/markup.h"
+#include "core/name_encoder.h"
+#include "core/preview_length_scan.h"
+#include "files/encoded_name_decoder.h"
+#include "files/game_file.h"
+#include "files/save_commands.h"
+
+#include <QFile>
+
+#include <ostream>
+
+namespace hueloom::cli {
+namespace {
+
+// The entry box takes at most this many characters before the scan runs.
+constexpr std::size_t kEntryNameLimit = 11;
+
+QString pathArgument(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+int fail(const QString& message, const CommandIo& io)
+{
+    io.err << "hueloom-cli: " << message.toStdString() << '\n';
+    return 1;
+}
+
+// What typing the markup into the empty entry box leaves in the preview box.
+RichText previewOf(const std::vector<RichChar>& typed)
+{
+    RichText entry{{typed.begin(), typed.begin() + std::ptrdiff_t(std::min(typed.size(), kEntryNameLimit))}, kYellow};
+    if (!entry.chars.empty())
+        entry.endColour = entry.chars.back().colour;
+    return PreviewLengthScan(entry).preview;
+}
+
+} // namespace
+
+int runSet(std::span<const std::string> args, const CommandIo& io)
+{
+    const ParsedArgs parsed = parseArgs(args, {}, {}, 2);
+    const QString path = pathArgument(parsed.positional[0]);
+    MarkupResult typed = parseMarkup(parsed.positional[1]);
+    if (!typed.error.empty())
+        throw UsageError(typed.error);
+
+    GameFile file;
+    if (const std::optional<QString> error = file.LoadFromFile(path))
+        return fail(*error, io);
+    file.document.FindNameLine();
+
+    const RichText preview = previewOf(typed.chars);
+    const EncodedName name = NameEncoder(preview);
+    const SaveOutcome outcome = saveAs(file, name.nameLineText(), [&path] { return path; });
+    if (!outcome.written)
+        return fail(outcome.error, io);
+    if (!outcome.notice.isEmpty())
+        io.err << "hueloom-cli: " << outcome.notice.toStdString() << '\n';
+    if (preview.chars.size() < typed.chars.size()) {
+        const std::vector<RichChar> cut(typed.chars.begin() + std::ptrdiff_t(preview.chars.size()), typed.chars.end());
+        io.err << "hueloom-cli: the game's length limit left out " << toMarkup(cut) << '\n';
+    }
+    printName(decodeEncodedName(name.bytes), io);
+    return 0;
+}
+
+int runShow(std::span<const std::string> args, const CommandIo& io)
+{
+    const ParsedArgs parsed = parseArgs(args, {}, {}, 1);
+    const QString path = pathArgument(parsed.positional[0]);
+    GameFile file;
+    if (const std::optional<QString> error = file.LoadFromFile(path))
+        return fail(*error, io);
+    const std::optional<std::string_view> encoded = lastEncodedName(file.document.buffer);
+    if (!encoded)
+        return fail(QStringLiteral("%1 has no line with \"name=\"").arg(path), io);
+    printName(decodeEncodedName(*encoded), io);
+    return 0;
+}
+
+} // namespace hueloom::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game_file.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace hueloom {
+
+struct SaveOutcome {
+    bool written = false;
+    QString error;   // why nothing or not all was written; empty when none
+    QString notice;  // the name line was added to the file; empty when not
+};
+
+// Save: the target is the path stored in the preferences file. The name
+// line goes into the buffer whatever happens next; with "ERROR" stored
+// nothing is written and nothing reported. The buffer is written only to
+// the file its lines were loaded from: when the preferences name another
+// file (their write failed after a load, or another copy of the program
+// stored a different path since), nothing is written and the error says why.
+SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText);
+
+// Save As: the name line goes into the buffer before `chooseTarget` asks for
+// a file; none (cancelled) writes nothing and reports nothing.
+SaveOutcome saveAs(GameFile& file, std::string_view nameLineText,
+                   const std::function<std::optional<QString>()>& chooseTarget);
+
+} // namespace hueloom

@@ -1,0 +1,38 @@
+#include "settings_document.h"
+
+namespace hueloom {
+
+std::optional<std::size_t> lastNameLine(const GameBuffer& buffer)
+{
+    // From the end: the name line is usually near it, and the first hit wins.
+    for (std::size_t i = buffer.lineCount(); i-- > 0;)
+        if (buffer.line(i).find(kNameKey) != std::string_view::npos)
+            return i;
+    return std::nullopt;
+}
+
+void SettingsDocument::FindNameLine()
+{
+    if (const std::optional<std::size_t> found = lastNameLine(buffer))
+        nameLineIndex = *found;
+}
+
+NamePlacement SettingsDocument::putNameLine(std::string_view nameLineText)
+{
+    if (nameLineIndex < buffer.lineCount() && buffer.line(nameLineIndex).find(kNameKey) != std::string_view::npos) {
+        buffer.replaceLine(nameLineIndex, nameLineText);
+        return NamePlacement::Replaced;
+    }
+    // The index may still be that of a longer file loaded before; the search
+    // moves it onto the line just written, so the next save replaces it.
+    const NamePlacement placement =
+        buffer.lineCount() == 1 && buffer.line(0).empty() ? NamePlacement::Replaced : NamePlacement::Added;
+    if (placement == NamePlacement::Replaced)
+        buffer.replaceLine(0, nameLineText);
+    else
+        buffer.addLastLine(nameLineText);
+    FindNameLine();
+    return placement;
+}
+
+} // namespace hueloom

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game_buffer.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace hueloom {
+
+inline constexpr std::string_view kNameKey = "name=";
+
+// The position of the last line that contains "name=" (byte for byte,
+// case-sensitive, anywhere in the line).
+std::optional<std::size_t> lastNameLine(const GameBuffer& buffer);
+
+enum class NamePlacement {
+    Replaced,  // the line at the name line index took the name line text
+    Added,     // the buffer had no name line there: a new last line holds it
+};
+
+// The game-file buffer together with the name line index, the one pair the
+// window keeps for the life of the process.
+class SettingsDocument {
+public:
+    GameBuffer buffer;
+    // Set by a search that finds a name line, and by nothing else.
+    std::size_t nameLineIndex = 0;
+
+    // The last name line becomes the name line index; without one the index
+    // keeps its value.
+    void FindNameLine();
+
+    // Puts the name line text at the name line index when that line is a
+    // name line, or in place of the one empty line of an empty buffer.
+    // Otherwise the index points at a line the user needs (it is left over
+    // from another file), so the name goes into a new last line. Never
+    // writes over a non-empty line without "name=".
+    NamePlacement putNameLine(std::string_view nameLineText);
+};
+
+} // namespace hueloom
