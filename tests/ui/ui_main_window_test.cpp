@@ -1,0 +1,139 @@
+// The window as a whole: its place and size, menus, focus order, covered
+// boxes, glyphs, and a picture of it for the README.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensCentredWithPanelAsClientArea();
+    void resizingMovesNothing();
+    void menusAtStart();
+    void tabCyclesThroughTheBoxes();
+    void listCoversThePickerBoxes();
+    void previewForbidsPointerButTakesTyping();
+    void glyphsHaveTransparentCorners();
+    void screenshot();
+};
+
+void MainWindowTest::opensCentredWithPanelAsClientArea()
+{
+    Window window;
+    QCOMPARE(window.form.centralWidget()->size(), QSize(612, 329));
+    const QPoint screenCentre = window.form.screen()->availableGeometry().center();
+    QVERIFY((window.form.geometry().center() - screenCentre).manhattanLength() <= 2);
+}
+
+void MainWindowTest::resizingMovesNothing()
+{
+    Window window;
+    const QList<QWidget*> controls = window.form.centralWidget()->findChildren<QWidget*>();
+    QList<QRect> before;
+    for (QWidget* control : controls)
+        before << control->geometry();
+
+    window.form.resize(900, 700);
+    window.form.resize(300, 200);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls[i]->geometry(), before[i]);
+}
+
+void MainWindowTest::menusAtStart()
+{
+    Window window;
+    QStringList menus;
+    for (QAction* menu : window.form.menuBar()->actions()) {
+        QStringList items;
+        for (QAction* item : menu->menu()->actions()) {
+            QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
+            items << item->text() + (item->isEnabled() ? "" : " (disabled)");
+        }
+        menus << menu->text() + ": " + items.join(", ");
+    }
+    QCOMPARE(menus, (QStringList{"&File: &New, &Open, &Save (disabled), Save &As, E&xit",
+                                 "Preferences: Change Ini Directory", "Help: Help Contents"}));
+}
+
+void MainWindowTest::tabCyclesThroughTheBoxes()
+{
+    Window window;
+    QApplication::setActiveWindow(&window.form);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QCOMPARE(QApplication::focusWidget(), window.entry);
+
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"RichEdit3", "RichEdit4", "Memo1", "ListBox1", "Edit4", "RichEdit2"}));
+}
+
+void MainWindowTest::listCoversThePickerBoxes()
+{
+    Window window;
+    QWidget* client = window.form.centralWidget();
+    for (QWidget* covered : QList<QWidget*>{window.pickedItem, window.pickedCharacter}) {
+        const QPoint centre = covered->mapTo(client, covered->rect().center());
+        QWidget* shown = client->childAt(centre);
+        QVERIFY2(shown == window.characterList || window.characterList->isAncestorOf(shown),
+                 qPrintable(covered->objectName()));
+    }
+}
+
+void MainWindowTest::previewForbidsPointerButTakesTyping()
+{
+    Window window;
+    QCOMPARE(window.preview->viewport()->cursor().shape(), Qt::ForbiddenCursor);
+    QTest::keyClicks(window.preview, "xy");
+    QTest::keyClick(window.preview, Qt::Key_Return);
+    QCOMPARE(window.preview->text(), QStringLiteral("xy"));
+
+    auto* notice = window.form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    const QString text = notice->toPlainText();
+    QTest::keyClicks(notice, "xy");
+    QCOMPARE(notice->toPlainText(), text);
+}
+
+void MainWindowTest::glyphsHaveTransparentCorners()
+{
+    Window window;
+    for (const char* caption : {"Black", "Gray", "Red", "Yellow", "White", "Add Character"}) {
+        const QImage glyph = window.button(caption)->icon().pixmap(16, 16).toImage();
+        QCOMPARE(glyph.size(), QSize(16, 16));
+        QVERIFY2(qAlpha(glyph.pixel(0, 15)) == 0, caption);
+        QVERIFY2(qAlpha(glyph.pixel(8, 10)) == 255, caption);
+    }
+    const QIcon addCharacter = window.button("Add Character")->icon();
+    QVERIFY(addCharacter.pixmap(16, 16, QIcon::Disabled).toImage()
+            != addCharacter.pixmap(16, 16, QIcon::Normal).toImage());
+}
+
+void MainWindowTest::screenshot()
+{
+    Window window;
+    QTest::keyClicks(window.entry, "Hueloom");
+    selectWithKeys(window.entry, 0, 1);
+    QTest::mouseClick(window.button("Red"), Qt::LeftButton);
+    selectWithKeys(window.entry, 3, 2);
+    QTest::mouseClick(window.button("White"), Qt::LeftButton);
+    window.chooseItem(0);
+    QTest::mouseClick(window.button("Add Character"), Qt::LeftButton);
+    QCOMPARE(markup(window.preview->richText()), QStringLiteral("{red}H{yellow}ue{white}lo{yellow}om"));
+
+    const QImage picture = window.form.grab().toImage();
+    const QPoint inEntryBox = window.entry->mapTo(&window.form, QPoint(window.entry->width() - 30, 55));
+    QCOMPARE(QColor(picture.pixel(inEntryBox)), QColor(0, 128, 128));
+    QVERIFY(picture.save(QStringLiteral(HUELOOM_SCREENSHOT)));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "ui_main_window_test.moc"

@@ -1,0 +1,136 @@
+// The entry box keeps the name on one line and at most 11 characters, and the
+// preview follows every change.
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+class NameEntryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void changeKeepsNameAndCaret_data();
+    void changeKeepsNameAndCaret();
+    void thirdPastedLineWaitsForNextKey();
+    void thirdPastedLineJoinsOnFocus();
+    void clipboardHoldsMirroredCharacters();
+    void charactersOutsideTheCodePageShowAsTyped();
+};
+
+void NameEntryTest::changeKeepsNameAndCaret_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<int>("expectedCaret");
+    QTest::addColumn<QString>("expectedPreview");
+
+    const QString full = QStringLiteral("ABCDEFGHIJK");
+    QTest::newRow("typing") << QString() << 0 << "Bob" << QString() << "Bob" << 3 << "{yellow}Bob";
+    QTest::newRow("12th character at the end") << full << 11 << "L" << QString() << full << 11
+                                               << "{yellow}ABCDEFGHIJK";
+    QTest::newRow("character inside a full name") << full << 3 << "x" << QString() << "ABCxDEFGHIJ" << 4
+                                                  << "{yellow}ABCxDEFGHIJ";
+    QTest::newRow("two pasted at the start of a full name") << full << 0 << QString() << "XY" << "XYABCDEFGHI"
+                                                            << 11 << "{yellow}XYABCDEFGHI";
+    QTest::newRow("two pasted at the end of a full name") << full << 11 << QString() << "XY" << full << 11
+                                                          << "{yellow}ABCDEFGHIJK";
+    QTest::newRow("paste beyond the text limit") << "ABCDEFGHIJ" << 10 << QString() << "XYZW" << "ABCDEFGHIJX"
+                                                 << 11 << "{yellow}ABCDEFGHIJX";
+    QTest::newRow("Enter inside the name") << "Bob" << 1 << "\n" << QString() << "Bob" << 1 << "{yellow}Bob";
+    QTest::newRow("Enter at the end") << "Bob" << 3 << "\n" << QString() << "Bob" << 3 << "{yellow}Bob";
+    QTest::newRow("pasted line break") << "Bob" << 3 << QString() << "ab\ncd" << "Bobabcd" << 7
+                                       << "{yellow}Bobabcd";
+    QTest::newRow("pasted Windows line break and tab") << "Bob" << 1 << QString() << "a\r\nb\tc" << "Babcob" << 4
+                                                       << "{yellow}Babcob";
+}
+
+void NameEntryTest::changeKeepsNameAndCaret()
+{
+    QFETCH(QString, name);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+
+    Window window;
+    QTest::keyClicks(window.entry, name);
+    selectWithKeys(window.entry, caret, 0);
+    for (QChar key : typed) {
+        if (key == u'\n')
+            QTest::keyClick(window.entry, Qt::Key_Return);
+        else
+            QTest::keyClicks(window.entry, key);
+    }
+    if (!pasted.isEmpty())
+        pasteInto(window.entry, pasted);
+
+    QTEST(window.entry->text(), "expectedName");
+    QTEST(window.entry->selectionStart(), "expectedCaret");
+    QCOMPARE(window.entry->selectionLength(), 0);
+    QTEST(markup(window.preview->richText()), "expectedPreview");
+}
+
+void NameEntryTest::thirdPastedLineWaitsForNextKey()
+{
+    Window window;
+    QTest::keyClicks(window.entry, "Bob");
+    pasteInto(window.entry, "12\n34\n56");
+    QCOMPARE(window.entry->text(), "Bob1234\n56");
+    QCOMPARE(markup(window.preview->richText()), "{yellow}Bob1234");
+
+    // Any key joins, even one that changes nothing itself.
+    QTest::keyClick(window.entry, Qt::Key_Left);
+    QCOMPARE(window.entry->text(), "Bob123456");
+    QCOMPARE(markup(window.preview->richText()), "{yellow}Bob123456");
+}
+
+void NameEntryTest::thirdPastedLineJoinsOnFocus()
+{
+    Window window;
+    QApplication::setActiveWindow(&window.form);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.preview->setFocus();
+    pasteInto(window.entry, "ab\ncd\nef");
+    QCOMPARE(window.entry->text(), "abcd\nef");
+
+    window.entry->setFocus();
+    QCOMPARE(window.entry->text(), "abcdef");
+    QCOMPARE(markup(window.preview->richText()), "{yellow}abcdef");
+}
+
+void NameEntryTest::clipboardHoldsMirroredCharacters()
+{
+    Window window;
+    QTest::keyClicks(window.entry, "ABCDEFGHIJK");
+    selectWithKeys(window.entry, 10, 1);
+    QTest::mouseClick(window.button("Red"), Qt::LeftButton);
+
+    // The last character opened a run that no longer fits: the preview drops
+    // it, yet it was mirrored, so the clipboard has it.
+    QCOMPARE(markup(window.preview->richText()), "{yellow}ABCDEFGHIJ");
+    QCOMPARE(clipboardMarkup(), "{yellow}ABCDEFGHIJ{red}K");
+    QCOMPARE(QApplication::clipboard()->text(), "ABCDEFGHIJK");
+
+    // One character less and the red one fits.
+    QTest::keyClick(window.entry, Qt::Key_Backspace);
+    QCOMPARE(markup(window.preview->richText()), "{yellow}ABCDEFGHI{red}K");
+    QCOMPARE(clipboardMarkup(), "{yellow}ABCDEFGHI{red}K");
+}
+
+void NameEntryTest::charactersOutsideTheCodePageShowAsTyped()
+{
+    Window window;
+    QTest::sendKeyEvent(QTest::Click, window.entry, Qt::Key_unknown, QStringLiteral("Ω"), Qt::NoModifier);
+    QTest::keyClicks(window.entry, "x");
+    pasteInto(window.entry, QStringLiteral("\U0001F600"));
+    QCOMPARE(window.entry->text(), QStringLiteral("Ωx\U0001F600"));
+    QCOMPARE(window.entry->selectionStart(), 3);
+    QCOMPARE(window.preview->text(), QStringLiteral("Ωx\U0001F600"));
+}
+
+QTEST_MAIN(NameEntryTest)
+#include "ui_name_entry_test.moc"

@@ -1,0 +1,52 @@
+#include "unit1.h"
+
+#include "core/preview_length_scan.h"
+#include "ui_tform1.h"
+
+#include <QSignalBlocker>
+
+void TForm1::RichEdit2Change()
+{
+    RichEdit* entry = ui->RichEdit2;
+    {
+        // The join is part of this run: a change event of its own would join
+        // again before this run is done.
+        const QSignalBlocker joinQuietly(entry);
+        entry->joinFirstTwoLines();
+    }
+
+    const int caret = entry->selectionStart();
+    const int length = entry->length();
+    if (length > kNameLimit) {
+        // Removing the 12th character runs this handler again, inside the call.
+        entry->select(kNameLimit, 1);
+        entry->replaceSelection({});
+        // From 13 on the nested run cut the rest and updated the preview; the
+        // caret stays at the end of the name.
+        if (length >= kNameLimit + 2)
+            return;
+    }
+    entry->setCaret(caret);
+    updatePreview();
+}
+
+void TForm1::RichEdit2Enter()
+{
+    ui->RichEdit2->joinFirstTwoLines();
+}
+
+void TForm1::RichEdit2KeyDown()
+{
+    ui->RichEdit2->joinFirstTwoLines();
+}
+
+// Mirrors what fits the game into the preview box. Users find the mirrored
+// characters on the clipboard afterwards, ready to paste with their colours.
+void TForm1::updatePreview()
+{
+    RichEdit* entry = ui->RichEdit2;
+    const hueloom::PreviewScanResult scan = hueloom::PreviewLengthScan(entry->richText());
+    entry->copyToClipboard(int(scan.mirrored));
+    ui->RichEdit4->setContent(scan.preview);
+    entry->setCaret(entry->selectionStart());
+}

@@ -1,0 +1,334 @@
+#include "rich_edit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+using hueloom::Colour;
+using hueloom::RichChar;
+using hueloom::RichText;
+
+namespace {
+
+constexpr char16_t kParagraphSeparator = 0x2029;
+
+QColor toQColor(Colour colour)
+{
+    return QColor(hueloom::redOf(colour), hueloom::greenOf(colour), hueloom::blueOf(colour));
+}
+
+Colour toColour(const QColor& colour)
+{
+    return hueloom::colourFromRgb(colour.red(), colour.green(), colour.blue());
+}
+
+bool isSurrogatePair(const QString& text, qsizetype at)
+{
+    return at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate();
+}
+
+// QTextDocument positions count UTF-16 code units; the layer counts characters.
+int documentPosition(const QString& raw, int characters)
+{
+    qsizetype position = 0;
+    for (int i = 0; i < characters && position < raw.size(); ++i)
+        position += isSurrogatePair(raw, position) ? 2 : 1;
+    return int(position);
+}
+
+int characterIndex(const QString& raw, int position)
+{
+    return int(QStringView(raw).left(position).toUcs4().size());
+}
+
+void insertRichChars(QTextCursor& cursor, const std::vector<RichChar>& chars)
+{
+    for (const RichChar& c : chars) {
+        QTextCharFormat format;
+        format.setForeground(toQColor(c.colour));
+        cursor.insertText(QString::fromUcs4(&c.character, 1), format);
+    }
+}
+
+} // namespace
+
+RichEdit::RichEdit(QWidget* parent)
+    : QTextEdit(parent)
+{
+    // Edits made by QTextEdit itself are reported once its event is over, so
+    // that handlers never run in the middle of the widget's own bookkeeping.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        m_contentsTouched = true;
+        if (m_editDepth == 0 && m_eventDepth == 0)
+            reportTextChange();
+    });
+}
+
+template <typename Edit>
+void RichEdit::applyEdit(Edit edit)
+{
+    ++m_editDepth;
+    edit();
+    --m_editDepth;
+    reportTextChange();
+}
+
+QString RichEdit::rawText() const
+{
+    return document()->toRawText();
+}
+
+int RichEdit::length() const
+{
+    return int(rawText().toUcs4().size());
+}
+
+QString RichEdit::text() const
+{
+    QString text = rawText();
+    text.replace(QChar(kParagraphSeparator), QLatin1Char('\n'));
+    return text;
+}
+
+int RichEdit::selectionStart() const
+{
+    return characterIndex(rawText(), textCursor().selectionStart());
+}
+
+int RichEdit::selectionLength() const
+{
+    const QString raw = rawText();
+    const QTextCursor cursor = textCursor();
+    return characterIndex(raw, cursor.selectionEnd()) - characterIndex(raw, cursor.selectionStart());
+}
+
+void RichEdit::select(int start, int length)
+{
+    const QString raw = rawText();
+    const int total = int(raw.toUcs4().size());
+    start = std::clamp(start, 0, total);
+    const int end = std::clamp(start + length, start, total);
+    const int anchor = documentPosition(raw, start);
+    const int position = documentPosition(raw, end);
+
+    QTextCursor cursor = textCursor();
+    if (cursor.selectionStart() == anchor && cursor.selectionEnd() == position)
+        return;
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void RichEdit::replaceSelection(const QString& text)
+{
+    applyEdit([&] {
+        QTextCursor cursor = textCursor();
+        cursor.insertText(fitted(admissible(text), selectionLength()));
+        setTextCursor(cursor);
+    });
+}
+
+void RichEdit::setSelectionColour(Colour colour)
+{
+    QTextCharFormat format;
+    format.setForeground(toQColor(colour));
+    mergeCurrentCharFormat(format);
+}
+
+void RichEdit::setContent(const QString& text)
+{
+    const QString content = fitted(admissible(text), length());
+    if (content == this->text())
+        return;
+    applyEdit([&] {
+        QTextCursor cursor(document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(content, QTextCharFormat());
+    });
+}
+
+void RichEdit::setContent(const RichText& content)
+{
+    std::vector<RichChar> chars;
+    std::copy_if(content.chars.begin(), content.chars.end(), std::back_inserter(chars),
+                 [](const RichChar& c) { return !hueloom::isControlCharacter(c.character); });
+    if (document()->blockCount() == 1 && richText().chars == chars)
+        return;
+    applyEdit([&] {
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        insertRichChars(cursor, chars);
+        cursor.endEditBlock();
+    });
+}
+
+RichText RichEdit::richText() const
+{
+    RichText content;
+    const QTextBlock name = document()->firstBlock();
+    for (auto it = name.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const Colour colour = colourOf(fragment.charFormat());
+        for (char32_t c : fragment.text().toUcs4())
+            content.chars.push_back({c, colour});
+    }
+    // Past its last character the box reports that character's colour, so
+    // positions beyond the name never open a colour run of their own.
+    content.endColour = content.chars.empty() ? hueloom::kAutomaticColour : content.chars.back().colour;
+    return content;
+}
+
+void RichEdit::joinFirstTwoLines()
+{
+    if (document()->blockCount() < 2)
+        return;
+    applyEdit([&] {
+        QTextCursor cursor(document()->firstBlock());
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.deleteChar();
+    });
+}
+
+void RichEdit::copyToClipboard(int count) const
+{
+    RichText content = richText();
+    content.chars.resize(std::min(content.chars.size(), std::size_t(std::max(count, 0))));
+    if (content.chars.empty())
+        return;
+
+    QTextDocument copy;
+    copy.setDefaultFont(font());
+    QTextCursor cursor(&copy);
+    insertRichChars(cursor, content.chars);
+
+    auto* data = new QMimeData;
+    data->setHtml(copy.toHtml());
+    data->setText(copy.toPlainText());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool RichEdit::event(QEvent* event)
+{
+    // The viewport shows the pointer, so a pointer set on the box goes there.
+    if (event->type() == QEvent::CursorChange && testAttribute(Qt::WA_SetCursor))
+        viewport()->setCursor(cursor());
+    ++m_eventDepth;
+    const bool handled = QTextEdit::event(event);
+    finishEvent();
+    return handled;
+}
+
+bool RichEdit::viewportEvent(QEvent* event)
+{
+    ++m_eventDepth;
+    const bool handled = QTextEdit::viewportEvent(event);
+    finishEvent();
+    return handled;
+}
+
+void RichEdit::keyPressEvent(QKeyEvent* event)
+{
+    emit keyPressed();
+    if (isReadOnly()) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    // Shift+Enter would make a soft line break; every Enter is one kind of line break here.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        replaceSelection(QStringLiteral("\n"));
+        ensureCursorVisible();
+        return;
+    }
+    const QString typed = event->text();
+    const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!typed.isEmpty() && typed.front().isPrint() && !commandKey) {
+        replaceSelection(typed);
+        ensureCursorVisible();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty()) {
+        event->setCommitString(fitted(admissible(event->commitString()), selectionLength()),
+                               event->replacementStart(), event->replacementLength());
+    }
+    QTextEdit::inputMethodEvent(event);
+}
+
+void RichEdit::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    emit entered();
+}
+
+void RichEdit::insertFromMimeData(const QMimeData* source)
+{
+    // Plain text only: pasted fonts and sizes have no place in a name, and
+    // pasted text takes the colour that typing at the caret would.
+    if (source->hasText())
+        replaceSelection(source->text());
+}
+
+// Line breaks of any kind become '\n', or vanish where the box refuses them;
+// other control characters never enter a box.
+QString RichEdit::admissible(const QString& text) const
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (char16_t lineBreak : {u'\r', u'\u0085', u'\u2028', kParagraphSeparator})
+        lines.replace(QChar(lineBreak), QLatin1Char('\n'));
+
+    std::u32string kept;
+    for (char32_t c : lines.toUcs4()) {
+        if (c == U'\n' ? m_acceptsLineBreaks : !hueloom::isControlCharacter(c))
+            kept.push_back(c);
+    }
+    return QString::fromStdU32String(kept);
+}
+
+QString RichEdit::fitted(const QString& text, int replacedLength) const
+{
+    if (m_maxLength <= 0)
+        return text;
+    const int room = std::max(m_maxLength - (length() - replacedLength), 0);
+    const QList<uint> chars = text.toUcs4();
+    if (chars.size() <= room)
+        return text;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), room);
+}
+
+Colour RichEdit::colourOf(const QTextCharFormat& format) const
+{
+    // Text without a colour of its own shows in the box's text colour.
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        return toColour(format.foreground().color());
+    return toColour(palette().color(QPalette::Active, QPalette::Text));
+}
+
+void RichEdit::finishEvent()
+{
+    if (--m_eventDepth == 0)
+        reportTextChange();
+}
+
+void RichEdit::reportTextChange()
+{
+    if (!m_contentsTouched)
+        return;
+    m_contentsTouched = false;
+    const QString now = text();
+    if (now == m_reportedText)
+        return;
+    m_reportedText = now;
+    emit changed();
+}

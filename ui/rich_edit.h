@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/colour.h"
+#include "core/rich_text.h"
+
+#include <QTextEdit>
+
+// A QTextEdit with what the name boxes need: selections by character
+// position, colours as the name coding sees them, a text limit, input that
+// keeps control characters out, and one changed() signal per edit.
+//
+// Positions and lengths count characters (code points); a line break counts
+// as one. changed() is emitted at once, inside the edit that caused it, only
+// when the text differs from the text last reported; colour changes and
+// setting a text the box already holds emit nothing.
+class RichEdit : public QTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
+    Q_PROPERTY(bool acceptsLineBreaks READ acceptsLineBreaks WRITE setAcceptsLineBreaks)
+
+public:
+    explicit RichEdit(QWidget* parent = nullptr);
+
+    // Longer input is cut to fit; 0 means no limit.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = length; }
+
+    // Without line breaks, Enter does nothing and pasted line breaks vanish.
+    bool acceptsLineBreaks() const { return m_acceptsLineBreaks; }
+    void setAcceptsLineBreaks(bool accepts) { m_acceptsLineBreaks = accepts; }
+
+    int length() const;
+    QString text() const;  // line breaks as '\n'
+
+    int selectionStart() const;
+    int selectionLength() const;
+    // Clamped to the text. Selecting what is already selected changes
+    // nothing, so a colour waiting at the caret survives.
+    void select(int start, int length);
+    void setCaret(int position) { select(position, 0); }
+
+    // Typing, pasting and the program's own insertions all come through here;
+    // the caret ends up after the inserted text.
+    void replaceSelection(const QString& text);
+    // With nothing selected the colour waits at the caret for the next input.
+    void setSelectionColour(hueloom::Colour colour);
+
+    // Replaces the whole content: plain text takes the box's own colour.
+    void setContent(const QString& text);
+    void setContent(const hueloom::RichText& content);
+
+    // The first line is the name; any later line waits to be joined.
+    hueloom::RichText richText() const;
+    void joinFirstTwoLines();
+
+    // Puts the first count characters of the name, with their colours, on the
+    // system clipboard as HTML and plain text. Copies nothing for count 0.
+    void copyToClipboard(int count) const;
+
+signals:
+    void changed();
+    void keyPressed();  // before the key acts
+    void entered();     // on receiving the focus
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    QString rawText() const;
+    QString admissible(const QString& text) const;
+    QString fitted(const QString& text, int replacedLength) const;
+    hueloom::Colour colourOf(const QTextCharFormat& format) const;
+    template <typename Edit>
+    void applyEdit(Edit edit);
+    void finishEvent();
+    void reportTextChange();
+
+    int m_maxLength = 0;
+    bool m_acceptsLineBreaks = true;
+    int m_editDepth = 0;
+    int m_eventDepth = 0;
+    bool m_contentsTouched = false;
+    QString m_reportedText;
+};

@@ -1,0 +1,52 @@
+#include "unit1.h"
+
+#include "glyph.h"
+#include "ui_tform1.h"
+
+#include <QFont>
+#include <QScreen>
+#include <QStyle>
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+{
+    // The form names the Windows fonts it was drawn with. Where MS Sans Serif
+    // is missing, Arial or its metric twin Liberation Sans keeps the captions
+    // inside their places.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    ui->setupUi(this);
+
+    ui->SpeedButton1->setIcon(glyphIcon(QStringLiteral(":/images/black.xpm")));
+    ui->SpeedButton3->setIcon(glyphIcon(QStringLiteral(":/images/gray.xpm")));
+    ui->SpeedButton4->setIcon(glyphIcon(QStringLiteral(":/images/red.xpm")));
+    ui->SpeedButton5->setIcon(glyphIcon(QStringLiteral(":/images/yellow.xpm")));
+    ui->SpeedButton6->setIcon(glyphIcon(QStringLiteral(":/images/white.xpm")));
+    ui->SpeedButton2->setIcon(glyphIcon(QStringLiteral(":/images/add_character.xpm"), 2));
+
+    // The client area is exactly the panel; the menu bar sits above it.
+    resize(ui->Panel1->width(), menuBar()->sizeHint().height() + ui->Panel1->height());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+
+    bindEvents();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::bindEvents()
+{
+    connect(ui->RichEdit2, &RichEdit::changed, this, &TForm1::RichEdit2Change);
+    connect(ui->RichEdit2, &RichEdit::entered, this, &TForm1::RichEdit2Enter);
+    connect(ui->RichEdit2, &RichEdit::keyPressed, this, &TForm1::RichEdit2KeyDown);
+
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(ui->SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(ui->SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+
+    connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, &TForm1::ListBox1Click);
+    connect(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+}
