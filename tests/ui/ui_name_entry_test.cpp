@@ -82,9 +82,10 @@ void NameEntryTest::thirdPastedLineWaitsForNextKey()
     QCOMPARE(window.entry->text(), "Bob1234\n56");
     QCOMPARE(markup(window.preview->richText()), "{yellow}Bob1234");
 
-    // Any key joins, even one that changes nothing itself.
+    // Any key joins before it acts, even one that changes nothing itself.
     QTest::keyClick(window.entry, Qt::Key_Left);
     QCOMPARE(window.entry->text(), "Bob123456");
+    QCOMPARE(window.entry->selectionStart(), 8);
     QCOMPARE(markup(window.preview->richText()), "{yellow}Bob123456");
 }
 
@@ -99,6 +100,7 @@ void NameEntryTest::thirdPastedLineJoinsOnFocus()
 
     window.entry->setFocus();
     QCOMPARE(window.entry->text(), "abcdef");
+    QCOMPARE(window.entry->selectionStart(), 6);
     QCOMPARE(markup(window.preview->richText()), "{yellow}abcdef");
 }
 
