@@ -78,7 +78,6 @@ bool GameBuffer::hasCrLfAfter(std::size_t index) const
 bool GameBuffer::writeTo(const Sink& write) const
 {
     std::string staging;
-    staging.reserve(kStagingSize);
     // A stretch of bytes_ that is already written exactly as the file wants it.
     std::size_t runStart = 0;
     std::size_t runEnd = 0;

@@ -27,13 +27,21 @@ QString readPreferredFile()
 std::optional<QString> writePreferredFile(const QString& path)
 {
     QSettings settings(preferencesFilePath(), QSettings::IniFormat);
+    const QVariant stored = settings.value(kKey);
     settings.setValue(kKey, path);
     // QSettings writes through a temporary file and a rename, so a refused
     // write leaves the old file; only status() tells that it was refused.
     settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return QStringLiteral("Unable to write to %1").arg(kFileName);
-    return std::nullopt;
+    if (settings.status() == QSettings::NoError)
+        return std::nullopt;
+    // QSettings keeps an unwritten value for every later QSettings on this
+    // file in the process, so reads would return it: put back what the file
+    // holds.
+    if (stored.isValid())
+        settings.setValue(kKey, stored);
+    else
+        settings.remove(kKey);
+    return QStringLiteral("Unable to write to %1").arg(kFileName);
 }
 
 } // namespace hueloom

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# hueloom-cli set on a generated ~100 MB game settings file (~1.5 million
+# CR LF lines, the name line near the end), against sed -i doing the same
+# replacement and cp of the same file, interleaved in one run. Prints the
+# median times, their ratios and the peak memory of set.
+#   bench/settings_file_bench.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+runs="${2:-5}"
+cli="$build/cli/hueloom-cli"
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/hueloom-bench.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+
+# 1.5 million lines of 68 bytes on average; the name line 1000 lines from the end.
+awk 'BEGIN {
+  for (i = 0; i < 1500000; i++) {
+    if (i == 1499000) printf "name=OldName\r\n"
+    printf "seta cl_setting_%07d \"value %s\"\r\n", i, substr("abcdefghijklmnopqrstuvwxyz0123456789", 1, 20 + i % 17)
+  }
+}' >"$work/pristine.cfg"
+size=$(stat -c %s "$work/pristine.cfg")
+lines=$(wc -l <"$work/pristine.cfg")
+
+now() { date +%s%N; }
+median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+: >"$work/set.ms"; : >"$work/sed.ms"; : >"$work/cp.ms"
+for _ in $(seq "$runs"); do
+  cp "$work/pristine.cfg" "$work/set.cfg"
+  cp "$work/pristine.cfg" "$work/sed.cfg"
+  rm -f "$work/copy.cfg"
+  sync
+  t0=$(now); "$cli" set "$work/set.cfg" Bob >/dev/null; t1=$(now)
+  echo $(((t1 - t0) / 1000000)) >>"$work/set.ms"
+  t0=$(now); LC_ALL=C sed -i 's/^name=[^\r]*/name=Bob/' "$work/sed.cfg"; t1=$(now)
+  echo $(((t1 - t0) / 1000000)) >>"$work/sed.ms"
+  t0=$(now); cp "$work/pristine.cfg" "$work/copy.cfg"; t1=$(now)
+  echo $(((t1 - t0) / 1000000)) >>"$work/cp.ms"
+done
+cmp -s "$work/set.cfg" "$work/sed.cfg" || { echo "set and sed wrote different files" >&2; exit 1; }
+
+cp "$work/pristine.cfg" "$work/set.cfg"
+peak_kb=$(/usr/bin/time -f %M "$cli" set "$work/set.cfg" Bob 2>&1 >/dev/null | tail -n 1)
+
+set_ms=$(median <"$work/set.ms"); sed_ms=$(median <"$work/sed.ms"); cp_ms=$(median <"$work/cp.ms")
+ratio() { awk "BEGIN { printf \"%.2f\", $1 / ($2 > 0 ? $2 : 1) }"; }
+printf 'file:               %d bytes, %d lines, name line near the end\n' "$size" "$lines"
+printf 'median of %s runs:   set %s ms   sed -i %s ms   cp %s ms\n' "$runs" "$set_ms" "$sed_ms" "$cp_ms"
+printf 'set / sed -i:       %s   (target below 1)\n' "$(ratio "$set_ms" "$sed_ms")"
+printf 'set / cp:           %s   (target at most 2)\n' "$(ratio "$set_ms" "$cp_ms")"
+printf 'peak memory of set: %d KiB = %s x the file   (target at most 3)\n' "$peak_kb" "$(ratio "$((peak_kb * 1024))" "$size")"

@@ -1,0 +1,42 @@
+#include "files/encoded_name_decoder.h"
+
+#include "core/markup.h"
+
+#include <gtest/gtest.h>
+
+namespace hueloom {
+namespace {
+
+TEST(DecodeEncodedName, ReadsColourCodesAndCharactersAsTheGameDoes)
+{
+    struct Case {
+        std::string encoded;
+        const char* markup;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Bob", "{yellow}Bob"},
+        {"\x03" "B\x01ob", "{red}B{yellow}ob"},
+        {"\x06" "a\x05" "b\x04" "c", "{black}a{gray}b{white}c"},
+        // A code with nothing after it shows nothing.
+        {"\x03", ""},
+        {"A\x03\x04" "B", "{yellow}A{white}B"},
+        // Written bytes of the special characters, then plain Windows-1252.
+        {"\x80\x82\xE3\xFD", "{yellow}Çé¶²"},
+        {"\xE9\xA9\xFF", "{yellow}é©ÿ"},
+        // Bytes that are neither codes nor table bytes keep their character.
+        {"\x02{", "{yellow}\x02{{"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toMarkup(decodeEncodedName(c.encoded)), c.markup) << testing::PrintToString(c.encoded);
+}
+
+TEST(LastEncodedName, IsWhatFollowsTheFirstNameEqualsOfTheLastNameLine)
+{
+    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("name=a\r\nusername=b name=c\r\nx\r\n")), "b name=c");
+    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("name=\r\n")), "");
+    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("Name=a\r\n")), std::nullopt);
+}
+
+} // namespace
+} // namespace hueloom

@@ -1,0 +1,118 @@
+#include "cli/cli.h"
+
+#include "files_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace hueloom::cli {
+namespace {
+
+using test::readBytes;
+using test::writeBytes;
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args, bool terminal = false)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = runCli(args, out, err, terminal);
+    return {code, out.str(), err.str()};
+}
+
+class FileCommands : public testing::Test {
+protected:
+    std::string pathOf(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
+    // set must not read or write the preferences.
+    test::IsolatedConfig config;
+    QTemporaryDir dir;
+};
+
+TEST_F(FileCommands, SetWritesWhatTheWindowWouldAndShowReadsItBack)
+{
+    struct Case {
+        const char* typed;
+        const char* written;  // the name line
+        const char* printed;
+        const char* cut;      // named on stderr, if any
+    };
+    const Case cases[] = {
+        {"{red}B{yellow}ob", "name=\x03" "B\x01ob", "{red}B{yellow}ob", nullptr},
+        {"Zoë ¶", "name=Zo\x89 \xE3", "{yellow}Zoë ¶", nullptr},
+        {"{white}ABCDEFGHIJKLMN", "name=\x04" "ABCDEFGHIJ", "{white}ABCDEFGHIJ", "{white}KLMN"},
+        {"ABCDEFGHIJ{red}K", "name=ABCDEFGHIJ", "{yellow}ABCDEFGHIJ", "{red}K"},
+        {"名", "name=?", "{yellow}?", nullptr},
+        {"", "name=", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string path = pathOf("game.cfg");
+        writeBytes(QString::fromStdString(path), "[a]\r\nname=old\r\nz=\x96\r\n");
+        const CliRun set = run({"set", path, c.typed});
+        EXPECT_EQ(set.code, 0) << c.typed << set.err;
+        EXPECT_EQ(set.out, std::string(c.printed) + "\n") << c.typed;
+        EXPECT_EQ(readBytes(QString::fromStdString(path)), "[a]\r\n" + std::string(c.written) + "\r\nz=\x96\r\n")
+            << c.typed;
+        if (c.cut)
+            EXPECT_NE(set.err.find(c.cut), std::string::npos) << c.typed << set.err;
+        else
+            EXPECT_EQ(set.err, "") << c.typed;
+        EXPECT_EQ(run({"show", path}).out, set.out) << c.typed;
+    }
+    EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{});
+}
+
+TEST_F(FileCommands, SetAddsANameLineWhereThereIsNoneAndSaysSo)
+{
+    const std::string path = pathOf("game.cfg");
+    writeBytes(QString::fromStdString(path), "fov=90\nName=Bob\n");
+    const CliRun set = run({"set", path, "Bob"});
+    EXPECT_EQ(set.code, 0);
+    EXPECT_NE(set.err.find("name="), std::string::npos) << set.err;
+    EXPECT_EQ(readBytes(QString::fromStdString(path)), "fov=90\r\nName=Bob\r\nname=Bob\r\n");
+}
+
+TEST_F(FileCommands, FailuresExitWithTheMessageAndTouchNothing)
+{
+    const std::string folder = pathOf("folder");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    const std::string noName = pathOf("plain.cfg");
+    writeBytes(QString::fromStdString(noName), "Name=x\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"set", pathOf("missing.cfg"), "Bob"}, 1, "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + "\n"},
+        {{"show", pathOf("missing.cfg")}, 1, "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + "\n"},
+        {{"show", noName}, 1, "hueloom-cli: " + noName + " has no line with \"name=\"\n"},
+        {{"set", noName, "{purple}x"}, 2, "hueloom-cli: unknown tag {purple}\n"},
+        {{"set", noName}, 2, "hueloom-cli: missing argument\n"},
+        {{"show"}, 2, "hueloom-cli: missing argument\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args[0] << " " << c.args.back();
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(readBytes(QString::fromStdString(noName)), "Name=x\r\n");
+    EXPECT_EQ(test::entriesOf(dir.path()), (QStringList{"folder", "plain.cfg"}));
+}
+
+TEST_F(FileCommands, ShowColoursTheNameInATerminal)
+{
+    const std::string path = pathOf("game.cfg");
+    writeBytes(QString::fromStdString(path), "name=\x03" "B\x01o\x1b");
+    EXPECT_EQ(run({"show", path}, true).out,
+              "\x1b[38;2;255;0;0mB\x1b[38;2;255;255;0mo\xEF\xBF\xBD\x1b[0m\n");
+}
+
+} // namespace
+} // namespace hueloom::cli

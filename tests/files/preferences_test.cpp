@@ -1,0 +1,89 @@
+#include "files/preferences.h"
+
+#include "files_test_support.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace hueloom {
+namespace {
+
+using test::readBytes;
+using test::writeBytes;
+
+class Preferences : public testing::Test {
+protected:
+    test::IsolatedConfig config;
+};
+
+TEST_F(Preferences, LiveInTheUsersConfigurationFolder)
+{
+    EXPECT_EQ(preferencesFilePath(), config.iniPath());
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(preferencesFilePath(), qEnvironmentVariable("HOME") + "/.config/Hueloom.INI");
+}
+
+TEST_F(Preferences, ReadErrorUntilAPathIsWritten)
+{
+    EXPECT_EQ(readPreferredFile(), "ERROR");
+    writeBytes(config.iniPath(), "[Other]\nFilename=/elsewhere\n");
+    EXPECT_EQ(readPreferredFile(), "ERROR");
+
+    ASSERT_EQ(writePreferredFile("/games/first.cfg"), std::nullopt);
+    ASSERT_EQ(writePreferredFile("/games/second.cfg"), std::nullopt);
+    EXPECT_EQ(readPreferredFile(), "/games/second.cfg");
+    const std::string text = readBytes(config.iniPath());
+    EXPECT_NE(text.find("[File]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Filename=/games/second.cfg"), std::string::npos) << text;
+    EXPECT_EQ(text.find("first"), std::string::npos) << text;
+}
+
+TEST_F(Preferences, StoreAnyPathExactlyAndKeepTheOtherSections)
+{
+    writeBytes(config.iniPath(), "[Window]\nleft=10\ntop=20\n\n[File]\nFilename=/old.cfg\nRecent=/a.cfg\n");
+    const QString paths[] = {
+        "/home/joe/My Games/name, with comma.cfg",
+        "C:\\Games\\Arena\\base\\settings.cfg",
+        "/games/\"quoted\" 'single'.cfg",
+        "/games/a=b;c#d.cfg",
+        "/spiele/Spieler-Einstellungen für Zoë/ÆØÅ 名前.cfg",
+        "  leading and trailing blanks  ",
+        "error",
+        "",
+    };
+    for (const QString& path : paths) {
+        ASSERT_EQ(writePreferredFile(path), std::nullopt) << path.toStdString();
+        EXPECT_EQ(readPreferredFile(), path);
+    }
+    const QSettings other(config.iniPath(), QSettings::IniFormat);
+    EXPECT_EQ(other.value("Window/left").toString(), "10");
+    EXPECT_EQ(other.value("Window/top").toString(), "20");
+    EXPECT_EQ(other.value("File/Recent").toString(), "/a.cfg");
+}
+
+TEST_F(Preferences, AFolderInTheFilesPlaceIsAFailure)
+{
+    ASSERT_TRUE(QDir().mkpath(config.iniPath()));
+    EXPECT_EQ(writePreferredFile("/games/x.cfg"), "Unable to write to Hueloom.INI");
+    EXPECT_EQ(readPreferredFile(), "ERROR");
+}
+
+TEST(PreferencesFullDisk, AFailedWriteChangesNothing)
+{
+    const test::SmallTmpfs disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no full-disk test: " << disk.why().toStdString();
+    test::IsolatedConfig config;
+    qputenv("XDG_CONFIG_HOME", disk.path().toLocal8Bit());
+    const std::string before = "[Window]\nleft=10\n\n[File]\nFilename=/old.cfg\n";
+    writeBytes(disk.path() + "/Hueloom.INI", before);
+    disk.fill();
+
+    EXPECT_EQ(writePreferredFile("/games/new.cfg"), "Unable to write to Hueloom.INI");
+    EXPECT_EQ(readBytes(disk.path() + "/Hueloom.INI"), before);
+    EXPECT_EQ(readPreferredFile(), "/old.cfg");
+}
+
+} // namespace
+} // namespace hueloom

@@ -1,0 +1,162 @@
+#include "files/save_commands.h"
+
+#include "files/preferences.h"
+#include "files_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace hueloom {
+namespace {
+
+using test::readBytes;
+using test::writeBytes;
+
+constexpr std::string_view kNewLine = "name=\x03" "B\x01ob";
+
+class SaveCommands : public testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return dir.path() + "/" + name; }
+
+    // Open as the window does it: load, store the path, search.
+    void open(const QString& path)
+    {
+        ASSERT_EQ(file.LoadFromFile(path), std::nullopt);
+        ASSERT_EQ(writePreferredFile(path), std::nullopt);
+        file.document.FindNameLine();
+    }
+
+    test::IsolatedConfig config;
+    QTemporaryDir dir;
+    GameFile file;
+};
+
+TEST_F(SaveCommands, SaveWritesTheNameLineIntoTheStoredFile)
+{
+    const QString game = pathOf("game.cfg");
+    writeBytes(game, "a\r\nname=old\r\nb\r\n");
+    open(game);
+    const SaveOutcome outcome = saveToPreferredFile(file, kNewLine);
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(outcome.error, "");
+    EXPECT_EQ(outcome.notice, "");
+    EXPECT_EQ(readBytes(game), "a\r\nname=\x03" "B\x01ob\r\nb\r\n");
+}
+
+TEST_F(SaveCommands, SaveWithoutAStoredPathWritesNothingButKeepsTheNameLine)
+{
+    const SaveOutcome outcome = saveToPreferredFile(file, kNewLine);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.error, "");
+    EXPECT_EQ(file.document.buffer.line(0), kNewLine);
+    EXPECT_EQ(test::entriesOf(dir.path()), QStringList{});
+    EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{});
+}
+
+// The stored path is not the file whose lines are in the buffer: after a
+// failed preferences write, or another copy of the program storing its own
+// file. Writing would put one file's lines into another.
+TEST_F(SaveCommands, SaveNeverWritesOneFilesLinesIntoAnother)
+{
+    const QString first = pathOf("first.cfg");
+    const QString second = pathOf("second.cfg");
+    writeBytes(first, "first\r\nname=1\r\n");
+    writeBytes(second, "second\r\nname=2\r\n");
+    open(first);
+    ASSERT_EQ(file.LoadFromFile(second), std::nullopt);
+    file.document.FindNameLine();
+
+    const SaveOutcome outcome = saveToPreferredFile(file, kNewLine);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_NE(outcome.error.indexOf(first), -1) << outcome.error.toStdString();
+    EXPECT_NE(outcome.error.indexOf(second), -1) << outcome.error.toStdString();
+    EXPECT_EQ(readBytes(first), "first\r\nname=1\r\n");
+    EXPECT_EQ(readBytes(second), "second\r\nname=2\r\n");
+
+    // The same with nothing loaded: the stored file failed to load at start.
+    GameFile empty;
+    const SaveOutcome fresh = saveToPreferredFile(empty, kNewLine);
+    EXPECT_FALSE(fresh.written);
+    EXPECT_NE(fresh.error.indexOf(first), -1) << fresh.error.toStdString();
+    EXPECT_EQ(readBytes(first), "first\r\nname=1\r\n");
+}
+
+TEST_F(SaveCommands, SaveAsPutsTheNameLineInBeforeAskingAndWritesNothingWhenCancelled)
+{
+    const QString game = pathOf("game.cfg");
+    writeBytes(game, "name=old\r\n");
+    open(game);
+    bool asked = false;
+    const SaveOutcome outcome = saveAs(file, kNewLine, [&]() -> std::optional<QString> {
+        asked = true;
+        EXPECT_EQ(file.document.buffer.line(0), kNewLine);
+        return std::nullopt;
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.error, "");
+    EXPECT_EQ(readBytes(game), "name=old\r\n");
+
+    // A Save after the cancel writes the new name line to the stored file.
+    EXPECT_TRUE(saveToPreferredFile(file, kNewLine).written);
+    EXPECT_EQ(readBytes(game), std::string(kNewLine) + "\r\n");
+}
+
+TEST_F(SaveCommands, SaveAsThenSaveWriteTheSameTextToBothFiles)
+{
+    const QString opened = pathOf("opened.cfg");
+    const QString chosen = pathOf("chosen.cfg");
+    writeBytes(opened, "x=1\nname=old\ny=2\n");
+    writeBytes(chosen, "replaced without a question\r\n");
+    open(opened);
+
+    EXPECT_TRUE(saveAs(file, kNewLine, [&] { return chosen; }).written);
+    EXPECT_EQ(readPreferredFile(), opened);
+    EXPECT_TRUE(saveToPreferredFile(file, kNewLine).written);
+    const std::string expected = "x=1\r\n" + std::string(kNewLine) + "\r\ny=2\r\n";
+    EXPECT_EQ(readBytes(chosen), expected);
+    EXPECT_EQ(readBytes(opened), expected);
+}
+
+TEST_F(SaveCommands, SaveAsBeforeAnyFileWritesTheNameLineAlone)
+{
+    const QString chosen = pathOf("new.cfg");
+    const SaveOutcome outcome = saveAs(file, kNewLine, [&] { return chosen; });
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(outcome.notice, "");
+    EXPECT_EQ(readBytes(chosen), kNewLine);
+}
+
+TEST_F(SaveCommands, AFailedWriteSaysCannotCreateFile)
+{
+    const QString game = pathOf("game.cfg");
+    writeBytes(game, "name=old\r\n");
+    open(game);
+    const QString missing = pathOf("no such folder/game.cfg");
+    const SaveOutcome asOutcome = saveAs(file, kNewLine, [&] { return missing; });
+    EXPECT_FALSE(asOutcome.written);
+    EXPECT_EQ(asOutcome.error, "Cannot create file " + missing);
+
+    ASSERT_TRUE(QFile::remove(game));
+    ASSERT_TRUE(QDir().mkdir(game));
+    const SaveOutcome saveOutcome = saveToPreferredFile(file, kNewLine);
+    EXPECT_FALSE(saveOutcome.written);
+    EXPECT_EQ(saveOutcome.error, "Cannot create file " + game);
+}
+
+TEST_F(SaveCommands, AFileWithoutANameLineGetsOneAddedAndTheUserIsTold)
+{
+    const QString game = pathOf("game.cfg");
+    writeBytes(game, "[video]\r\nfov=90\r\n");
+    open(game);
+    const SaveOutcome first = saveToPreferredFile(file, kNewLine);
+    EXPECT_TRUE(first.written);
+    EXPECT_NE(first.notice, "");
+    EXPECT_EQ(readBytes(game), "[video]\r\nfov=90\r\n" + std::string(kNewLine) + "\r\n");
+
+    const SaveOutcome second = saveToPreferredFile(file, "name=again");
+    EXPECT_EQ(second.notice, "");
+    EXPECT_EQ(readBytes(game), "[video]\r\nfov=90\r\nname=again\r\n");
+}
+
+} // namespace
+} // namespace hueloom

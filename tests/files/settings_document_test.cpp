@@ -1,0 +1,76 @@
+#include "files/settings_document.h"
+
+#include "files_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace hueloom {
+namespace {
+
+using test::writtenBytes;
+
+SettingsDocument documentOf(const std::string& file, std::size_t index = 0)
+{
+    SettingsDocument document;
+    document.buffer = GameBuffer::fromBytes(file);
+    document.nameLineIndex = index;
+    return document;
+}
+
+TEST(FindNameLine, TakesTheLastLineContainingNameEquals)
+{
+    struct Case {
+        std::string file;
+        std::size_t indexBefore;
+        std::size_t indexAfter;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\nname=1\r\nc\r\nd\r\nname=2\r\ne\r\n", 0, 5},
+        {"x=1\r\nusername=bob\r\n", 0, 1},
+        {"name=only", 7, 0},
+        {"  name=\x03" "B\r\n", 0, 0},
+        // Not a name line: another case, a blank before "=", the key alone.
+        {"Name=bob\r\nname =bob\r\nNAME=x\r\nname\r\n", 3, 3},
+        {"", 4, 4},
+        // CR alone ends a line too, so the name line is the third.
+        {"a\rb\rname=x\rc", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SettingsDocument document = documentOf(c.file, c.indexBefore);
+        document.FindNameLine();
+        EXPECT_EQ(document.nameLineIndex, c.indexAfter) << testing::PrintToString(c.file);
+    }
+}
+
+TEST(PutNameLine, NeverOverwritesALineWithoutNameEquals)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::size_t index;  // as the last search left it
+        NamePlacement placement;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"name line at the index", "a\r\nusername=old\r\nb\r\n", 1, NamePlacement::Replaced, "a\r\nname=N\r\nb\r\n"},
+        {"nothing loaded", "", 0, NamePlacement::Replaced, "name=N"},
+        {"empty file after a longer one", "", 6, NamePlacement::Replaced, "name=N"},
+        {"no name line, index 0", "[game]\r\nfov=90\r\n", 0, NamePlacement::Added, "[game]\r\nfov=90\r\nname=N\r\n"},
+        {"no name line, no final break", "[game]\r\nfov=90", 0, NamePlacement::Added, "[game]\r\nfov=90\r\nname=N"},
+        {"index left from a longer file", "a\r\nb\r\n", 9, NamePlacement::Added, "a\r\nb\r\nname=N\r\n"},
+        {"one empty line and a break", "\r\n", 0, NamePlacement::Added, "\r\nname=N\r\n"},
+    };
+    for (const Case& c : cases) {
+        SettingsDocument document = documentOf(c.file, c.index);
+        EXPECT_EQ(document.putNameLine("name=N"), c.placement) << c.what;
+        EXPECT_EQ(writtenBytes(document.buffer), c.written) << c.what;
+        // The index now marks the name line, so a second save replaces it.
+        ASSERT_LT(document.nameLineIndex, document.buffer.lineCount()) << c.what;
+        EXPECT_EQ(document.buffer.line(document.nameLineIndex), "name=N") << c.what;
+        EXPECT_EQ(document.putNameLine("name=M"), NamePlacement::Replaced) << c.what;
+        EXPECT_EQ(lastNameLine(document.buffer), document.nameLineIndex) << c.what;
+    }
+}
+
+} // namespace
+} // namespace hueloom
