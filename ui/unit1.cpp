@@ -3,7 +3,10 @@
 #include "glyph.h"
 #include "ui_tform1.h"
 
+#include <QFileDialog>
 #include <QFont>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 
@@ -49,4 +52,53 @@ void TForm1::bindEvents()
     connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, &TForm1::ListBox1Click);
     connect(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+
+    connect(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(ui->Save1, &QAction::triggered, this, &TForm1::Save1Click);
+    connect(ui->SaveAs2, &QAction::triggered, this, &TForm1::SaveAs2Click);
+    connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(ui->ChangeIniDirectory1, &QAction::triggered, this, &TForm1::ChangeIniDirectory1Click);
+    connect(ui->HelpContents1, &QAction::triggered, this, &TForm1::HelpContents1Click);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // Only the first activation loads the settings file; coming back from a
+    // dialog or another program does not.
+    if (event->type() == QEvent::WindowActivate && !activated) {
+        activated = true;
+        FormActivate();
+    }
+    return handled;
+}
+
+QFileDialog* TForm1::openDialog()
+{
+    if (!OpenDialog1) {
+        OpenDialog1 = new QFileDialog(this);
+        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    }
+    return OpenDialog1;
+}
+
+QFileDialog* TForm1::saveDialog()
+{
+    if (!SaveDialog1) {
+        SaveDialog1 = new QFileDialog(this);
+        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+        // Replacing a settings file is what saving is for: no question.
+        SaveDialog1->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    }
+    return SaveDialog1;
+}
+
+void TForm1::showFailure(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message + QLatin1Char('.'),
+                    QMessageBox::Ok, this);
+    box.exec();
 }

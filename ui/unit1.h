@@ -1,10 +1,17 @@
 #pragma once
 
 #include "core/colour.h"
+#include "files/game_file.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
+#include <optional>
+#include <string>
+
+class QFileDialog;
+class HelpViewer;
 
 namespace Ui {
 class TForm1;
@@ -19,6 +26,9 @@ class TForm1 : public QMainWindow
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     // The game reads at most this many characters of a name.
@@ -43,7 +53,34 @@ private:
     void Edit4Change();
     void SpeedButton2Click();
 
+    // Activation, file, preferences and help commands
+    void FormActivate();
+    void New1Click();
+    void Open1Click();
+    void Exit1Click();
+    void ChangeIniDirectory1Click();
+    void HelpContents1Click();
+    void chooseAndLoadFile(bool enablesSave);
+
+    // Save and Save As
+    void Save1Click();
+    void SaveAs2Click();
+    std::string NameEncoder();
+    void reportSave(const QString& error, const QString& notice);
+
+    // The dialogs cost start-up time, so they are made when first needed.
+    QFileDialog* openDialog();
+    QFileDialog* saveDialog();
+    void showFailure(const QString& message);
+
     void bindEvents();
 
     std::unique_ptr<Ui::TForm1> ui;
+
+    hueloom::GameFile gameFile;
+    bool activated = false;
+    QString startupDirectory;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+    QPointer<HelpViewer> helpViewer;
 };

@@ -48,9 +48,10 @@ void MainWindowTest::resizingMovesNothing()
 
 void MainWindowTest::menusAtStart()
 {
-    Window window;
+    // As created: loading the remembered file on activation enables Save.
+    TForm1 form;
     QStringList menus;
-    for (QAction* menu : window.form.menuBar()->actions()) {
+    for (QAction* menu : form.menuBar()->actions()) {
         QStringList items;
         for (QAction* item : menu->menu()->actions()) {
             QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));

@@ -1,0 +1,390 @@
+// The File, Preferences and Help commands, and the first activation, with
+// the dialogs and message boxes answered as a user would answer them.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString kInitialCaption = QStringLiteral("Hueloom") + QString(47, u' ');
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Answers the modal dialogs that the next step opens, one after the other,
+// and keeps what each of them showed.
+class DialogAnswers : public QObject
+{
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    explicit DialogAnswers(std::initializer_list<Answer> answers)
+        : pending(answers)
+    {
+        connect(&poll, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == lastAnswered || pending.isEmpty())
+                return;
+            lastAnswered = modal;
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                seen << box->windowTitle() + ": " + box->text();
+            else
+                seen << modal->objectName();
+            pending.takeFirst()(modal);
+        });
+        poll.start(5);
+    }
+
+    bool allAnswered() const { return pending.isEmpty(); }
+
+    QStringList seen;
+
+private:
+    QList<Answer> pending;
+    QPointer<QWidget> lastAnswered;
+    QTimer poll;
+};
+
+DialogAnswers::Answer chooseFile(const QString& path)
+{
+    return [path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+void cancel(QWidget* w)
+{
+    qobject_cast<QDialog*>(w)->reject();
+}
+
+void pressOk(QWidget* w)
+{
+    qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstRunAsksForAFile_data();
+    void firstRunAsksForAFile();
+    void nextRunLoadsTheRememberedFileAndSaves();
+    void storedFileThatNoLongerOpensIsReported();
+    void saveAsThenSaveWritesBothFiles();
+    void cancelledSaveAsWritesNothing();
+    void failedSaveIsReportedAndTheWindowGoesOn();
+    void unrememberedFileIsNeverOverwritten();
+    void fileWithoutNameLineGetsOneAdded();
+    void newEmptiesBothBoxesOnly();
+    void helpComesFromTheStartupDirectory();
+
+private:
+    QString path(const QString& name) const { return home->filePath(name); }
+    void remember(const QString& file);
+    QString remembered() const;
+    QAction* action(TForm1& form, const char* name) const;
+    void typeRedBob(Window& window);
+
+    std::unique_ptr<QTemporaryDir> home;
+};
+
+void FileCommandsTest::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    QDir(home->path()).mkpath(QStringLiteral("config"));
+    qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
+    QDir::setCurrent(home->path());
+}
+
+void FileCommandsTest::remember(const QString& file)
+{
+    QSettings(path(QStringLiteral("config/Hueloom.INI")), QSettings::IniFormat).setValue("File/Filename", file);
+}
+
+QString FileCommandsTest::remembered() const
+{
+    return QSettings(path(QStringLiteral("config/Hueloom.INI")), QSettings::IniFormat)
+        .value("File/Filename", "ERROR")
+        .toString();
+}
+
+QAction* FileCommandsTest::action(TForm1& form, const char* name) const
+{
+    auto* found = form.findChild<QAction*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no action %s", name);
+    return found;
+}
+
+// Types Bob, selects the B and clicks Red: the preview reads red B, yellow ob.
+void FileCommandsTest::typeRedBob(Window& window)
+{
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    selectWithKeys(window.entry, 0, 1);
+    QTest::mouseClick(window.button(QStringLiteral("Red")), Qt::LeftButton);
+    QCOMPARE(markup(window.preview->richText()), QStringLiteral("{red}B{yellow}ob"));
+}
+
+void FileCommandsTest::firstRunAsksForAFile_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("file chosen") << true;
+    QTest::newRow("dialog cancelled") << false;
+}
+
+void FileCommandsTest::firstRunAsksForAFile()
+{
+    QFETCH(bool, choose);
+    const QString settings = path(QStringLiteral("settings.ini"));
+    writeFile(settings, "a=1\r\nname=Old\r\nusername=x\r\nb=2\r\n");
+
+    DialogAnswers answers{choose ? chooseFile(settings) : DialogAnswers::Answer(cancel)};
+    Window window;
+    QTRY_VERIFY(answers.allAnswered());
+    QCOMPARE(answers.seen, QStringList{"OpenDialog1"});
+
+    QVERIFY(!action(window.form, "Save1")->isEnabled());
+    if (!choose) {
+        QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
+        QCOMPARE(remembered(), QStringLiteral("ERROR"));
+        return;
+    }
+    QCOMPARE(window.form.windowTitle(), QStringLiteral("Hueloom Name Editor - settings.ini"));
+    QCOMPARE(remembered(), settings);
+    // Save As proposes the chosen file; the last name line (username=) is the one replaced.
+    typeRedBob(window);
+    DialogAnswers saveAs{[&](QWidget* w) {
+        QCOMPARE(qobject_cast<QFileDialog*>(w)->selectedFiles().value(0), settings);
+        qobject_cast<QDialog*>(w)->accept();
+    }};
+    action(window.form, "SaveAs2")->trigger();
+    QVERIFY(saveAs.allAnswered());
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=Old\r\nname=\x03" "B\x01ob\r\nb=2\r\n"));
+    QVERIFY(action(window.form, "Save1")->isEnabled());
+}
+
+void FileCommandsTest::nextRunLoadsTheRememberedFileAndSaves()
+{
+    const QString settings = path(QStringLiteral("game.cfg"));
+    writeFile(settings, "seta x \"1\"\r\nname=Old\xE3\r\nfov=90\r\n");
+    remember(settings);
+
+    DialogAnswers none{};
+    Window window;
+    QVERIFY(action(window.form, "Save1")->isEnabled());
+    QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
+
+    typeRedBob(window);
+    window.preview->select(1, 2);
+    action(window.form, "Save1")->trigger();
+    QCOMPARE(readFile(settings), QByteArray("seta x \"1\"\r\nname=\x03" "B\x01ob\r\nfov=90\r\n"));
+    // The clipboard holds what was read, the preview its caret at the start.
+    QCOMPARE(clipboardMarkup(), QStringLiteral("{red}B{yellow}ob"));
+    QCOMPARE(window.preview->selectionStart(), 0);
+    QCOMPARE(window.preview->selectionLength(), 0);
+    QVERIFY(none.seen.isEmpty());
+}
+
+void FileCommandsTest::storedFileThatNoLongerOpensIsReported()
+{
+    const QString missing = path(QStringLiteral("gone.cfg"));
+    remember(missing);
+
+    DialogAnswers answers{pressOk};
+    Window window;
+    QTRY_VERIFY(answers.allAnswered());
+    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot open file " + missing + "."});
+    QVERIFY(!action(window.form, "Save1")->isEnabled());
+    QTest::keyClicks(window.entry, QStringLiteral("Al"));
+    QCOMPARE(markup(window.preview->richText()), QStringLiteral("{yellow}Al"));
+}
+
+void FileCommandsTest::saveAsThenSaveWritesBothFiles()
+{
+    const QString opened = path(QStringLiteral("opened.cfg"));
+    const QString copy = path(QStringLiteral("copy.cfg"));
+    writeFile(opened, "x=1\r\nname=Old\r\n");
+    remember(opened);
+
+    Window window;
+    typeRedBob(window);
+    DialogAnswers answers{chooseFile(copy)};
+    action(window.form, "SaveAs2")->trigger();
+    QVERIFY(answers.allAnswered());
+    const QByteArray expected("x=1\r\nname=\x03" "B\x01ob\r\n");
+    QCOMPARE(readFile(copy), expected);
+    QCOMPARE(readFile(opened), QByteArray("x=1\r\nname=Old\r\n"));
+
+    // Save still goes to the remembered file, not to the Save As one.
+    action(window.form, "Save1")->trigger();
+    QCOMPARE(readFile(opened), expected);
+    QCOMPARE(remembered(), opened);
+}
+
+void FileCommandsTest::cancelledSaveAsWritesNothing()
+{
+    remember(QStringLiteral("ERROR"));
+    // "ERROR" stored by hand reads as no file: the open dialog comes, cancelled.
+    DialogAnswers answers{cancel};
+    Window window;
+    QTRY_VERIFY(answers.allAnswered());
+
+    DialogAnswers saveAs{cancel};
+    action(window.form, "SaveAs2")->trigger();
+    QVERIFY(saveAs.allAnswered());
+    QVERIFY(!action(window.form, "Save1")->isEnabled());
+    QCOMPARE(QDir(home->path()).entryList(QDir::Files), QStringList());
+}
+
+void FileCommandsTest::failedSaveIsReportedAndTheWindowGoesOn()
+{
+    QDir(home->path()).mkpath(QStringLiteral("game"));
+    const QString settings = path(QStringLiteral("game/settings.cfg"));
+    writeFile(settings, "name=Old\r\n");
+    remember(settings);
+
+    Window window;
+    typeRedBob(window);
+    QVERIFY(QDir(path(QStringLiteral("game"))).removeRecursively());
+
+    DialogAnswers answers{pressOk};
+    action(window.form, "Save1")->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot create file " + settings + "."});
+
+    // The window keeps working, and the buffer still holds the name line.
+    const QString elsewhere = path(QStringLiteral("elsewhere.cfg"));
+    DialogAnswers saveAs{chooseFile(elsewhere)};
+    action(window.form, "SaveAs2")->trigger();
+    QCOMPARE(readFile(elsewhere), QByteArray("name=\x03" "B\x01ob\r\n"));
+}
+
+void FileCommandsTest::unrememberedFileIsNeverOverwritten()
+{
+    const QString first = path(QStringLiteral("first.cfg"));
+    const QString second = path(QStringLiteral("second.cfg"));
+    writeFile(first, "first=1\r\nname=One\r\n");
+    writeFile(second, "second=2\r\nname=Two\r\n");
+    remember(first);
+
+    Window window;
+    // A file where the preferences folder should be: Hueloom.INI cannot be written.
+    QVERIFY(QDir(path(QStringLiteral("config"))).removeRecursively());
+    writeFile(path(QStringLiteral("config")), "not a folder");
+
+    DialogAnswers open{chooseFile(second), pressOk};
+    action(window.form, "Open1")->trigger();
+    QVERIFY(open.allAnswered());
+    QCOMPARE(open.seen.value(1), QStringLiteral("ui_file_commands_test: Unable to write to Hueloom.INI."));
+    QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
+
+    // Hueloom.INI could not follow, so Save must not put second.cfg's lines into first.cfg.
+    QVERIFY(QFile::remove(path(QStringLiteral("config"))));
+    QDir(home->path()).mkpath(QStringLiteral("config"));
+    remember(first);
+    typeRedBob(window);
+    DialogAnswers save{pressOk};
+    action(window.form, "Save1")->trigger();
+    QVERIFY(save.allAnswered());
+    QVERIFY2(save.seen.value(0).contains("Not saved"), qPrintable(save.seen.value(0)));
+    QCOMPARE(readFile(first), QByteArray("first=1\r\nname=One\r\n"));
+    QCOMPARE(readFile(second), QByteArray("second=2\r\nname=Two\r\n"));
+}
+
+void FileCommandsTest::fileWithoutNameLineGetsOneAdded()
+{
+    const QString settings = path(QStringLiteral("plain.cfg"));
+    writeFile(settings, "a=1\r\nb=2\r\n");
+    remember(settings);
+
+    Window window;
+    typeRedBob(window);
+    DialogAnswers answers{pressOk};
+    action(window.form, "Save1")->trigger();
+    QVERIFY(answers.allAnswered());
+    QVERIFY2(answers.seen.value(0).contains("added"), qPrintable(answers.seen.value(0)));
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nb=2\r\nname=\x03" "B\x01ob\r\n"));
+
+    // The added line is the name line from now on: a second save replaces it.
+    DialogAnswers quiet{};
+    action(window.form, "Save1")->trigger();
+    QVERIFY(quiet.seen.isEmpty());
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nb=2\r\nname=\x03" "B\x01ob\r\n"));
+}
+
+void FileCommandsTest::newEmptiesBothBoxesOnly()
+{
+    const QString settings = path(QStringLiteral("keep.cfg"));
+    writeFile(settings, "name=Keep\r\n");
+    remember(settings);
+    Window window;
+    typeRedBob(window);
+    window.chooseItem(0);
+
+    action(window.form, "New1")->trigger();
+    QCOMPARE(window.entry->text(), QString());
+    QCOMPARE(window.preview->text(), QString());
+    QVERIFY(action(window.form, "Save1")->isEnabled());
+    QCOMPARE(window.pickedCharacter->text(), QStringLiteral("Ç"));
+    QCOMPARE(readFile(settings), QByteArray("name=Keep\r\n"));
+}
+
+void FileCommandsTest::helpComesFromTheStartupDirectory()
+{
+    writeFile(path(QStringLiteral("help1.hlp")), "# Guide\n\nPick a colour.\n");
+    remember(path(QStringLiteral("absent.cfg")));
+    DialogAnswers failure{pressOk};
+    Window window;
+    QTRY_VERIFY(failure.allAnswered());
+
+    // Dialogs may move the current folder; the guide is still found where the program started.
+    QDir::setCurrent(QDir::tempPath());
+    action(window.form, "HelpContents1")->trigger();
+    auto* viewer = window.form.findChild<QTextBrowser*>(QStringLiteral("HelpViewer"));
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(viewer->toPlainText().contains("Pick a colour."));
+
+    // A missing guide is told in the help window, not in a failure box.
+    QVERIFY(QFile::remove(path(QStringLiteral("help1.hlp"))));
+    DialogAnswers none{};
+    action(window.form, "HelpContents1")->trigger();
+    QVERIFY(viewer->toPlainText().contains("Cannot find the help file"));
+    QVERIFY(none.seen.isEmpty());
+
+    action(window.form, "Exit1")->trigger();
+    QVERIFY(!viewer->isVisible());
+    QVERIFY(!window.form.isVisible());
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "ui_file_commands_test.moc"

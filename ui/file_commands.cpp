@@ -1,0 +1,82 @@
+#include "unit1.h"
+
+#include "files/preferences.h"
+#include "help_viewer.h"
+#include "ui_tform1.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+void TForm1::FormActivate()
+{
+    // The help file is looked for here, wherever the dialogs lead later.
+    startupDirectory = QDir::currentPath();
+    const QString stored = hueloom::readPreferredFile();
+    if (stored == hueloom::kNoPreferredFile) {
+        chooseAndLoadFile(false);
+        return;
+    }
+    if (const std::optional<QString> error = gameFile.LoadFromFile(stored)) {
+        showFailure(*error);
+        return;
+    }
+    ui->Save1->setEnabled(true);
+    gameFile.document.FindNameLine();
+}
+
+// Each step runs only when the one before it succeeded, so a file that did
+// not load is never remembered, and the caption always names the file that
+// Hueloom.INI names.
+void TForm1::chooseAndLoadFile(bool enablesSave)
+{
+    QFileDialog* dialog = openDialog();
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const QString path = dialog->selectedFiles().value(0);
+    if (const std::optional<QString> error = gameFile.LoadFromFile(path)) {
+        showFailure(*error);
+        return;
+    }
+    if (const std::optional<QString> error = hueloom::writePreferredFile(path)) {
+        showFailure(*error);
+        return;
+    }
+    if (enablesSave)
+        ui->Save1->setEnabled(true);
+    setWindowTitle(QStringLiteral("Hueloom Name Editor - ") + QFileInfo(path).fileName());
+    saveDialog()->selectFile(path);
+    dialog->selectFile(QString());
+    gameFile.document.FindNameLine();
+}
+
+void TForm1::New1Click()
+{
+    ui->RichEdit2->setContent(QString());
+    ui->RichEdit4->setContent(QString());
+}
+
+void TForm1::Open1Click()
+{
+    chooseAndLoadFile(true);
+}
+
+void TForm1::ChangeIniDirectory1Click()
+{
+    chooseAndLoadFile(false);
+}
+
+void TForm1::Exit1Click()
+{
+    // The guide is only needed while the program runs.
+    if (helpViewer)
+        helpViewer->close();
+    close();
+}
+
+void TForm1::HelpContents1Click()
+{
+    if (!helpViewer)
+        helpViewer = new HelpViewer(this);
+    helpViewer->showContents(QDir(startupDirectory).filePath(QStringLiteral("help1.hlp")));
+}

@@ -1,0 +1,48 @@
+#include "unit1.h"
+
+#include "core/name_encoder.h"
+#include "files/save_commands.h"
+#include "ui_tform1.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+// Encodes the preview box. The positions read go to the clipboard, and the
+// preview is left with its caret at the start, nothing selected.
+std::string TForm1::NameEncoder()
+{
+    RichEdit* preview = ui->RichEdit4;
+    const hueloom::EncodedName name = hueloom::NameEncoder(preview->richText());
+    preview->copyToClipboard(int(name.positionsRead));
+    preview->setCaret(0);
+    return name.nameLineText();
+}
+
+void TForm1::Save1Click()
+{
+    const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, NameEncoder());
+    reportSave(outcome.error, outcome.notice);
+}
+
+void TForm1::SaveAs2Click()
+{
+    const std::string nameLine = NameEncoder();
+    const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [this]() -> std::optional<QString> {
+        QFileDialog* dialog = saveDialog();
+        if (dialog->exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog->selectedFiles().value(0);
+    });
+    if (outcome.written)
+        ui->Save1->setEnabled(true);
+    reportSave(outcome.error, outcome.notice);
+}
+
+void TForm1::reportSave(const QString& error, const QString& notice)
+{
+    if (!notice.isEmpty())
+        QMessageBox::information(this, QGuiApplication::applicationDisplayName(), notice + QLatin1Char('.'));
+    if (!error.isEmpty())
+        showFailure(error);
+}
