@@ -2,7 +2,9 @@
 # hueloom-cli set on a generated ~100 MB game settings file (~1.5 million
 # CR LF lines, the name line near the end), against sed -i doing the same
 # replacement and cp of the same file, interleaved in one run. Prints the
-# median times, their ratios and the peak memory of set.
+# median times, their ratios and the peak memory of set. set flushes the new
+# file to disk before it replaces the old one; "cp + sync" shows what that
+# flush costs a plain copy.
 #   bench/settings_file_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,7 +28,7 @@ lines=$(wc -l <"$work/pristine.cfg")
 now() { date +%s%N; }
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
-: >"$work/set.ms"; : >"$work/sed.ms"; : >"$work/cp.ms"
+: >"$work/set.ms"; : >"$work/sed.ms"; : >"$work/cp.ms"; : >"$work/cpsync.ms"
 for _ in $(seq "$runs"); do
   cp "$work/pristine.cfg" "$work/set.cfg"
   cp "$work/pristine.cfg" "$work/sed.cfg"
@@ -38,6 +40,9 @@ for _ in $(seq "$runs"); do
   echo $(((t1 - t0) / 1000000)) >>"$work/sed.ms"
   t0=$(now); cp "$work/pristine.cfg" "$work/copy.cfg"; t1=$(now)
   echo $(((t1 - t0) / 1000000)) >>"$work/cp.ms"
+  rm -f "$work/copy.cfg"
+  t0=$(now); cp "$work/pristine.cfg" "$work/copy.cfg" && sync "$work/copy.cfg"; t1=$(now)
+  echo $(((t1 - t0) / 1000000)) >>"$work/cpsync.ms"
 done
 cmp -s "$work/set.cfg" "$work/sed.cfg" || { echo "set and sed wrote different files" >&2; exit 1; }
 
@@ -45,9 +50,12 @@ cp "$work/pristine.cfg" "$work/set.cfg"
 peak_kb=$(/usr/bin/time -f %M "$cli" set "$work/set.cfg" Bob 2>&1 >/dev/null | tail -n 1)
 
 set_ms=$(median <"$work/set.ms"); sed_ms=$(median <"$work/sed.ms"); cp_ms=$(median <"$work/cp.ms")
+cpsync_ms=$(median <"$work/cpsync.ms")
 ratio() { awk "BEGIN { printf \"%.2f\", $1 / ($2 > 0 ? $2 : 1) }"; }
 printf 'file:               %d bytes, %d lines, name line near the end\n' "$size" "$lines"
-printf 'median of %s runs:   set %s ms   sed -i %s ms   cp %s ms\n' "$runs" "$set_ms" "$sed_ms" "$cp_ms"
+printf 'median of %s runs:   set %s ms   sed -i %s ms   cp %s ms   cp + sync %s ms\n' \
+  "$runs" "$set_ms" "$sed_ms" "$cp_ms" "$cpsync_ms"
 printf 'set / sed -i:       %s   (target below 1)\n' "$(ratio "$set_ms" "$sed_ms")"
 printf 'set / cp:           %s   (target at most 2)\n' "$(ratio "$set_ms" "$cp_ms")"
+printf 'set / (cp + sync):  %s\n' "$(ratio "$set_ms" "$cpsync_ms")"
 printf 'peak memory of set: %d KiB = %s x the file   (target at most 3)\n' "$peak_kb" "$(ratio "$((peak_kb * 1024))" "$size")"

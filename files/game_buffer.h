@@ -1,16 +1,19 @@
 #pragma once
 
+#include "large_block_allocator.h"
+
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hueloom {
 
-// The game settings file as a list of byte lines. The file's bytes are kept
-// in one string and the lines as offsets into it, so a 100 MB file costs no
-// copy per line; a replaced line lives in a small store of its own.
+// The game settings file as a list of byte lines. The loaded bytes stay in
+// one block, with only the start of each line kept beside them, so a 100 MB
+// file costs no copy per line; replaced and added lines are held apart.
 // A final line break shows as an empty last line, so a CR LF file writes
 // back byte for byte.
 class GameBuffer {
@@ -18,10 +21,13 @@ public:
     // One empty line: what the window starts with.
     GameBuffer();
 
-    // Splits on CR LF, LF alone and CR alone.
-    static GameBuffer fromBytes(std::string bytes);
+    using Bytes = std::vector<char, LargeBlockAllocator<char>>;
 
-    std::size_t lineCount() const { return lines_.size(); }
+    // Splits on CR LF, LF alone and CR alone.
+    static GameBuffer fromBytes(Bytes bytes);
+    static GameBuffer fromBytes(std::string_view bytes);
+
+    std::size_t lineCount() const { return starts_.size() + added_.size(); }
     std::string_view line(std::size_t index) const;
 
     // False, and nothing changed, for an index the buffer does not have.
@@ -37,17 +43,21 @@ public:
     bool writeTo(const Sink& write) const;
 
 private:
-    struct Line {
-        std::size_t offset;
-        std::size_t size;
-        bool edited;  // offset is into edits_ instead of bytes_
+    // A line of the loaded bytes, or one of the added lines.
+    struct Place {
+        bool loaded;
+        std::size_t index;
     };
+    Place placeOf(std::size_t line) const;
+    bool hasFinalLineBreak() const;
+    std::size_t loadedEnd(std::size_t loadedLine) const;
+    std::string_view loadedLine(std::size_t loadedLine) const;
+    bool isCrLfAfter(std::size_t loadedLine) const;
 
-    bool hasCrLfAfter(std::size_t index) const;
-
-    std::string bytes_;
-    std::string edits_;
-    std::vector<Line> lines_;
+    Bytes bytes_;
+    std::vector<std::size_t, LargeBlockAllocator<std::size_t>> starts_;  // of the loaded lines
+    std::map<std::size_t, std::string> replaced_;  // by loaded line
+    std::vector<std::string> added_;
 };
 
 } // namespace hueloom

@@ -8,7 +8,8 @@
 namespace hueloom {
 namespace {
 
-// Read past the size the file reported, for files that grow or report none.
+// Room past the size the file reported, so that the read which finds the
+// end needs no larger block; files that grow or report no size get one.
 constexpr qint64 kReadAhead = 64 * 1024;
 
 } // namespace
@@ -18,15 +19,11 @@ std::optional<GameBuffer> readGameFile(const QString& path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const auto expected = std::size_t(std::max<qint64>(file.size(), 0));
-    std::string bytes;
-    // Room for the read-ahead up front, so the last read never moves the data.
-    bytes.reserve(expected + kReadAhead);
-    bytes.resize(expected);
+    GameBuffer::Bytes bytes(std::size_t(std::max<qint64>(file.size(), 0)) + kReadAhead);
     std::size_t filled = 0;
     while (true) {
         if (filled == bytes.size())
-            bytes.resize(filled + kReadAhead);
+            bytes.resize(bytes.size() * 2);
         const qint64 got = file.read(bytes.data() + filled, qint64(bytes.size() - filled));
         if (got < 0)
             return std::nullopt;
