@@ -78,6 +78,17 @@ TEST(GameBuffer, AddsALastLineBeforeTheFinalLineBreak)
         buffer.addLastLine("name=N");
         EXPECT_EQ(writtenBytes(buffer), c.written) << testing::PrintToString(c.file);
     }
+
+    // Indexes run over the added line: it can be replaced, and so can the
+    // empty line after it.
+    GameBuffer buffer = GameBuffer::fromBytes("a\r\n");
+    buffer.addLastLine("name=N");
+    ASSERT_EQ(buffer.lineCount(), 3u);
+    EXPECT_EQ(buffer.line(1), "name=N");
+    EXPECT_TRUE(buffer.replaceLine(1, "name=M"));
+    EXPECT_TRUE(buffer.replaceLine(2, "z"));
+    EXPECT_FALSE(buffer.replaceLine(3, "lost"));
+    EXPECT_EQ(writtenBytes(buffer), "a\r\nname=M\r\nz");
 }
 
 // Big stretches bypass the staging area and small pieces go through it: the
