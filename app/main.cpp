@@ -10,6 +10,9 @@ int main(int argc, char* argv[])
 
     TForm1 form;
     form.show();
+    // Window managers activate a new main window themselves; without one
+    // (a bare X server) the window asks for the focus on its own.
+    form.activateWindow();
     QApplication::exec();
     return 0;
 }

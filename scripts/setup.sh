@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-dev
-  libx11-dev xvfb xauth xdotool x11-utils imagemagick fonts-liberation
+  libx11-dev xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation
   hyperfine time
 )
 

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X server, as a user would: first run
+# without Hueloom.INI, a next run that colours and saves a name, and a save
+# that fails. Exit 77 (skipped) only when no X server can start.
+#   e2e_test.sh PROGRAM OUTPUT_DIR
+set -euo pipefail
+program="$(realpath "$1")"
+out="$(realpath "$2")"
+
+for tool in Xvfb openbox xprop xdotool import; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+  pkill -P $$ -x hueloom 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+if [ ! -s "$work/display" ]; then
+  echo "SKIPPED: no X server could start:"; cat "$work/xvfb.log"; exit 77
+fi
+export DISPLAY=":$(cat "$work/display")"
+# A window manager, as on a desktop: it gives the focus back when a dialog closes.
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+# It announces itself before it is done starting; a window mapped meanwhile is lost.
+sleep 1
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/game"
+chmod 700 "$XDG_RUNTIME_DIR"
+settings="$work/game/settings.cfg"
+ini="$XDG_CONFIG_HOME/Hueloom.INI"
+
+fail() {
+  echo "FAIL: $*"
+  import -window root "$out/e2e-failure.png" 2>/dev/null && echo "screen: $out/e2e-failure.png"
+  [ -f "$work/app.log" ] && cat "$work/app.log"
+  exit 1
+}
+
+start_program() {
+  # The start-up folder is where Help Contents looks for the guide.
+  (cd "$(dirname "$program")" && exec "$program") >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+# Waits for a visible window whose whole title matches; prints its id.
+window_named() {
+  local id
+  for _ in $(seq 200); do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+title_becomes() {
+  for _ in $(seq 200); do
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Clicks at a place given as in the form: relative to the client area,
+# which starts below the menu bar.
+click_form() {
+  local height
+  height="$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')"
+  xdotool mousemove --window "$1" "$2" $(( height - 329 + $3 )) click 1
+  sleep 0.2
+}
+
+# Picks a File menu item by its access keys, as a keyboard user would.
+file_menu() {
+  xdotool key alt+f
+  sleep 0.4
+  xdotool key "$1"
+  sleep 0.3
+}
+
+exit_program() {
+  file_menu x
+  for _ in $(seq 300); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program"
+  local code=0
+  wait "$app_pid" || code=$?
+  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+}
+
+printf 'seta r_mode "4"\r\nname=Old\r\nseta fov "90"\r\n' >"$settings"
+
+echo "== first run: no Hueloom.INI, the open dialog asks for the settings file"
+start_program
+main="$(window_named '^Hueloom  ')" || fail "no main window"
+window_named '^Open$' >/dev/null || fail "no open dialog at the first run"
+xdotool type --delay 10 "$settings"
+xdotool key Return
+sleep 0.5
+title_becomes "$main" "Hueloom Name Editor - settings.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
+grep -qxF "Filename=$settings" "$ini" || fail "Hueloom.INI does not name the file: $(cat "$ini")"
+click_form "$main" 100 60          # back into the window, into the entry box
+exit_program
+
+echo "== next run: the remembered file loads; a coloured name is saved"
+start_program
+main="$(window_named '^Hueloom  ')" || fail "no main window"
+sleep 0.5
+xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 && fail "the open dialog came although a file is remembered"
+click_form "$main" 100 60          # into the entry box
+xdotool type --delay 20 "Bob"
+xdotool key Home shift+Right
+click_form "$main" 399 137         # Red
+import -window root "$out/e2e-window.png"
+file_menu s
+expected="$work/expected.cfg"
+printf 'seta r_mode "4"\r\nname=\003B\001ob\r\nseta fov "90"\r\n' >"$expected"
+cmp "$settings" "$expected" || fail "saved bytes: $(od -c "$settings")"
+
+echo "== a file that cannot be written: error box, and the window goes on"
+rm -rf "$work/game"
+file_menu s
+box="$(window_named '^hueloom$')" || fail "no error box"
+xdotool key Return
+sleep 0.5
+xdotool search --onlyvisible --name '^hueloom$' >/dev/null 2>&1 && fail "the error box stayed open"
+[ -d "$work/game" ] && fail "the failed save made the missing folder"
+other="$work/other.cfg"
+file_menu a
+window_named '^Save As$' >/dev/null || fail "no save dialog"
+xdotool type --delay 10 "$other"
+xdotool key Return
+sleep 0.5
+cmp "$other" "$expected" || fail "Save As after the failure wrote: $(od -c "$other" 2>&1)"
+exit_program
+
+echo "screen: $out/e2e-window.png"
+echo "PASSED"
