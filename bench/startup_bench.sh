@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time to the first shown window and peak memory of hueloom, against
 # a minimal Qt Widgets program that shows one empty window, in one run under
-# Xvfb. The program starts as on a next run: its settings file is remembered,
+# Xvfb. A window that shows some text (text_window) is measured too: fonts
+# are the larger part of what an empty window does not load. The program starts as on a next run: its settings file is remembered,
 # so no dialog opens.
 #   bench/startup_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -26,15 +27,19 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] 
 
 : >"$home/hueloom.txt"
 : >"$home/minimal.txt"
+: >"$home/text.txt"
 for _ in $(seq "$runs"); do
   (cd "$build/app" && "$timer" ./hueloom) >>"$home/hueloom.txt"
   "$timer" "$build/bench/minimal_window" >>"$home/minimal.txt"
+  "$timer" "$build/bench/text_window" >>"$home/text.txt"
 done
 
-h_ms=$(cut -d' ' -f1 "$home/hueloom.txt" | median)
-m_ms=$(cut -d' ' -f1 "$home/minimal.txt" | median)
-h_kb=$(cut -d' ' -f2 "$home/hueloom.txt" | median)
-m_kb=$(cut -d' ' -f2 "$home/minimal.txt" | median)
-printf 'runs each:          %s\n' "$runs"
-printf 'first window (ms):  hueloom %s  minimal %s  ratio %.2f\n' "$h_ms" "$m_ms" "$(awk "BEGIN { print $h_ms / $m_ms }")"
-printf 'peak memory (KiB):  hueloom %s  minimal %s  ratio %.2f\n' "$h_kb" "$m_kb" "$(awk "BEGIN { print $h_kb / $m_kb }")"
+column() { cut -d' ' -f"$1" "$home/$2.txt" | median; }
+ratio() { awk "BEGIN { printf \"%.2f\", $1 / $2 }"; }
+h_ms=$(column 1 hueloom); m_ms=$(column 1 minimal); t_ms=$(column 1 text)
+h_kb=$(column 2 hueloom); m_kb=$(column 2 minimal); t_kb=$(column 2 text)
+printf 'runs each: %s (medians)\n' "$runs"
+printf 'first window (ms):  hueloom %s  minimal %s  text %s  hueloom/minimal %s  hueloom/text %s\n' \
+  "$h_ms" "$m_ms" "$t_ms" "$(ratio "$h_ms" "$m_ms")" "$(ratio "$h_ms" "$t_ms")"
+printf 'peak memory (KiB):  hueloom %s  minimal %s  text %s  hueloom/minimal %s  hueloom/text %s\n' \
+  "$h_kb" "$m_kb" "$t_kb" "$(ratio "$h_kb" "$m_kb")" "$(ratio "$h_kb" "$t_kb")"

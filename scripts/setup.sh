@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest
   clang libclang-rt-dev
   libx11-dev xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation
   hyperfine time
