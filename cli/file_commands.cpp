@@ -1,5 +1,6 @@
 #include "file_commands.h"
 
+#include "name_commands.h"
 #include "name_printing.h"
 
 #include "core/markup.h"
@@ -16,9 +17,6 @@
 namespace hueloom::cli {
 namespace {
 
-// The entry box takes at most this many characters before the scan runs.
-constexpr std::size_t kEntryNameLimit = 11;
-
 QString pathArgument(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -30,31 +28,21 @@ int fail(const QString& message, const CommandIo& io)
     return 1;
 }
 
-// What typing the markup into the empty entry box leaves in the preview box.
-RichText previewOf(const std::vector<RichChar>& typed)
-{
-    RichText entry{{typed.begin(), typed.begin() + std::ptrdiff_t(std::min(typed.size(), kEntryNameLimit))}, kYellow};
-    if (!entry.chars.empty())
-        entry.endColour = entry.chars.back().colour;
-    return PreviewLengthScan(entry).preview;
-}
-
 } // namespace
 
 int runSet(std::span<const std::string> args, const CommandIo& io)
 {
     const ParsedArgs parsed = parseArgs(args, {}, {}, 2);
     const QString path = pathArgument(parsed.positional[0]);
-    MarkupResult typed = parseMarkup(parsed.positional[1]);
-    if (!typed.error.empty())
-        throw UsageError(typed.error);
+    const MarkupResult typed = parseMarkup(parsed.positional[1]);
+    // What typing the markup into the empty entry box leaves in the preview box.
+    const RichText preview = PreviewLengthScan(typedIntoEntryBox(parsed.positional[1])).preview;
 
     GameFile file;
     if (const std::optional<QString> error = file.LoadFromFile(path))
         return fail(*error, io);
     file.document.FindNameLine();
 
-    const RichText preview = previewOf(typed.chars);
     const EncodedName name = NameEncoder(preview);
     const SaveOutcome outcome = saveAs(file, name.nameLineText(), [&path] { return path; });
     if (!outcome.written)

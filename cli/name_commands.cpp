@@ -57,13 +57,18 @@ int runEncode(std::span<const std::string> args, const CommandIo& io)
     return 0;
 }
 
+RichText typedIntoEntryBox(const std::string& markup, std::optional<Colour> endColour)
+{
+    std::vector<RichChar> chars = parseOrThrow(markup);
+    if (chars.size() > kEntryNameLimit)
+        chars.resize(kEntryNameLimit);
+    return boxContent(std::move(chars), endColour, kYellow);
+}
+
 int runPreview(std::span<const std::string> args, const CommandIo& io)
 {
     const ParsedArgs parsed = parseArgs(args, {}, {"--end-colour"}, 1);
-    std::vector<RichChar> chars = parseOrThrow(parsed.positional[0]);
-    if (chars.size() > kEntryNameLimit)
-        chars.resize(kEntryNameLimit);
-    const RichText entry = boxContent(std::move(chars), endColourOption(parsed), kYellow);
+    const RichText entry = typedIntoEntryBox(parsed.positional[0], endColourOption(parsed));
     io.out << toMarkup(PreviewLengthScan(entry).preview.chars) << '\n';
     return 0;
 }
