@@ -43,7 +43,45 @@ TEST(CliEncode, RawWritesTheNameLineTextOnly)
     EXPECT_EQ(run({"encode", "--raw", "¶"}).out, "name=\xE3");
 }
 
-TEST(CliPreview, PrintsWhatFitsTheGame)
+TEST(CliPreview, LeavesWhatFitsTheGame)
+{
+    // The reference names of the length scan, end-of-text colour yellow
+    // unless a row says otherwise.
+    struct Case {
+        const char* entry;
+        const char* endColour;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJK", "yellow", "{yellow}ABCDEFGHIJK"},
+        {"{red}ABCDEFGHIJK", "yellow", "{red}ABCDEFGHIJ"},
+        {"{black}ABCDEFGHIJK", "yellow", "{black}ABCDEFGHIJ"},
+        {"ABCDEFGHIJ{red}K", "yellow", "{yellow}ABCDEFGHIJ"},
+        {"{red}ABCDEFGHI{yellow}J", "yellow", "{red}ABCDEFGHI"},
+        {"{red}A{yellow}BCDEFGHIJK", "yellow", "{red}A{yellow}BCDEFGHI"},
+        {"{white}ABCDE{yellow}FGHIJK", "yellow", "{white}ABCDE{yellow}FGHI"},
+        {"A{red}B{yellow}C{red}D{yellow}E{red}F{yellow}G{red}H{yellow}I{red}J{yellow}K", "yellow",
+         "{yellow}A{red}B{yellow}C{red}D{yellow}E{red}F"},
+        {"{gray}AB{white}CD{black}EF{red}GH{yellow}IJK", "yellow", "{gray}AB{white}CD{black}EF{red}G"},
+        {"ABC", "yellow", "{yellow}ABC"},
+        {"{red}ABC", "yellow", "{red}ABC"},
+        {"ABCDEFGHIJ", "yellow", "{yellow}ABCDEFGHIJ"},
+        {"ABCDEFGHIJ", "red", "{yellow}ABCDEFGHI"},
+        {"{red}ABCDEFGHI", "red", "{red}ABCDEFGHI"},
+        {"{red}ABCDEFGHI", "yellow", "{red}ABCDEFGH"},
+        {"{#fefe00}ABCDEFGHIJK", "yellow", "{#fefe00}ABCDEFGHIJK"},
+        {"A{auto}B{yellow}CDEFGHIJK", "yellow", "{yellow}A{auto}B{yellow}CDEFGHI"},
+        {"ABCDEFGHIJ{auto}K", "yellow", "{yellow}ABCDEFGHIJ{auto}K"},
+        {"{auto}A{red}BCDEFGHIJK", "yellow", "{auto}A{red}BCDEFGHIJ"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run({"preview", "--end-colour", c.endColour, c.entry});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, std::string(c.left) + "\n") << c.entry;
+    }
+}
+
+TEST(CliPreview, TakesWhatTheEntryBoxTakes)
 {
     struct Case {
         std::vector<std::string> args;
@@ -51,16 +89,11 @@ TEST(CliPreview, PrintsWhatFitsTheGame)
     };
     const Case cases[] = {
         {{"B{yellow}ob"}, "{yellow}Bob"},
-        {{"ABCDEFGHIJ{red}K"}, "{yellow}ABCDEFGHIJ"},
-        {{"{red}ABCDEFGHIJK"}, "{red}ABCDEFGHIJ"},
-        {{"{red}ABCDEFGHI{yellow}J"}, "{red}ABCDEFGHI"},
         // Only the first 11 characters reach the entry box.
         {{"ABCDEFGHIJKLM"}, "{yellow}ABCDEFGHIJK"},
         {{"ABCDEFGHIJK{red}LM"}, "{yellow}ABCDEFGHIJK"},
-        {{"--end-colour", "red", "ABCDEFGHIJ"}, "{yellow}ABCDEFGHI"},
-        {{"--end-colour", "yellow", "{red}ABCDEFGHI"}, "{red}ABCDEFGH"},
+        // Without --end-colour the box reports its last character's colour.
         {{"{red}ABCDEFGHI"}, "{red}ABCDEFGHI"},
-        {{"{#fefe00}A{red}BCDEFGHIJK"}, "{#fefe00}A{red}BCDEFGHIJ"},
         {{""}, ""},
         {{"{{x"}, "{yellow}{{x"},
     };
