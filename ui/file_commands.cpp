@@ -46,7 +46,10 @@ void TForm1::chooseAndLoadFile(bool enablesSave)
         ui->Save1->setEnabled(true);
     setWindowTitle(QStringLiteral("Hueloom Name Editor - ") + QFileInfo(path).fileName());
     saveDialog()->selectFile(path);
-    dialog->selectFile(QString());
+    // The next open dialog starts with an empty file name field; a dialog
+    // cannot clear its own, so the next one is a fresh dialog.
+    OpenDialog1 = nullptr;
+    dialog->deleteLater();
     gameFile.document.FindNameLine();
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -181,6 +182,14 @@ void FileCommandsTest::firstRunAsksForAFile()
     }
     QCOMPARE(window.form.windowTitle(), QStringLiteral("Hueloom Name Editor - settings.ini"));
     QCOMPARE(remembered(), settings);
+    // The next open dialog starts with an empty file name field.
+    QString nextFileName = QStringLiteral("<no dialog>");
+    DialogAnswers reopen{[&](QWidget* w) {
+        nextFileName = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        cancel(w);
+    }};
+    action(window.form, "Open1")->trigger();
+    QCOMPARE(nextFileName, QString());
     // Save As proposes the chosen file; the last name line (username=) is the one replaced.
     typeRedBob(window);
     DialogAnswers saveAs{[&](QWidget* w) {
