@@ -6,8 +6,9 @@ HelpViewer::HelpViewer(QWidget* parent)
     : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    // A window of its own that still closes with the main window.
+    // A window of its own; closing the main window still ends the program.
     setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Hueloom Help"));
     setOpenExternalLinks(true);
     resize(560, 600);
