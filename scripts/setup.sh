@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest
   clang libclang-rt-dev
   libx11-dev xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation
-  hyperfine time
+  time
 )
 
 missing=()
