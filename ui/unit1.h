@@ -7,7 +7,6 @@
 #include <QPointer>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 class QFileDialog;
