@@ -34,9 +34,9 @@ int runSet(std::span<const std::string> args, const CommandIo& io)
 {
     const ParsedArgs parsed = parseArgs(args, {}, {}, 2);
     const QString path = pathArgument(parsed.positional[0]);
-    const MarkupResult typed = parseMarkup(parsed.positional[1]);
+    const std::vector<RichChar> typed = parseMarkupOrThrow(parsed.positional[1]);
     // What typing the markup into the empty entry box leaves in the preview box.
-    const RichText preview = PreviewLengthScan(typedIntoEntryBox(parsed.positional[1])).preview;
+    const RichText preview = PreviewLengthScan(typedIntoEntryBox(typed)).preview;
 
     GameFile file;
     if (const std::optional<QString> error = file.LoadFromFile(path))
@@ -49,8 +49,8 @@ int runSet(std::span<const std::string> args, const CommandIo& io)
         return fail(outcome.error, io);
     if (!outcome.notice.isEmpty())
         io.err << "hueloom-cli: " << outcome.notice.toStdString() << '\n';
-    if (preview.chars.size() < typed.chars.size()) {
-        const std::vector<RichChar> cut(typed.chars.begin() + std::ptrdiff_t(preview.chars.size()), typed.chars.end());
+    if (preview.chars.size() < typed.size()) {
+        const std::vector<RichChar> cut(typed.begin() + std::ptrdiff_t(preview.chars.size()), typed.end());
         io.err << "hueloom-cli: the game's length limit left out " << toMarkup(cut) << '\n';
     }
     printName(decodeEncodedName(name.bytes), io);

@@ -13,14 +13,6 @@ namespace {
 // The entry box takes at most this many characters before the scan runs.
 constexpr std::size_t kEntryNameLimit = 11;
 
-std::vector<RichChar> parseOrThrow(const std::string& markup)
-{
-    MarkupResult parsed = parseMarkup(markup);
-    if (!parsed.error.empty())
-        throw UsageError(parsed.error);
-    return std::move(parsed.chars);
-}
-
 std::string hexBytes(const std::string& bytes)
 {
     std::string out;
@@ -45,10 +37,18 @@ RichText boxContent(std::vector<RichChar> chars, std::optional<Colour> endColour
 
 } // namespace
 
+std::vector<RichChar> parseMarkupOrThrow(const std::string& markup)
+{
+    MarkupResult parsed = parseMarkup(markup);
+    if (!parsed.error.empty())
+        throw UsageError(parsed.error);
+    return std::move(parsed.chars);
+}
+
 int runEncode(std::span<const std::string> args, const CommandIo& io)
 {
     const ParsedArgs parsed = parseArgs(args, {"--raw"}, {"--end-colour"}, 1);
-    const RichText preview = boxContent(parseOrThrow(parsed.positional[0]), endColourOption(parsed), kAutomaticColour);
+    const RichText preview = boxContent(parseMarkupOrThrow(parsed.positional[0]), endColourOption(parsed), kAutomaticColour);
     const EncodedName name = NameEncoder(preview);
     if (parsed.flags.contains("--raw"))
         io.out << name.nameLineText();
@@ -57,9 +57,8 @@ int runEncode(std::span<const std::string> args, const CommandIo& io)
     return 0;
 }
 
-RichText typedIntoEntryBox(const std::string& markup, std::optional<Colour> endColour)
+RichText typedIntoEntryBox(std::vector<RichChar> chars, std::optional<Colour> endColour)
 {
-    std::vector<RichChar> chars = parseOrThrow(markup);
     if (chars.size() > kEntryNameLimit)
         chars.resize(kEntryNameLimit);
     return boxContent(std::move(chars), endColour, kYellow);
@@ -68,7 +67,7 @@ RichText typedIntoEntryBox(const std::string& markup, std::optional<Colour> endC
 int runPreview(std::span<const std::string> args, const CommandIo& io)
 {
     const ParsedArgs parsed = parseArgs(args, {}, {"--end-colour"}, 1);
-    const RichText entry = typedIntoEntryBox(parsed.positional[0], endColourOption(parsed));
+    const RichText entry = typedIntoEntryBox(parseMarkupOrThrow(parsed.positional[0]), endColourOption(parsed));
     io.out << toMarkup(PreviewLengthScan(entry).preview.chars) << '\n';
     return 0;
 }

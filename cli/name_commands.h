@@ -6,10 +6,13 @@
 
 namespace hueloom::cli {
 
-// The entry box after the markup's characters were typed into it, empty: the
-// first 11 characters. Past the end it reports endColour, else the colour of
-// its last character (yellow, the box's own colour, when empty).
-RichText typedIntoEntryBox(const std::string& markup, std::optional<Colour> endColour = std::nullopt);
+// The markup's characters; a UsageError when it cannot be read.
+std::vector<RichChar> parseMarkupOrThrow(const std::string& markup);
+
+// The entry box after the characters were typed into it, empty: the first 11.
+// Past the end it reports endColour, else the colour of its last character
+// (yellow, the box's own colour, when empty).
+RichText typedIntoEntryBox(std::vector<RichChar> chars, std::optional<Colour> endColour = std::nullopt);
 
 int runEncode(std::span<const std::string> args, const CommandIo& io);
 int runPreview(std::span<const std::string> args, const CommandIo& io);
