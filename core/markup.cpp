@@ -46,6 +46,16 @@ std::string codePoint(char32_t c)
     return buffer;
 }
 
+std::string colourTag(Colour colour)
+{
+    for (const NamedColour& n : kNamedColours)
+        if (n.value == colour)
+            return "{" + std::string(n.name) + "}";
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "{#%02x%02x%02x}", redOf(colour), greenOf(colour), blueOf(colour));
+    return buffer;
+}
+
 } // namespace
 
 std::optional<Colour> parseColourName(std::string_view name)
@@ -108,16 +118,6 @@ MarkupResult parseMarkup(std::string_view markup)
         i = close;
     }
     return result;
-}
-
-std::string colourTag(Colour colour)
-{
-    for (const NamedColour& n : kNamedColours)
-        if (n.value == colour)
-            return "{" + std::string(n.name) + "}";
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "{#%02x%02x%02x}", redOf(colour), greenOf(colour), blueOf(colour));
-    return buffer;
 }
 
 std::string toMarkup(const std::vector<RichChar>& chars)

@@ -27,6 +27,5 @@ std::optional<Colour> parseColourName(std::string_view name);
 
 // The canonical form: a lower-case tag at the start of every colour run.
 std::string toMarkup(const std::vector<RichChar>& chars);
-std::string colourTag(Colour colour);
 
 } // namespace hueloom

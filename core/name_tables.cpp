@@ -24,22 +24,22 @@ constexpr std::array<NameColour, 5> kNameColours{{
 // page 437 byte of the same glyph; the pilcrow is the one exception and
 // writes E3, which the game shows as pi.
 constexpr std::array<SpecialCharacter, 48> kSpecialCharacters{{
-    {U'\u00C7', 0x80, true}, {U'\u00FC', 0x81, true}, {U'\u00E9', 0x82, true},
-    {U'\u00E2', 0x83, true}, {U'\u00E4', 0x84, true}, {U'\u00E0', 0x85, true},
-    {U'\u00E5', 0x86, true}, {U'\u00E7', 0x87, true}, {U'\u00EA', 0x88, true},
-    {U'\u00EB', 0x89, true}, {U'\u00E8', 0x8A, true}, {U'\u00EF', 0x8B, true},
-    {U'\u00EE', 0x8C, true}, {U'\u00EC', 0x8D, true}, {U'\u00C4', 0x8E, true},
-    {U'\u00C5', 0x8F, true}, {U'\u00C9', 0x90, true}, {U'\u00E6', 0x91, true},
-    {U'\u00C6', 0x92, true}, {U'\u00F4', 0x93, true}, {U'\u00F6', 0x94, true},
-    {U'\u00F2', 0x95, true}, {U'\u00FB', 0x96, true}, {U'\u00F9', 0x97, true},
-    {U'\u00FF', 0x98, true}, {U'\u00D6', 0x99, true}, {U'\u00DC', 0x9A, true},
-    {U'\u00A2', 0x9B, true}, {U'\u00A3', 0x9C, true}, {U'\u00A5', 0x9D, true},
-    {U'\u00E1', 0xA0, true}, {U'\u00ED', 0xA1, true}, {U'\u00F3', 0xA2, true},
-    {U'\u00FA', 0xA3, true}, {U'\u00F1', 0xA4, true}, {U'\u00D1', 0xA5, true},
-    {U'\u00AA', 0xA6, true}, {U'\u00BA', 0xA7, true}, {U'\u00BF', 0xA8, true},
-    {U'\u00BD', 0xAB, false}, {U'\u00BC', 0xAC, false}, {U'\u00AB', 0xAE, false},
-    {U'\u00BB', 0xAF, false}, {U'\u00DF', 0xE1, true}, {U'\u00B6', 0xE3, false},
-    {U'\u00B5', 0xE6, false}, {U'\u00B7', 0xFA, false}, {U'\u00B2', 0xFD, false},
+    {U'\u00C7', 0x80}, {U'\u00FC', 0x81}, {U'\u00E9', 0x82},
+    {U'\u00E2', 0x83}, {U'\u00E4', 0x84}, {U'\u00E0', 0x85},
+    {U'\u00E5', 0x86}, {U'\u00E7', 0x87}, {U'\u00EA', 0x88},
+    {U'\u00EB', 0x89}, {U'\u00E8', 0x8A}, {U'\u00EF', 0x8B},
+    {U'\u00EE', 0x8C}, {U'\u00EC', 0x8D}, {U'\u00C4', 0x8E},
+    {U'\u00C5', 0x8F}, {U'\u00C9', 0x90}, {U'\u00E6', 0x91},
+    {U'\u00C6', 0x92}, {U'\u00F4', 0x93}, {U'\u00F6', 0x94},
+    {U'\u00F2', 0x95}, {U'\u00FB', 0x96}, {U'\u00F9', 0x97},
+    {U'\u00FF', 0x98}, {U'\u00D6', 0x99}, {U'\u00DC', 0x9A},
+    {U'\u00A2', 0x9B}, {U'\u00A3', 0x9C}, {U'\u00A5', 0x9D},
+    {U'\u00E1', 0xA0}, {U'\u00ED', 0xA1}, {U'\u00F3', 0xA2},
+    {U'\u00FA', 0xA3}, {U'\u00F1', 0xA4}, {U'\u00D1', 0xA5},
+    {U'\u00AA', 0xA6}, {U'\u00BA', 0xA7}, {U'\u00BF', 0xA8},
+    {U'\u00BD', 0xAB}, {U'\u00BC', 0xAC}, {U'\u00AB', 0xAE},
+    {U'\u00BB', 0xAF}, {U'\u00DF', 0xE1}, {U'\u00B6', 0xE3},
+    {U'\u00B5', 0xE6}, {U'\u00B7', 0xFA}, {U'\u00B2', 0xFD},
 }};
 
 } // namespace

@@ -32,7 +32,6 @@ std::optional<std::uint8_t> writtenByte(char32_t displayCharacter);
 struct SpecialCharacter {
     char32_t display;
     std::uint8_t written;
-    bool offeredByPicker;
 };
 
 // All 48 rows, in table order.
