@@ -1,0 +1,57 @@
+#pragma once
+
+// An owned Win32 file handle and what the settings file asks of one.
+
+#include "files/os/file_system.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <utility>
+
+namespace hueloom::os::win32 {
+
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle() { close(); }
+    FileHandle(FileHandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+    FileHandle& operator=(FileHandle&& other) noexcept
+    {
+        if (this != &other) {
+            close();
+            handle_ = std::exchange(other.handle_, INVALID_HANDLE_VALUE);
+        }
+        return *this;
+    }
+
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    // Closes now; false when the system reports that the close failed.
+    bool close()
+    {
+        if (!valid())
+            return true;
+        return CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0;
+    }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+// The identity of an open file; nullopt (and the last error set) when the
+// system cannot tell it.
+std::optional<FileIdentity> identityOfHandle(HANDLE handle);
+
+// How many names (hard links) an open file has; 0 when unknown.
+unsigned long linkCountOfHandle(HANDLE handle);
+
+// Refuses what is not a plain file on a disk: a folder, a console, a pipe, a
+// device such as NUL.
+Status checkDiskFile(HANDLE handle);
+
+// Whether the path names a folder (a folder cannot be opened as a file).
+bool isFolder(const std::wstring& path);
+
+} // namespace hueloom::os::win32

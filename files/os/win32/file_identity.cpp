@@ -1,0 +1,68 @@
+#include "files/os/win32/file_handle.h"
+#include "files/os/win32/wide_text.h"
+
+namespace hueloom::os::win32 {
+namespace {
+
+// FILETIME and the FILE_BASIC_INFO times count 100 ns steps.
+std::int64_t nanoseconds(LARGE_INTEGER time)
+{
+    return time.QuadPart * 100;
+}
+
+} // namespace
+
+std::optional<FileIdentity> identityOfHandle(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    FILE_BASIC_INFO times;
+    if (!GetFileInformationByHandle(handle, &info)
+        || !GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times))
+        return std::nullopt;
+    FileIdentity identity;
+    identity.device = info.dwVolumeSerialNumber;
+    identity.file = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    identity.size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    identity.modified = nanoseconds(times.LastWriteTime);
+    identity.changed = nanoseconds(times.ChangeTime);
+    return identity;
+}
+
+unsigned long linkCountOfHandle(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    return GetFileInformationByHandle(handle, &info) ? info.nNumberOfLinks : 0;
+}
+
+Status checkDiskFile(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info)
+        || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {Status::NotRegular, {}};
+    return {};
+}
+
+bool isFolder(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace hueloom::os::win32
+
+namespace hueloom::os {
+
+std::optional<FileIdentity> identityOf(const Path& path)
+{
+    // Backup semantics let a folder open too, so that a folder in the file's
+    // place still has an identity that differs from the file's.
+    win32::FileHandle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid())
+        return std::nullopt;
+    return win32::identityOfHandle(file.get());
+}
+
+} // namespace hueloom::os

@@ -1,0 +1,240 @@
+#include "files/os/file_system.h"
+#include "files/os/win32/file_handle.h"
+#include "files/os/win32/wide_text.h"
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace hueloom::os {
+namespace {
+
+// The new version is written beside the file as "<name>.hueloom-<process>-<n>.tmp";
+// what a killed save left under that pattern is removed after the next one.
+constexpr std::wstring_view kTempTag = L".hueloom-";
+constexpr std::wstring_view kTempExtension = L".tmp";
+constexpr DWORD kChunk = 1 << 30;
+
+std::atomic<unsigned> tempCounter{0};
+
+std::wstring::size_type nameStart(const std::wstring& path)
+{
+    const auto slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? 0 : slash + 1;
+}
+
+// GetFinalPathNameByHandleW answers "\\?\C:\..." or "\\?\UNC\server\...";
+// below the classic length limit the everyday form names the same file.
+std::wstring everydayForm(std::wstring path)
+{
+    constexpr std::wstring_view unc = L"\\\\?\\UNC\\";
+    constexpr std::wstring_view local = L"\\\\?\\";
+    if (path.size() >= MAX_PATH)
+        return path;
+    if (path.starts_with(unc))
+        return L"\\\\" + path.substr(unc.size());
+    if (path.starts_with(local) && path.size() > local.size() + 1 && path[local.size() + 1] == L':')
+        return path.substr(local.size());
+    return path;
+}
+
+std::optional<std::wstring> finalPath(HANDLE file)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+            return std::nullopt;
+        if (length < path.size()) {
+            path.resize(length);
+            return everydayForm(std::move(path));
+        }
+        path.resize(length);
+    }
+}
+
+std::optional<std::wstring> fullPath(const std::wstring& path)
+{
+    const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0)
+        return std::nullopt;
+    std::wstring full(length, L'\0');
+    const DWORD written = GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+    if (written == 0 || written >= length)
+        return std::nullopt;
+    full.resize(written);
+    return full;
+}
+
+Status writeAll(HANDLE file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD piece = DWORD(std::min<std::size_t>(bytes.size(), kChunk));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), piece, &written, nullptr))
+            return win32::lastErrorStatus();
+        bytes.remove_prefix(written);
+    }
+    return {};
+}
+
+void removeLeftovers(const std::wstring& target)
+{
+    const std::wstring folder = target.substr(0, nameStart(target));
+    const std::wstring pattern = target + std::wstring(kTempTag) + L"*" + std::wstring(kTempExtension);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        // A save still running holds its file open without sharing, so
+        // deleting it fails and it is left alone.
+        DeleteFileW((folder + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+} // namespace
+
+struct ReplacementFile::Impl {
+    Path target;
+    std::optional<FileIdentity> targetIdentity;
+    // A file with several names keeps them only if its content is rewritten
+    // in place; a replacement would leave the other names on the old content.
+    bool writeInPlace = false;
+    std::wstring tempPath;
+    win32::FileHandle temp;
+
+    Status replaceTarget();
+    Status copyIntoTarget();
+    void discardTemp()
+    {
+        temp.close();
+        if (!tempPath.empty())
+            DeleteFileW(tempPath.c_str());
+        tempPath.clear();
+    }
+};
+
+ReplacementFile::ReplacementFile() : impl_(std::make_unique<Impl>()) {}
+
+ReplacementFile::~ReplacementFile()
+{
+    impl_->discardTemp();
+}
+
+Status ReplacementFile::open(const Path& target)
+{
+    impl_->discardTemp();
+    const std::wstring& given = target.native();
+    if (win32::isFolder(given))
+        return {Status::NotRegular, {}};
+
+    std::optional<std::wstring> resolved;
+    win32::FileHandle existing(CreateFileW(given.c_str(), FILE_READ_ATTRIBUTES,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr));
+    if (existing.valid()) {
+        if (Status kind = win32::checkDiskFile(existing.get()); !kind.ok())
+            return kind;
+        impl_->targetIdentity = win32::identityOfHandle(existing.get());
+        resolved = finalPath(existing.get());
+        if (!impl_->targetIdentity || !resolved)
+            return win32::lastErrorStatus();
+        impl_->writeInPlace = win32::linkCountOfHandle(existing.get()) > 1;
+    } else if (GetLastError() == ERROR_FILE_NOT_FOUND) {
+        impl_->targetIdentity.reset();
+        impl_->writeInPlace = false;
+        resolved = fullPath(given);
+        if (!resolved)
+            return win32::lastErrorStatus();
+    } else {
+        return win32::lastErrorStatus();
+    }
+    impl_->target = Path(*resolved);
+
+    const std::wstring tempPath = *resolved + std::wstring(kTempTag)
+                                  + std::to_wstring(GetCurrentProcessId()) + L"-"
+                                  + std::to_wstring(tempCounter++) + std::wstring(kTempExtension);
+    impl_->temp = win32::FileHandle(CreateFileW(tempPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                                0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!impl_->temp.valid())
+        return win32::lastErrorStatus();
+    impl_->tempPath = tempPath;
+    return {};
+}
+
+Status ReplacementFile::write(std::string_view bytes)
+{
+    return writeAll(impl_->temp.get(), bytes);
+}
+
+Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
+{
+    if (!FlushFileBuffers(impl_->temp.get()))
+        return win32::lastErrorStatus();
+    if (expected && identityOf(impl_->target) != *expected)
+        return {Status::Changed, {}};
+    Status status = impl_->writeInPlace ? impl_->copyIntoTarget() : impl_->replaceTarget();
+    if (!status.ok())
+        return status;
+    removeLeftovers(impl_->target.native());
+    return {};
+}
+
+// NTFS journals its folders, so there is no folder to sync after the rename;
+// MOVEFILE_WRITE_THROUGH makes the move itself return only once it is on disk.
+Status ReplacementFile::Impl::replaceTarget()
+{
+    if (!temp.close())
+        return win32::lastErrorStatus();
+    const std::wstring& targetPath = target.native();
+    // ReplaceFileW keeps the old file's attributes, ACLs, owner, creation
+    // time and short name on the new content.
+    const bool replaced = GetFileAttributesW(targetPath.c_str()) != INVALID_FILE_ATTRIBUTES
+        ? ReplaceFileW(targetPath.c_str(), tempPath.c_str(), nullptr,
+                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+        : MoveFileExW(tempPath.c_str(), targetPath.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    if (!replaced)
+        return win32::lastErrorStatus();
+    tempPath.clear();
+    return {};
+}
+
+Status ReplacementFile::Impl::copyIntoTarget()
+{
+    win32::FileHandle into(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!into.valid())
+        return win32::lastErrorStatus();
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(temp.get(), start, nullptr, FILE_BEGIN))
+        return win32::lastErrorStatus();
+    std::vector<char> buffer(std::size_t(1) << 20);
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(temp.get(), buffer.data(), DWORD(buffer.size()), &got, nullptr))
+            return win32::lastErrorStatus();
+        if (got == 0)
+            break;
+        if (Status status = writeAll(into.get(), {buffer.data(), got}); !status.ok())
+            return status;
+    }
+    if (!SetEndOfFile(into.get()) || !FlushFileBuffers(into.get()) || !into.close())
+        return win32::lastErrorStatus();
+    discardTemp();
+    return {};
+}
+
+const Path& ReplacementFile::resolvedTarget() const
+{
+    return impl_->target;
+}
+
+std::optional<FileIdentity> ReplacementFile::targetIdentity() const
+{
+    return impl_->targetIdentity;
+}
+
+} // namespace hueloom::os
