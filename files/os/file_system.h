@@ -1,0 +1,125 @@
+#pragma once
+
+// The one place where the settings file meets the operating system. Each
+// platform implements this header in files/os/<platform>/; nothing outside
+// files/os/ calls the system for files directly.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hueloom::os {
+
+// A path as the system takes it: the bytes given on POSIX, UTF-16 on Windows.
+using Path = std::filesystem::path;
+
+// Tells one version of a file from another: a rename over the file, a write
+// into it or a change of its metadata gives another identity.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds, as the system keeps them
+    std::int64_t changed = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+struct Status {
+    enum Code {
+        Ok,
+        Failed,      // reason holds the system's words ("No space left on device")
+        NotRegular,  // a device, FIFO, socket or folder
+        Changed,     // the file is no longer the version the caller expected
+    };
+    Code code = Ok;
+    std::string reason;  // UTF-8
+
+    bool ok() const { return code == Ok; }
+    static Status failed(std::string reason) { return {Failed, std::move(reason)}; }
+};
+
+// A regular file opened for reading. Opening never blocks (a FIFO without a
+// writer is refused, not waited on) and never follows a link by text.
+class InputFile {
+public:
+    InputFile();
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    Status open(const Path& path);
+    const FileIdentity& identity() const;
+    // Bytes read into `into`, 0 at the end; nullopt and `status` on failure.
+    std::optional<std::size_t> read(char* into, std::size_t capacity, Status& status);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// A new version of a file, prepared beside it and put in its place whole.
+//
+// open() resolves the target through the system once (a link stays a link;
+// what it points to is written), refuses anything but a regular file, and
+// starts an empty new file in the target's folder that will carry the
+// target's metadata (mode, owner, group, attributes, ACLs). Where that new
+// file cannot keep them (several hard links, an owner this process cannot
+// give), the content is written into the target itself at commit, after a
+// synced complete copy beside it. commit() syncs, checks that the target is
+// still `expected` (when given), then replaces it and syncs the folder.
+// Anything not committed is removed by the destructor: a failure leaves the
+// old file byte for byte and no file of ours behind. A successful commit also
+// removes what an earlier, killed save of the same file left behind.
+class ReplacementFile {
+public:
+    ReplacementFile();
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    Status open(const Path& target);
+    Status write(std::string_view bytes);
+    Status commit(const std::optional<FileIdentity>& expected);
+
+    // The target as the system resolved it, valid after a successful open().
+    const Path& resolvedTarget() const;
+    // Whether the target existed when open() ran, and its identity then.
+    std::optional<FileIdentity> targetIdentity() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The identity of the file a path names now, following links as the system
+// does; nullopt when there is none.
+std::optional<FileIdentity> identityOf(const Path& path);
+
+// Blocks of several megabytes, backed by huge pages where the system has them.
+void* allocateLargeBlock(std::size_t bytes);
+void freeLargeBlock(void* block, std::size_t bytes);
+
+// Memory the machine has; a file larger than half of it is not loaded.
+std::uint64_t physicalMemory();
+
+// Whether standard output is a terminal that shows colours (turned on where
+// the terminal needs asking).
+bool isColourTerminal();
+
+// The program's arguments as UTF-8 text, each as the user typed it; on POSIX
+// the bytes as given, whatever their encoding.
+std::vector<std::string> arguments(int argc, char** argv);
+
+// A path argument, used as given: the same bytes on POSIX, UTF-8 read as
+// UTF-16 on Windows.
+Path pathFromArgument(const std::string& argument);
+
+// A path for a message: its bytes on POSIX, UTF-8 on Windows.
+std::string pathForMessage(const Path& path);
+
+} // namespace hueloom::os
