@@ -35,3 +35,7 @@ if(CMAKE_CROSSCOMPILING)
   set(CMAKE_CROSSCOMPILING_EMULATOR "${HUELOOM_WINE_RUN}")
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
+
+# A Windows program keeps its DLLs, plugins and guide in its own folder.
+set(CMAKE_INSTALL_BINDIR .)
+set(HUELOOM_PACKAGE_NAME Hueloom-${PROJECT_VERSION}-windows-x64)

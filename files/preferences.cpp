@@ -1,5 +1,6 @@
 #include "preferences.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -13,7 +14,12 @@ const QString kKey = QStringLiteral("File/Filename");
 
 QString preferencesFilePath()
 {
+#ifdef Q_OS_WIN
+    // %APPDATA%\Hueloom, which every user may write to.
+    return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + QStringLiteral("/Hueloom/") + kFileName;
+#else
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + kFileName;
+#endif
 }
 
 // A QSettings per call, as the file may change between commands (another

@@ -11,7 +11,7 @@ namespace hueloom {
 inline const QString kNoPreferredFile = QStringLiteral("ERROR");
 
 // "Hueloom.INI" in the user's configuration folder: $XDG_CONFIG_HOME, else
-// ~/.config.
+// ~/.config; on Windows %APPDATA%\Hueloom.
 QString preferencesFilePath();
 
 // The stored path of the game settings file, or "ERROR". Never fails.

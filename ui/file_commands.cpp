@@ -4,9 +4,25 @@
 #include "help_viewer.h"
 #include "ui_tform1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+namespace {
+
+// The guide in the start-up folder, written the system's way (on Windows the
+// folder, a backslash and "help1.hlp"); else the one beside the program, as
+// when a shortcut starts it in another folder.
+QString helpFile(const QString& startupDirectory)
+{
+    const QString name = QStringLiteral("help1.hlp");
+    const QString inStartup = QDir::toNativeSeparators(QDir(startupDirectory).filePath(name));
+    const QString beside = QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    return !QFileInfo::exists(inStartup) && QFileInfo::exists(beside) ? beside : inStartup;
+}
+
+} // namespace
 
 void TForm1::FormActivate()
 {
@@ -81,5 +97,5 @@ void TForm1::HelpContents1Click()
 {
     if (!helpViewer)
         helpViewer = new HelpViewer(this);
-    helpViewer->showContents(QDir(startupDirectory).filePath(QStringLiteral("help1.hlp")));
+    helpViewer->showContents(helpFile(startupDirectory));
 }

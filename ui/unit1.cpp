@@ -10,6 +10,18 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace {
+
+// Windows users get the system's file dialogs; elsewhere Qt's own, which
+// looks the same on every desktop.
+#ifdef Q_OS_WIN
+constexpr QFileDialog::Options kDialogKind = {};
+#else
+constexpr QFileDialog::Options kDialogKind = QFileDialog::DontUseNativeDialog;
+#endif
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
@@ -79,7 +91,7 @@ QFileDialog* TForm1::openDialog()
     if (!OpenDialog1) {
         OpenDialog1 = new QFileDialog(this);
         OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialog1->setOptions(kDialogKind);
     }
     return OpenDialog1;
 }
@@ -91,7 +103,7 @@ QFileDialog* TForm1::saveDialog()
         SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
         SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
         // Replacing a settings file is what saving is for: no question.
-        SaveDialog1->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        SaveDialog1->setOptions(kDialogKind | QFileDialog::DontConfirmOverwrite);
     }
     return SaveDialog1;
 }

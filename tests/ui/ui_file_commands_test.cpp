@@ -21,6 +21,14 @@ namespace {
 
 const QString kInitialCaption = QStringLiteral("Hueloom") + QString(47, u' ');
 
+// The folder under the test's home that holds Hueloom.INI: %APPDATA%\Hueloom
+// on Windows, $XDG_CONFIG_HOME elsewhere.
+#ifdef Q_OS_WIN
+const QString kConfig = QStringLiteral("Hueloom");
+#else
+const QString kConfig = QStringLiteral("config");
+#endif
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -122,19 +130,23 @@ void FileCommandsTest::init()
 {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
-    QDir(home->path()).mkpath(QStringLiteral("config"));
-    qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
+    QDir(home->path()).mkpath(kConfig);
+#ifdef Q_OS_WIN
+    qputenv("APPDATA", home->path().toUtf8());
+#else
+    qputenv("XDG_CONFIG_HOME", path(kConfig).toUtf8());
+#endif
     QDir::setCurrent(home->path());
 }
 
 void FileCommandsTest::remember(const QString& file)
 {
-    QSettings(path(QStringLiteral("config/Hueloom.INI")), QSettings::IniFormat).setValue("File/Filename", file);
+    QSettings(path(kConfig + QStringLiteral("/Hueloom.INI")), QSettings::IniFormat).setValue("File/Filename", file);
 }
 
 QString FileCommandsTest::remembered() const
 {
-    return QSettings(path(QStringLiteral("config/Hueloom.INI")), QSettings::IniFormat)
+    return QSettings(path(kConfig + QStringLiteral("/Hueloom.INI")), QSettings::IniFormat)
         .value("File/Filename", "ERROR")
         .toString();
 }
@@ -308,8 +320,8 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
 
     Window window;
     // A file where the preferences folder should be: Hueloom.INI cannot be written.
-    QVERIFY(QDir(path(QStringLiteral("config"))).removeRecursively());
-    writeFile(path(QStringLiteral("config")), "not a folder");
+    QVERIFY(QDir(path(kConfig)).removeRecursively());
+    writeFile(path(kConfig), "not a folder");
 
     DialogAnswers open{chooseFile(second), pressOk};
     action(window.form, "Open1")->trigger();
@@ -318,8 +330,8 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
 
     // Hueloom.INI could not follow, so Save must not put second.cfg's lines into first.cfg.
-    QVERIFY(QFile::remove(path(QStringLiteral("config"))));
-    QDir(home->path()).mkpath(QStringLiteral("config"));
+    QVERIFY(QFile::remove(path(kConfig)));
+    QDir(home->path()).mkpath(kConfig);
     remember(first);
     typeRedBob(window);
     DialogAnswers save{pressOk};

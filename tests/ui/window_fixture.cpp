@@ -9,6 +9,18 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#ifdef Q_OS_WIN
+// wine sets APPDATA for every program it starts, so the tests' own
+// preferences folder comes through a variable of their own; once, at start,
+// so that a test can still point it elsewhere.
+static void useTestAppData()
+{
+    if (const QByteArray appData = qgetenv("HUELOOM_TEST_APPDATA"); !appData.isEmpty())
+        qputenv("APPDATA", appData);
+}
+Q_CONSTRUCTOR_FUNCTION(useTestAppData)
+#endif
+
 Window::Window()
     : entry(form.findChild<RichEdit*>(QStringLiteral("RichEdit2")))
     , preview(form.findChild<RichEdit*>(QStringLiteral("RichEdit4")))

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Drives the real hueloom.exe under wine in a real X server, as a user would:
+# a first run whose native open dialog asks for the settings file, then a
+# run that colours a letter of a typed name and saves, and every byte of the
+# file checked. Leaves a screenshot as e2e-wine-window.png. Exit 77
+# (skipped) only when no X server can start.
+#   e2e_wine_test.sh WINE_RUN PROGRAM OUTPUT_DIR
+set -euo pipefail
+run="$1"
+program="$(realpath "$2")"
+out="$(realpath "$3")"
+
+for tool in Xvfb openbox xprop xdotool import; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+if [ ! -s "$work/display" ]; then
+  echo "SKIPPED: no X server could start:"; cat "$work/xvfb.log"; exit 77
+fi
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+sleep 1
+
+# Hueloom.INI lives in the wine prefix's %APPDATA%\Hueloom.
+prefix="$("$run" --prefix)"
+appdata="$(find "$prefix/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Roaming' | grep -v /Public/ | head -n 1)"
+[ -n "$appdata" ] || { echo "FAIL: no AppData folder in $prefix"; exit 1; }
+ini="$appdata/Hueloom/Hueloom.INI"
+rm -f "$ini"
+mkdir -p "$work/game"
+settings="$work/game/settings.cfg"
+# The settings file as Windows programs name it: on drive Z:, with backslashes.
+settings_for_windows="Z:${settings//\//\\}"
+
+fail() {
+  echo "FAIL: $*"
+  import -window root "$out/e2e-wine-failure.png" 2>/dev/null && echo "screen: $out/e2e-wine-failure.png"
+  [ -f "$work/app.log" ] && cat "$work/app.log"
+  exit 1
+}
+
+start_program() {
+  # The start-up folder is where Help Contents looks for the guide.
+  (cd "$(dirname "$program")" && exec "$run" "$program") >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+window_named() {
+  local id
+  for _ in $(seq 600); do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+title_becomes() {
+  for _ in $(seq 200); do
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Clicks at a place given as in the form: relative to the client area, which
+# starts below the menu bar.
+click_form() {
+  local height
+  height="$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')"
+  xdotool mousemove --window "$1" "$2" $(( height - 329 + $3 )) click 1
+  sleep 0.3
+}
+
+file_menu() {
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key "$1"
+  sleep 0.5
+}
+
+exit_program() {
+  file_menu x
+  for _ in $(seq 300); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program"
+  local code=0
+  wait "$app_pid" || code=$?
+  app_pid=""
+  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+}
+
+printf 'seta r_mode "4"\r\nname=Old\r\nseta fov "90"\r\n' >"$settings"
+
+echo "== first run: no Hueloom.INI, the native open dialog asks for the settings file"
+start_program
+main="$(window_named '^Hueloom  ')" || fail "no main window"
+dialog="$(window_named '^Open$')" || fail "no open dialog at the first run"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+sleep 1
+xdotool type --delay 20 "$settings_for_windows"
+xdotool key Return
+title_becomes "$main" "Hueloom Name Editor - settings.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
+grep -qixF "Filename=Z:$settings" <(tr -d '\r' <"$ini") || fail "Hueloom.INI does not name the file: $(cat "$ini")"
+click_form "$main" 100 60
+exit_program
+
+echo "== next run: the remembered file loads; a coloured name is saved"
+start_program
+main="$(window_named '^Hueloom  ')" || fail "no main window"
+sleep 1
+xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 && fail "the open dialog came although a file is remembered"
+click_form "$main" 100 60          # into the entry box
+xdotool type --delay 30 "Bob"
+xdotool key Home shift+Right
+click_form "$main" 399 137         # Red
+import -window root "$out/e2e-wine-window.png"
+file_menu s
+expected="$work/expected.cfg"
+printf 'seta r_mode "4"\r\nname=\003B\001ob\r\nseta fov "90"\r\n' >"$expected"
+cmp "$settings" "$expected" || fail "saved bytes: $(od -c "$settings")"
+exit_program
+echo "saved every byte right under wine"
