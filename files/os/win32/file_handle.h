@@ -44,6 +44,9 @@ private:
 // system cannot tell it.
 std::optional<FileIdentity> identityOfHandle(HANDLE handle);
 
+// The FILE_ATTRIBUTE_* bits of an open file; 0 when unknown.
+unsigned long attributesOfHandle(HANDLE handle);
+
 // How many names (hard links) an open file has; 0 when unknown.
 unsigned long linkCountOfHandle(HANDLE handle);
 

@@ -28,6 +28,12 @@ std::optional<FileIdentity> identityOfHandle(HANDLE handle)
     return identity;
 }
 
+unsigned long attributesOfHandle(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    return GetFileInformationByHandle(handle, &info) ? info.dwFileAttributes : 0;
+}
+
 unsigned long linkCountOfHandle(HANDLE handle)
 {
     BY_HANDLE_FILE_INFORMATION info;

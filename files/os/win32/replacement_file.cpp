@@ -14,6 +14,10 @@ namespace {
 constexpr std::wstring_view kTempTag = L".hueloom-";
 constexpr std::wstring_view kTempExtension = L".tmp";
 constexpr DWORD kChunk = 1 << 30;
+// What a user or a program sets on a settings file; read-only is not among
+// them, as a read-only file is refused.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+                                  | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 std::atomic<unsigned> tempCounter{0};
 
@@ -40,18 +44,14 @@ std::wstring everydayForm(std::wstring path)
 
 std::optional<std::wstring> finalPath(HANDLE file)
 {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()),
-                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0)
-            return std::nullopt;
-        if (length < path.size()) {
-            path.resize(length);
-            return everydayForm(std::move(path));
-        }
-        path.resize(length);
-    }
+    // A path is at most 32767 characters long.
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0 || length >= path.size())
+        return std::nullopt;
+    path.resize(length);
+    return everydayForm(std::move(path));
 }
 
 std::optional<std::wstring> fullPath(const std::wstring& path)
@@ -103,6 +103,7 @@ struct ReplacementFile::Impl {
     // A file with several names keeps them only if its content is rewritten
     // in place; a replacement would leave the other names on the old content.
     bool writeInPlace = false;
+    DWORD attributes = 0;
     std::wstring tempPath;
     win32::FileHandle temp;
 
@@ -139,13 +140,21 @@ Status ReplacementFile::open(const Path& target)
         if (Status kind = win32::checkDiskFile(existing.get()); !kind.ok())
             return kind;
         impl_->targetIdentity = win32::identityOfHandle(existing.get());
+        if (!impl_->targetIdentity)
+            return win32::lastErrorStatus();
+        // Where the system cannot tell the final path (wine, past MAX_PATH),
+        // the path as given still names the file.
         resolved = finalPath(existing.get());
-        if (!impl_->targetIdentity || !resolved)
+        if (!resolved)
+            resolved = fullPath(given);
+        if (!resolved)
             return win32::lastErrorStatus();
         impl_->writeInPlace = win32::linkCountOfHandle(existing.get()) > 1;
+        impl_->attributes = win32::attributesOfHandle(existing.get()) & kKeptAttributes;
     } else if (GetLastError() == ERROR_FILE_NOT_FOUND) {
         impl_->targetIdentity.reset();
         impl_->writeInPlace = false;
+        impl_->attributes = 0;
         resolved = fullPath(given);
         if (!resolved)
             return win32::lastErrorStatus();
@@ -157,11 +166,21 @@ Status ReplacementFile::open(const Path& target)
     const std::wstring tempPath = *resolved + std::wstring(kTempTag)
                                   + std::to_wstring(GetCurrentProcessId()) + L"-"
                                   + std::to_wstring(tempCounter++) + std::wstring(kTempExtension);
+    // Others may read it, but not delete it while this save runs.
     impl_->temp = win32::FileHandle(CreateFileW(tempPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                                0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                                FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!impl_->temp.valid())
         return win32::lastErrorStatus();
     impl_->tempPath = tempPath;
+    // ReplaceFileW keeps the old file's ACLs but not always its attributes
+    // (wine drops them): the new file takes them on itself.
+    if (impl_->attributes != 0) {
+        FILE_BASIC_INFO info{};
+        info.FileAttributes = impl_->attributes;
+        if (!SetFileInformationByHandle(impl_->temp.get(), FileBasicInfo, &info, sizeof info))
+            return win32::lastErrorStatus();
+    }
     return {};
 }
 
@@ -190,8 +209,8 @@ Status ReplacementFile::Impl::replaceTarget()
     if (!temp.close())
         return win32::lastErrorStatus();
     const std::wstring& targetPath = target.native();
-    // ReplaceFileW keeps the old file's attributes, ACLs, owner, creation
-    // time and short name on the new content.
+    // ReplaceFileW keeps the old file's ACLs, owner, creation time and
+    // short name on the new content.
     const bool replaced = GetFileAttributesW(targetPath.c_str()) != INVALID_FILE_ATTRIBUTES
         ? ReplaceFileW(targetPath.c_str(), tempPath.c_str(), nullptr,
                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
