@@ -1,8 +1,9 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "command_line.h"
-#include "file_commands.h"
-#include "name_commands.h"
+#include "cli/command_line.h"
+#include "cli/name_commands.h"
+#include "cli/set_show.h"
+#include "core/utf8.h"
 
 #include <array>
 #include <ostream>
@@ -97,7 +98,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 return command.run(std::span(args).subspan(1), io);
         throw UsageError("unknown command '" + args[0] + "' (try --help)");
     } catch (const UsageError& e) {
-        err << "hueloom-cli: " << e.what() << '\n';
+        err << "hueloom-cli: " << printableText(e.what()) << '\n';
         return 2;
     }
 }

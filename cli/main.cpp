@@ -1,12 +1,31 @@
-#include "cli.h"
+#include "cli/cli.h"
 
+#include "core/utf8.h"
+#include "files/os/file_system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
 #include <iostream>
-#include <unistd.h>
+#include <new>
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const int code = hueloom::cli::runCli(args, std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
-    std::cout.flush();
-    return std::cout ? code : 1;
+    try {
+        const int code = hueloom::cli::runCli(hueloom::os::arguments(argc, argv), std::cout, std::cerr,
+                                              hueloom::os::isColourTerminal());
+        errno = 0;
+        std::cout.flush();
+        if (!std::cout) {
+            std::cerr << "hueloom-cli: cannot write to standard output"
+                      << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
+            return 1;
+        }
+        return code;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "hueloom-cli: out of memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "hueloom-cli: " << hueloom::printableText(e.what()) << '\n';
+    }
+    return 1;
 }

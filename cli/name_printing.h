@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "core/rich_text.h"
 
 #include <vector>
@@ -8,6 +8,7 @@
 namespace hueloom::cli {
 
 // A name as canonical markup, or in its colours when the output is a terminal.
-void printName(const std::vector<RichChar>& chars, const CommandIo& io);
+// A control character shows as U+FFFD, with a note on stderr.
+void printName(std::vector<RichChar> chars, const CommandIo& io);
 
 } // namespace hueloom::cli

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,10 @@
 namespace hueloom {
 
 // The game settings file as a list of byte lines. The loaded bytes stay in
-// one block, with only the start of each line kept beside them, so a 100 MB
-// file costs no copy per line; replaced and added lines are held apart.
-// A final line break shows as an empty last line, so a CR LF file writes
-// back byte for byte.
+// one block, and only the start of every 64th line is kept beside them, so a
+// file of bare line breaks costs an eighth of a byte a line, not eight;
+// replaced and added lines are held apart. A final line break shows as an
+// empty last line, so a CR LF file writes back byte for byte.
 class GameBuffer {
 public:
     // One empty line: what the window starts with.
@@ -27,8 +28,11 @@ public:
     static GameBuffer fromBytes(Bytes bytes);
     static GameBuffer fromBytes(std::string_view bytes);
 
-    std::size_t lineCount() const { return starts_.size() + added_.size(); }
+    std::size_t lineCount() const { return loadedCount_ + added_.size(); }
     std::string_view line(std::size_t index) const;
+
+    // The last line that holds `text`; none when no line does.
+    std::optional<std::size_t> lastLineContaining(std::string_view text) const;
 
     // False, and nothing changed, for an index the buffer does not have.
     bool replaceLine(std::size_t index, std::string_view text);
@@ -48,14 +52,24 @@ private:
         bool loaded;
         std::size_t index;
     };
+    // A loaded line's text ends at `textEnd`; the next line starts at `next`.
+    struct Span {
+        std::size_t start;
+        std::size_t textEnd;
+        std::size_t next;
+    };
+
     Place placeOf(std::size_t line) const;
-    bool hasFinalLineBreak() const;
-    std::size_t loadedEnd(std::size_t loadedLine) const;
+    std::size_t bodyCount() const;
+    Span loadedSpan(std::size_t loadedLine) const;
+    std::size_t loadedLineAt(std::size_t offset) const;
     std::string_view loadedLine(std::size_t loadedLine) const;
-    bool isCrLfAfter(std::size_t loadedLine) const;
+    std::size_t indexOfLoaded(std::size_t loadedLine) const;
 
     Bytes bytes_;
-    std::vector<std::size_t, LargeBlockAllocator<std::size_t>> starts_;  // of the loaded lines
+    std::size_t loadedCount_ = 1;
+    bool finalLineBreak_ = false;
+    std::vector<std::size_t> checkpoints_;  // start of loaded lines 0, 64, 128, ...
     std::map<std::size_t, std::string> replaced_;  // by loaded line
     std::vector<std::string> added_;
 };

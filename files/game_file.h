@@ -1,6 +1,7 @@
 #pragma once
 
-#include "settings_document.h"
+#include "files/os/file_system.h"
+#include "files/settings_document.h"
 
 #include <QString>
 
@@ -9,21 +10,34 @@
 namespace hueloom {
 
 // The game settings file as the window holds it: the buffer with its name
-// line index, and the path the buffer's lines were loaded from, so a save
-// can tell whether a target is the file those lines belong to.
+// line index, and where and which version of the file its lines came from,
+// so a save can tell the loaded file from another, and notice another
+// program's changes to it.
 class GameFile {
 public:
     SettingsDocument document;
 
     // Replaces the buffer by the file's lines; does not search for the name
-    // line. On failure returns "Cannot open file %s" and changes nothing.
+    // line. On failure returns "Cannot open file %s" with the reason, and
+    // changes nothing.
+    std::optional<QString> LoadFromFile(const os::Path& path);
     std::optional<QString> LoadFromFile(const QString& path);
 
     // Empty while the buffer holds no file's lines.
-    const QString& loadedPath() const { return loadedPath_; }
+    const os::Path& loadedPath() const { return loadedPath_; }
+    const std::optional<os::FileIdentity>& loadedVersion() const { return loadedVersion_; }
+
+    // Whether `target` is the file the lines came from, by name or, through
+    // another name or link, by identity.
+    bool isLoadedFile(const os::Path& target) const;
+
+    // The loaded file was just written by us: its new version is the one
+    // the lines belong to.
+    void noteSaved();
 
 private:
-    QString loadedPath_;
+    os::Path loadedPath_;
+    std::optional<os::FileIdentity> loadedVersion_;
 };
 
 } // namespace hueloom

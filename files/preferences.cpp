@@ -1,14 +1,33 @@
-#include "preferences.h"
+#include "files/preferences.h"
 
+#include "files/file_access.h"
+#include "files/ini_text.h"
+
+#include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace hueloom {
 namespace {
 
 const QString kFileName = QStringLiteral("Hueloom.INI");
-const QString kKey = QStringLiteral("File/Filename");
+constexpr std::string_view kSection = "File";
+constexpr std::string_view kKey = "Filename";
+
+// Another copy of the program may write the file between our read and our
+// write; its change is read again and kept this many times.
+constexpr int kAttempts = 5;
+
+QString unableToWrite()
+{
+    return QCoreApplication::translate("hueloom", "Unable to write to %1").arg(kFileName);
+}
+
+std::string textOf(const std::optional<FileContent>& content)
+{
+    return content ? std::string(content->bytes.begin(), content->bytes.end()) : std::string();
+}
 
 } // namespace
 
@@ -22,32 +41,39 @@ QString preferencesFilePath()
 #endif
 }
 
-// A QSettings per call, as the file may change between commands (another
-// copy of the program writes it too).
+// Read at every call, as the file may change between commands (another copy
+// of the program writes it too).
 QString readPreferredFile()
 {
-    const QSettings settings(preferencesFilePath(), QSettings::IniFormat);
-    return settings.value(kKey, kNoPreferredFile).toString();
+    std::string reason;
+    const std::optional<FileContent> content = readWholeFile(pathFromText(preferencesFilePath()), reason);
+    const std::optional<std::string> stored = iniValue(textOf(content), kSection, kKey);
+    return stored ? QString::fromStdString(*stored) : kNoPreferredFile;
 }
 
 std::optional<QString> writePreferredFile(const QString& path)
 {
-    QSettings settings(preferencesFilePath(), QSettings::IniFormat);
-    const QVariant stored = settings.value(kKey);
-    settings.setValue(kKey, path);
-    // QSettings writes through a temporary file and a rename, so a refused
-    // write leaves the old file; only status() tells that it was refused.
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return std::nullopt;
-    // QSettings keeps an unwritten value for every later QSettings on this
-    // file in the process, so reads would return it: put back what the file
-    // holds.
-    if (stored.isValid())
-        settings.setValue(kKey, stored);
-    else
-        settings.remove(kKey);
-    return QStringLiteral("Unable to write to %1").arg(kFileName);
+    const QString iniPath = preferencesFilePath();
+    const os::Path ini = pathFromText(iniPath);
+    QDir().mkpath(QFileInfo(iniPath).path());
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string reason;
+        const std::optional<FileContent> content = readWholeFile(ini, reason);
+        if (!content && os::identityOf(ini))
+            return unableToWrite() + QStringLiteral(": ") + QString::fromStdString(reason);
+        const std::optional<std::string> edited = withIniValue(textOf(content), kSection, kKey, path.toStdString());
+        if (!edited)
+            return unableToWrite() + QStringLiteral(": ") +
+                   QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored");
+        const os::Status status = replaceFile(
+            ini, [&edited](const GameBuffer::Sink& sink) { return sink(*edited); },
+            content ? std::optional(content->identity) : std::nullopt);
+        if (status.ok())
+            return std::nullopt;
+        if (status.code != os::Status::Changed)
+            return unableToWrite() + QStringLiteral(": ") + QString::fromStdString(status.reason);
+    }
+    return unableToWrite() + QStringLiteral(": ") + QCoreApplication::translate("hueloom", "it kept changing while it was written");
 }
 
 } // namespace hueloom

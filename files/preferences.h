@@ -17,8 +17,10 @@ QString preferencesFilePath();
 // The stored path of the game settings file, or "ERROR". Never fails.
 QString readPreferredFile();
 
-// Stores the path, keeping the file's other sections and keys. On failure
-// returns "Unable to write to Hueloom.INI" and the file stays as it was.
+// Stores the path and changes nothing else of the file: comments, other
+// sections and lines it cannot read stay as they are. Written like the game
+// settings file, crash-safe. On failure returns "Unable to write to
+// Hueloom.INI" with the reason, and the file stays as it was.
 std::optional<QString> writePreferredFile(const QString& path);
 
 } // namespace hueloom

@@ -13,7 +13,9 @@ namespace hueloom {
 struct SaveOutcome {
     bool written = false;
     QString error;   // why nothing or not all was written; empty when none
-    QString notice;  // the name line was added to the file; empty when not
+    // After a write: the name line was added to the file, or another
+    // program's changes to it were kept. Empty when neither.
+    QString notice;
 };
 
 // Save: the target is the path stored in the preferences file. The name
@@ -26,7 +28,11 @@ SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText);
 
 // Save As: the name line goes into the buffer before `chooseTarget` asks for
 // a file; none (cancelled) writes nothing and reports nothing.
+//
+// Both write only once the new file is whole on disk. When the target is the
+// loaded file and another program changed it since the load, they read it
+// again, place the name line in it again and write that.
 SaveOutcome saveAs(GameFile& file, std::string_view nameLineText,
-                   const std::function<std::optional<QString>()>& chooseTarget);
+                   const std::function<std::optional<os::Path>()>& chooseTarget);
 
 } // namespace hueloom

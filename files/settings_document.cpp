@@ -4,11 +4,7 @@ namespace hueloom {
 
 std::optional<std::size_t> lastNameLine(const GameBuffer& buffer)
 {
-    // From the end: the name line is usually near it, and the first hit wins.
-    for (std::size_t i = buffer.lineCount(); i-- > 0;)
-        if (buffer.line(i).find(kNameKey) != std::string_view::npos)
-            return i;
-    return std::nullopt;
+    return buffer.lastLineContaining(kNameKey);
 }
 
 void SettingsDocument::FindNameLine()

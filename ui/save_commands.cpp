@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "core/name_encoder.h"
+#include "files/file_access.h"
 #include "files/save_commands.h"
 #include "ui_tform1.h"
 
@@ -28,11 +29,11 @@ void TForm1::Save1Click()
 void TForm1::SaveAs2Click()
 {
     const std::string nameLine = NameEncoder();
-    const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [this]() -> std::optional<QString> {
+    const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [this]() -> std::optional<hueloom::os::Path> {
         QFileDialog* dialog = saveDialog();
         if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
-        return dialog->selectedFiles().value(0);
+        return hueloom::pathFromText(dialog->selectedFiles().value(0));
     });
     if (outcome.written)
         ui->Save1->setEnabled(true);

@@ -89,8 +89,10 @@ TEST_F(FileCommands, FailuresExitWithTheMessageAndTouchNothing)
         std::string err;
     };
     const Case cases[] = {
-        {{"set", pathOf("missing.cfg"), "Bob"}, 1, "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + "\n"},
-        {{"show", pathOf("missing.cfg")}, 1, "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + "\n"},
+        {{"set", pathOf("missing.cfg"), "Bob"}, 1,
+         "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + ": No such file or directory\n"},
+        {{"show", pathOf("missing.cfg")}, 1,
+         "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + ": No such file or directory\n"},
         {{"show", noName}, 1, "hueloom-cli: " + noName + " has no line with \"name=\"\n"},
         {{"set", noName, "{purple}x"}, 2, "hueloom-cli: unknown tag {purple}\n"},
         {{"set", noName}, 2, "hueloom-cli: missing argument\n"},

@@ -2,8 +2,6 @@
 
 #include "files_test_support.h"
 
-#include <QSettings>
-
 #include <gtest/gtest.h>
 
 namespace hueloom {
@@ -39,9 +37,11 @@ TEST_F(Preferences, ReadErrorUntilAPathIsWritten)
     EXPECT_EQ(text.find("first"), std::string::npos) << text;
 }
 
-TEST_F(Preferences, StoreAnyPathExactlyAndKeepTheOtherSections)
+TEST_F(Preferences, StoreAnyPathExactlyAndChangeNothingElse)
 {
-    writeBytes(config.iniPath(), "[Window]\nleft=10\ntop=20\n\n[File]\nFilename=/old.cfg\nRecent=/a.cfg\n");
+    const std::string before = "; written by hand\n# a note QSettings cannot read\n[Window]\nleft = 10\n"
+                               "not a key at all\n\n[File]\n; the game\nFilename=/old.cfg\nRecent=/a.cfg\n[Zeta]\nz=1\n";
+    writeBytes(config.iniPath(), before);
     const QString paths[] = {
         "/home/joe/My Games/name, with comma.cfg",
         "C:\\Games\\Arena\\base\\settings.cfg",
@@ -56,16 +56,16 @@ TEST_F(Preferences, StoreAnyPathExactlyAndKeepTheOtherSections)
         ASSERT_EQ(writePreferredFile(path), std::nullopt) << path.toStdString();
         EXPECT_EQ(readPreferredFile(), path);
     }
-    const QSettings other(config.iniPath(), QSettings::IniFormat);
-    EXPECT_EQ(other.value("Window/left").toString(), "10");
-    EXPECT_EQ(other.value("Window/top").toString(), "20");
-    EXPECT_EQ(other.value("File/Recent").toString(), "/a.cfg");
+    ASSERT_EQ(writePreferredFile("/games/last.cfg"), std::nullopt);
+    std::string expected = before;
+    expected.replace(expected.find("/old.cfg"), 8, "/games/last.cfg");
+    EXPECT_EQ(readBytes(config.iniPath()), expected);
 }
 
 TEST_F(Preferences, AFolderInTheFilesPlaceIsAFailure)
 {
     ASSERT_TRUE(QDir().mkpath(config.iniPath()));
-    EXPECT_EQ(writePreferredFile("/games/x.cfg"), "Unable to write to Hueloom.INI");
+    EXPECT_EQ(writePreferredFile("/games/x.cfg"), "Unable to write to Hueloom.INI: not a regular file");
     EXPECT_EQ(readPreferredFile(), "ERROR");
 }
 
@@ -80,7 +80,7 @@ TEST(PreferencesFullDisk, AFailedWriteChangesNothing)
     writeBytes(disk.path() + "/Hueloom.INI", before);
     disk.fill();
 
-    EXPECT_EQ(writePreferredFile("/games/new.cfg"), "Unable to write to Hueloom.INI");
+    EXPECT_EQ(writePreferredFile("/games/new.cfg"), "Unable to write to Hueloom.INI: No space left on device");
     EXPECT_EQ(readBytes(disk.path() + "/Hueloom.INI"), before);
     EXPECT_EQ(readPreferredFile(), "/old.cfg");
 }

@@ -1,5 +1,6 @@
 #include "files/save_commands.h"
 
+#include "files/file_access.h"
 #include "files/preferences.h"
 #include "files_test_support.h"
 
@@ -86,7 +87,7 @@ TEST_F(SaveCommands, SaveAsPutsTheNameLineInBeforeAskingAndWritesNothingWhenCanc
     writeBytes(game, "name=old\r\n");
     open(game);
     bool asked = false;
-    const SaveOutcome outcome = saveAs(file, kNewLine, [&]() -> std::optional<QString> {
+    const SaveOutcome outcome = saveAs(file, kNewLine, [&]() -> std::optional<os::Path> {
         asked = true;
         EXPECT_EQ(file.document.buffer.line(0), kNewLine);
         return std::nullopt;
@@ -109,7 +110,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheSameTextToBothFiles)
     writeBytes(chosen, "replaced without a question\r\n");
     open(opened);
 
-    EXPECT_TRUE(saveAs(file, kNewLine, [&] { return chosen; }).written);
+    EXPECT_TRUE(saveAs(file, kNewLine, [&] { return pathFromText(chosen); }).written);
     EXPECT_EQ(readPreferredFile(), opened);
     EXPECT_TRUE(saveToPreferredFile(file, kNewLine).written);
     const std::string expected = "x=1\r\n" + std::string(kNewLine) + "\r\ny=2\r\n";
@@ -120,7 +121,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheSameTextToBothFiles)
 TEST_F(SaveCommands, SaveAsBeforeAnyFileWritesTheNameLineAlone)
 {
     const QString chosen = pathOf("new.cfg");
-    const SaveOutcome outcome = saveAs(file, kNewLine, [&] { return chosen; });
+    const SaveOutcome outcome = saveAs(file, kNewLine, [&] { return pathFromText(chosen); });
     EXPECT_TRUE(outcome.written);
     EXPECT_EQ(outcome.notice, "");
     EXPECT_EQ(readBytes(chosen), kNewLine);
@@ -132,15 +133,15 @@ TEST_F(SaveCommands, AFailedWriteSaysCannotCreateFile)
     writeBytes(game, "name=old\r\n");
     open(game);
     const QString missing = pathOf("no such folder/game.cfg");
-    const SaveOutcome asOutcome = saveAs(file, kNewLine, [&] { return missing; });
+    const SaveOutcome asOutcome = saveAs(file, kNewLine, [&] { return pathFromText(missing); });
     EXPECT_FALSE(asOutcome.written);
-    EXPECT_EQ(asOutcome.error, "Cannot create file " + missing);
+    EXPECT_EQ(asOutcome.error, "Cannot create file " + missing + ": No such file or directory");
 
     ASSERT_TRUE(QFile::remove(game));
     ASSERT_TRUE(QDir().mkdir(game));
     const SaveOutcome saveOutcome = saveToPreferredFile(file, kNewLine);
     EXPECT_FALSE(saveOutcome.written);
-    EXPECT_EQ(saveOutcome.error, "Cannot create file " + game);
+    EXPECT_EQ(saveOutcome.error, "Cannot create file " + game + ": not a regular file");
 }
 
 TEST_F(SaveCommands, AFileWithoutANameLineGetsOneAddedAndTheUserIsTold)

@@ -1,5 +1,5 @@
 #include "files/game_file.h"
-#include "files/game_file_io.h"
+#include "files/file_access.h"
 
 #include "files_test_support.h"
 
@@ -15,6 +15,15 @@ namespace {
 using test::entriesOf;
 using test::readBytes;
 using test::writeBytes;
+
+// The whole buffer through the crash-safe writer; true when it was written.
+bool writeGameFile(const GameBuffer& buffer, const QString& path,
+                   const std::optional<os::FileIdentity>& expected = std::nullopt)
+{
+    return replaceFile(
+               pathFromText(path), [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); }, expected)
+        .ok();
+}
 
 class GameFileOnDisk : public testing::Test {
 protected:
@@ -50,10 +59,10 @@ TEST_F(GameFileOnDisk, AFailedLoadLeavesBufferIndexAndPathAsTheyWere)
     file.document.FindNameLine();
 
     for (const QString& bad : {pathOf("missing.cfg"), pathOf("folder"), QString()}) {
-        EXPECT_EQ(file.LoadFromFile(bad), "Cannot open file " + bad);
+        EXPECT_TRUE(file.LoadFromFile(bad)->startsWith("Cannot open file " + bad + ": "));
         EXPECT_EQ(test::joinedLines(file.document.buffer), "a|name=x|");
         EXPECT_EQ(file.document.nameLineIndex, 1u);
-        EXPECT_EQ(file.loadedPath(), good);
+        EXPECT_EQ(file.loadedPath(), pathFromText(good));
     }
 }
 

@@ -1,30 +1,25 @@
-#include "file_commands.h"
+#include "cli/set_show.h"
 
-#include "name_commands.h"
-#include "name_printing.h"
+#include "cli/name_commands.h"
+#include "cli/name_printing.h"
 
 #include "core/markup.h"
 #include "core/name_encoder.h"
 #include "core/preview_length_scan.h"
+#include "core/utf8.h"
 #include "files/encoded_name_decoder.h"
 #include "files/game_file.h"
+#include "files/file_access.h"
 #include "files/save_commands.h"
-
-#include <QFile>
 
 #include <ostream>
 
 namespace hueloom::cli {
 namespace {
 
-QString pathArgument(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 int fail(const QString& message, const CommandIo& io)
 {
-    io.err << "hueloom-cli: " << message.toStdString() << '\n';
+    io.err << "hueloom-cli: " << printableText(message.toStdString()) << '\n';
     return 1;
 }
 
@@ -33,7 +28,7 @@ int fail(const QString& message, const CommandIo& io)
 int runSet(std::span<const std::string> args, const CommandIo& io)
 {
     const ParsedArgs parsed = parseArgs(args, {}, {}, 2);
-    const QString path = pathArgument(parsed.positional[0]);
+    const os::Path path = os::pathFromArgument(parsed.positional[0]);
     const std::vector<RichChar> typed = parseMarkupOrThrow(parsed.positional[1]);
     // What typing the markup into the empty entry box leaves in the preview box.
     const RichText preview = PreviewLengthScan(typedIntoEntryBox(typed)).preview;
@@ -53,20 +48,24 @@ int runSet(std::span<const std::string> args, const CommandIo& io)
         const std::vector<RichChar> cut(typed.begin() + std::ptrdiff_t(preview.chars.size()), typed.end());
         io.err << "hueloom-cli: the game's length limit left out " << toMarkup(cut) << '\n';
     }
-    printName(decodeEncodedName(name.bytes), io);
+    const std::vector<RichChar> written = decodeEncodedName(name.bytes);
+    if (written.empty() && !typed.empty())
+        io.err << "hueloom-cli: warning: the name written is empty: no character of " << toMarkup(typed)
+               << " has a name colour\n";
+    printName(written, io);
     return 0;
 }
 
 int runShow(std::span<const std::string> args, const CommandIo& io)
 {
     const ParsedArgs parsed = parseArgs(args, {}, {}, 1);
-    const QString path = pathArgument(parsed.positional[0]);
+    const os::Path path = os::pathFromArgument(parsed.positional[0]);
     GameFile file;
     if (const std::optional<QString> error = file.LoadFromFile(path))
         return fail(*error, io);
     const std::optional<std::string_view> encoded = lastEncodedName(file.document.buffer);
     if (!encoded)
-        return fail(QStringLiteral("%1 has no line with \"name=\"").arg(path), io);
+        return fail(QStringLiteral("%1 has no line with \"name=\"").arg(displayPath(path)), io);
     printName(decodeEncodedName(*encoded), io);
     return 0;
 }

@@ -1,0 +1,137 @@
+#include "ini_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace hueloom {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// One line of the text: [start, end) without its line break.
+struct Line {
+    std::size_t start;
+    std::size_t end;
+    std::string_view text;
+};
+
+template <class Visit>
+void forEachLine(std::string_view text, Visit visit)
+{
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t next = text.find('\n', start);
+        next = next == std::string_view::npos ? text.size() : next + 1;
+        std::size_t end = next;
+        if (end > start && text[end - 1] == '\n')
+            --end;
+        if (end > start && text[end - 1] == '\r')
+            --end;
+        if (!visit(Line{start, end, text.substr(start, end - start)}))
+            return;
+        start = next;
+    }
+}
+
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    line = trimmed(line);
+    const std::size_t close = line.find(']');
+    if (line.empty() || line[0] != '[' || close == std::string_view::npos)
+        return std::nullopt;
+    return trimmed(line.substr(1, close - 1));
+}
+
+bool isComment(std::string_view line)
+{
+    line = trimmed(line);
+    return !line.empty() && (line[0] == ';' || line[0] == '#');
+}
+
+// Where the key's line is, or where a new key of the section goes.
+struct Found {
+    std::optional<Line> keyLine;
+    std::optional<std::size_t> sectionEnd;  // after the section's last non-blank line
+    std::string_view lineBreak = "\n";
+};
+
+Found find(std::string_view text, std::string_view section, std::string_view key)
+{
+    Found found;
+    if (const std::size_t lf = text.find('\n'); lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r')
+        found.lineBreak = "\r\n";
+    bool inSection = false;
+    bool sectionSeen = false;
+    forEachLine(text, [&](const Line& line) {
+        if (const std::optional<std::string_view> name = sectionName(line.text)) {
+            if (inSection)
+                return false;
+            inSection = !sectionSeen && sameName(*name, section);
+            sectionSeen = sectionSeen || inSection;
+            if (inSection)
+                found.sectionEnd = line.end;
+            return true;
+        }
+        if (!inSection || trimmed(line.text).empty())
+            return true;
+        found.sectionEnd = line.end;
+        const std::size_t equals = line.text.find('=');
+        if (isComment(line.text) || equals == std::string_view::npos || !sameName(trimmed(line.text.substr(0, equals)), key))
+            return true;
+        found.keyLine = line;
+        return false;
+    });
+    return found;
+}
+
+std::string valueText(std::string_view value)
+{
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    if (value != trimmed(value) || quoted)
+        return '"' + std::string(value) + '"';
+    return std::string(value);
+}
+
+} // namespace
+
+std::optional<std::string> iniValue(std::string_view text, std::string_view section, std::string_view key)
+{
+    const Found found = find(text, section, key);
+    if (!found.keyLine)
+        return std::nullopt;
+    std::string_view value = trimmed(found.keyLine->text.substr(found.keyLine->text.find('=') + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+std::optional<std::string> withIniValue(std::string_view text, std::string_view section, std::string_view key,
+                                        std::string_view value)
+{
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        return std::nullopt;
+    const Found found = find(text, section, key);
+    const std::string entry = std::string(key) + '=' + valueText(value);
+    std::string edited(text);
+    if (found.keyLine)
+        return edited.replace(found.keyLine->start, found.keyLine->end - found.keyLine->start, entry);
+    if (found.sectionEnd)
+        return edited.insert(*found.sectionEnd, std::string(found.lineBreak) + entry);
+    if (!edited.empty() && edited.back() != '\n')
+        edited += found.lineBreak;
+    return edited + '[' + std::string(section) + ']' + std::string(found.lineBreak) + entry + std::string(found.lineBreak);
+}
+
+} // namespace hueloom

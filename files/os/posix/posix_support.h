@@ -1,0 +1,73 @@
+#pragma once
+
+#include "files/os/file_system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hueloom::os::posix {
+
+inline Status failure(int error)
+{
+    return Status::failed(std::string(std::strerror(error)));
+}
+
+inline Status notRegular()
+{
+    return {Status::NotRegular, "not a regular file"};
+}
+
+inline FileIdentity identityFrom(const struct stat& status)
+{
+    return {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino), std::uint64_t(status.st_size),
+            std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+            std::int64_t(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
+}
+
+// A signal that interrupts a call is not a failure of the call.
+template <class Call>
+auto retryInterrupted(Call call)
+{
+    decltype(call()) result;
+    do
+        result = call();
+    while (result == -1 && errno == EINTR);
+    return result;
+}
+
+// Closes on destruction; close() reports what a deferred write error became.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // 0, or the errno of a failed close.
+    int close()
+    {
+        const int result = ::close(std::exchange(fd_, -1));
+        // Linux closes the descriptor even when interrupted.
+        return result == 0 || errno == EINTR ? 0 : errno;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace hueloom::os::posix
