@@ -50,6 +50,11 @@ unsigned long attributesOfHandle(HANDLE handle);
 // How many names (hard links) an open file has; 0 when unknown.
 unsigned long linkCountOfHandle(HANDLE handle);
 
+inline Status notRegular()
+{
+    return {Status::NotRegular, "not a regular file"};
+}
+
 // Refuses what is not a plain file on a disk: a folder, a console, a pipe, a
 // device such as NUL.
 Status checkDiskFile(HANDLE handle);

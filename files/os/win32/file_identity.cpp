@@ -45,7 +45,7 @@ Status checkDiskFile(HANDLE handle)
     BY_HANDLE_FILE_INFORMATION info;
     if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info)
         || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return {Status::NotRegular, {}};
+        return notRegular();
     return {};
 }
 

@@ -18,7 +18,7 @@ Status InputFile::open(const Path& path)
 {
     impl_->file.close();
     if (win32::isFolder(path.native()))
-        return {Status::NotRegular, {}};
+        return win32::notRegular();
     // Others may go on reading, writing, renaming or deleting the file: the
     // identity taken here tells later whether they did.
     win32::FileHandle file(CreateFileW(path.c_str(), GENERIC_READ,

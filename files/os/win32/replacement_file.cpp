@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cwchar>
+#include <cwctype>
 #include <vector>
 
 namespace hueloom::os {
 namespace {
 
-// The new version is written beside the file as "<name>.hueloom-<process>-<n>.tmp";
-// what a killed save left under that pattern is removed after the next one.
-constexpr std::wstring_view kTempTag = L".hueloom-";
+// The new version is written beside the file as ".~hueloom-TAG-PROCESS-N.tmp":
+// short whatever the file's name, and tied to it by TAG, so that the next
+// save of that file finds and removes what a killed save left.
+constexpr std::wstring_view kOurPrefix = L".~hueloom-";
 constexpr std::wstring_view kTempExtension = L".tmp";
 constexpr DWORD kChunk = 1 << 30;
 // What a user or a program sets on a settings file; read-only is not among
@@ -25,6 +28,21 @@ std::wstring::size_type nameStart(const std::wstring& path)
 {
     const auto slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? 0 : slash + 1;
+}
+
+// The folder of the target, with its separator, and our prefix with the tag
+// of the target's name (FNV-1a of its lower-case UTF-16, as Windows names
+// ignore case).
+std::wstring ourNamesFor(const std::wstring& target)
+{
+    std::uint32_t hash = 2166136261u;
+    for (wchar_t c : target.substr(nameStart(target))) {
+        hash ^= std::uint32_t(towlower(c));
+        hash *= 16777619u;
+    }
+    wchar_t tag[9];
+    swprintf(tag, 9, L"%08x", hash);
+    return target.substr(0, nameStart(target)) + std::wstring(kOurPrefix) + tag + L"-";
 }
 
 // GetFinalPathNameByHandleW answers "\\?\C:\..." or "\\?\UNC\server\...";
@@ -81,15 +99,16 @@ Status writeAll(HANDLE file, std::string_view bytes)
 
 void removeLeftovers(const std::wstring& target)
 {
+    const std::wstring ours = ourNamesFor(target);
     const std::wstring folder = target.substr(0, nameStart(target));
-    const std::wstring pattern = target + std::wstring(kTempTag) + L"*" + std::wstring(kTempExtension);
+    const std::wstring pattern = ours + L"*" + std::wstring(kTempExtension);
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
-        // A save still running holds its file open without sharing, so
-        // deleting it fails and it is left alone.
+        // A save still running holds its file open without sharing delete,
+        // so deleting it fails and it is left alone.
         DeleteFileW((folder + found.cFileName).c_str());
     } while (FindNextFileW(search, &found));
     FindClose(search);
@@ -130,7 +149,7 @@ Status ReplacementFile::open(const Path& target)
     impl_->discardTemp();
     const std::wstring& given = target.native();
     if (win32::isFolder(given))
-        return {Status::NotRegular, {}};
+        return win32::notRegular();
 
     std::optional<std::wstring> resolved;
     win32::FileHandle existing(CreateFileW(given.c_str(), FILE_READ_ATTRIBUTES,
@@ -163,8 +182,7 @@ Status ReplacementFile::open(const Path& target)
     }
     impl_->target = Path(*resolved);
 
-    const std::wstring tempPath = *resolved + std::wstring(kTempTag)
-                                  + std::to_wstring(GetCurrentProcessId()) + L"-"
+    const std::wstring tempPath = ourNamesFor(*resolved) + std::to_wstring(GetCurrentProcessId()) + L"-"
                                   + std::to_wstring(tempCounter++) + std::wstring(kTempExtension);
     // Others may read it, but not delete it while this save runs.
     impl_->temp = win32::FileHandle(CreateFileW(tempPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
@@ -194,7 +212,7 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
     if (!FlushFileBuffers(impl_->temp.get()))
         return win32::lastErrorStatus();
     if (expected && identityOf(impl_->target) != *expected)
-        return {Status::Changed, {}};
+        return {Status::Changed, "the file was changed by another program"};
     Status status = impl_->writeInPlace ? impl_->copyIntoTarget() : impl_->replaceTarget();
     if (!status.ok())
         return status;
