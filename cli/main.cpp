@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     try {
+        hueloom::os::useUtf8Terminal();
         const int code = hueloom::cli::runCli(hueloom::os::arguments(argc, argv), std::cout, std::cerr,
                                               hueloom::os::isColourTerminal());
         errno = 0;

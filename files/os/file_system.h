@@ -111,6 +111,10 @@ std::uint64_t physicalMemory();
 // the terminal needs asking).
 bool isColourTerminal();
 
+// Makes a terminal show the UTF-8 text the program prints, where it needs
+// telling (a Windows console, until the program ends).
+void useUtf8Terminal();
+
 // The program's arguments as UTF-8 text, each as the user typed it; on POSIX
 // the bytes as given, whatever their encoding.
 std::vector<std::string> arguments(int argc, char** argv);

@@ -1,6 +1,9 @@
 #include "files/preferences.h"
 
 #include "files_test_support.h"
+#ifndef _WIN32
+#include "posix_test_support.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -18,8 +21,13 @@ protected:
 TEST_F(Preferences, LiveInTheUsersConfigurationFolder)
 {
     EXPECT_EQ(preferencesFilePath(), config.iniPath());
+#ifdef _WIN32
+    qputenv("APPDATA", "C:\\Users\\joe\\AppData\\Roaming");
+    EXPECT_EQ(preferencesFilePath(), "C:/Users/joe/AppData/Roaming/Hueloom/Hueloom.INI");
+#else
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(preferencesFilePath(), qEnvironmentVariable("HOME") + "/.config/Hueloom.INI");
+#endif
 }
 
 TEST_F(Preferences, ReadErrorUntilAPathIsWritten)
@@ -69,6 +77,8 @@ TEST_F(Preferences, AFolderInTheFilesPlaceIsAFailure)
     EXPECT_EQ(readPreferredFile(), "ERROR");
 }
 
+#ifndef _WIN32
+// Linux only: a full disk is a small tmpfs.
 TEST(PreferencesFullDisk, AFailedWriteChangesNothing)
 {
     const test::SmallTmpfs disk(64 * 1024);
@@ -84,6 +94,7 @@ TEST(PreferencesFullDisk, AFailedWriteChangesNothing)
     EXPECT_EQ(readBytes(disk.path() + "/Hueloom.INI"), before);
     EXPECT_EQ(readPreferredFile(), "/old.cfg");
 }
+#endif
 
 } // namespace
 } // namespace hueloom

@@ -59,6 +59,9 @@ bool isColourTerminal()
     return ::isatty(STDOUT_FILENO) != 0;
 }
 
+// Terminals here take the bytes as they are.
+void useUtf8Terminal() {}
+
 std::vector<std::string> arguments(int argc, char** argv)
 {
     return {argv + 1, argv + argc};

@@ -1,7 +1,8 @@
 #include "files/os/file_system.h"
-#include "files/os/win32/wide_text.h"
 
 #include <windows.h>
+
+#include <cstdlib>
 
 namespace hueloom::os {
 
@@ -15,6 +16,18 @@ bool isColourTerminal()
         return false;
     return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING)
            || SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+}
+
+// A console shows bytes in its own code page (437 or 850 in the West); the
+// program's text is UTF-8. The console is the user's after the program ends,
+// so its code page is put back then.
+void useUtf8Terminal()
+{
+    static const UINT previous = GetConsoleOutputCP();
+    if (previous == 0 || previous == CP_UTF8)
+        return;
+    if (SetConsoleOutputCP(CP_UTF8))
+        std::atexit([] { SetConsoleOutputCP(previous); });
 }
 
 } // namespace hueloom::os

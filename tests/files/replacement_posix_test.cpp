@@ -1,0 +1,109 @@
+// Linux only: permission bits, a symbolic link, other users (fork and
+// setuid) and a full disk (a tmpfs mount). The Windows counterparts are in
+// win32_file_system_test.cpp.
+#include "files/file_access.h"
+
+#include "files_test_support.h"
+#include "posix_test_support.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace hueloom {
+namespace {
+
+using test::entriesOf;
+using test::readBytes;
+using test::writeBytes;
+
+bool writeGameFile(const GameBuffer& buffer, const QString& path)
+{
+    return replaceFile(
+               pathFromText(path), [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); }, std::nullopt)
+        .ok();
+}
+
+class GameFileOnDisk : public testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return dir.path() + "/" + name; }
+    QTemporaryDir dir;
+};
+
+TEST_F(GameFileOnDisk, WritesThroughASymbolicLinkAndKeepsPermissionBits)
+{
+    const QString target = pathOf("target.cfg");
+    const QString link = pathOf("link.cfg");
+    writeBytes(target, "name=old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(target, link));
+
+    ASSERT_TRUE(writeGameFile(GameBuffer::fromBytes("name=new\r\n"), link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(target), "name=new\r\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST_F(GameFileOnDisk, ReadOnlyFileOrFolderIsNotWritten)
+{
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;
+    };
+    const Case cases[] = {
+        {"read-only file", 0755, 0444},
+        {"read-only folder", 0555, 0644},
+    };
+    // The child process of a root run must reach the folder.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    for (const Case& c : cases) {
+        const QString folder = pathOf(c.what);
+        const QString path = folder + "/game.cfg";
+        ASSERT_TRUE(QDir().mkdir(folder));
+        writeBytes(path, "name=old\r\n");
+        test::giveToUnprivilegedOwner(folder);
+        test::giveToUnprivilegedOwner(path);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.fileMode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+
+        const std::optional<bool> written =
+            test::runUnprivileged([&] { return writeGameFile(GameBuffer::fromBytes("name=new"), path); });
+        if (!written)
+            GTEST_SKIP() << "running as root and cannot switch to an unprivileged user, for whom permission "
+                            "bits apply; root writes read-only files";
+        EXPECT_FALSE(*written) << c.what;
+        EXPECT_EQ(readBytes(path), "name=old\r\n") << c.what;
+        EXPECT_EQ(entriesOf(folder), QStringList{"game.cfg"}) << c.what;
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+}
+
+TEST(GameFileFullDisk, AFullDiskIsAFailureAndKeepsTheOldFile)
+{
+    const test::SmallTmpfs disk(256 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no full-disk test: " << disk.why().toStdString();
+    const QString path = disk.path() + "/game.cfg";
+    writeBytes(path, "a\r\nname=old\r\n");
+    std::string big;
+    for (int i = 0; i < 20000; ++i)
+        big += "line of a large settings file " + std::to_string(i) + "\r\n";
+    GameBuffer buffer = GameBuffer::fromBytes(big + "name=old\r\n");
+
+    EXPECT_FALSE(writeGameFile(buffer, path));
+    EXPECT_EQ(readBytes(path), "a\r\nname=old\r\n");
+    EXPECT_EQ(entriesOf(disk.path()), QStringList{"game.cfg"});
+
+    // Full to the last block: even a small file fails at its commit.
+    disk.fill();
+    EXPECT_FALSE(writeGameFile(GameBuffer::fromBytes("name=new\r\n" + std::string(8192, 'x')), path));
+    EXPECT_EQ(readBytes(path), "a\r\nname=old\r\n");
+}
+
+} // namespace
+} // namespace hueloom
