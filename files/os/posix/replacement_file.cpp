@@ -163,13 +163,13 @@ Status ReplacementFile::Impl::createNext(bool mayBeUnnamed, std::string_view suf
     const mode_t privateMode = 0600;
     if (mayBeUnnamed && ::access("/proc/self/fd", X_OK) == 0) {
         // Unnamed until linked just before the rename: a kill leaves nothing.
-        next = posix::Descriptor(::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, privateMode));
+        next = posix::Descriptor(::openat(folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, privateMode));
         unnamed = next.valid();
     }
     for (int attempt = 0; !next.valid() && attempt < 100; ++attempt) {
         nextName = ourName(tag, suffix);
         next = posix::Descriptor(::openat(folder.get(), nextName.c_str(),
-                                          O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, privateMode));
+                                          O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, privateMode));
         if (!next.valid()) {
             nextName.clear();
             if (errno != EEXIST)
