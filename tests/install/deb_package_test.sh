@@ -57,6 +57,8 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 grep -qx "Exec=/usr/bin/hueloom" "$root/usr/share/applications/io.github.hueloom.Hueloom.desktop" \
   || fail "the packed desktop entry does not start /usr/bin/hueloom"
+newest=$(gzip -dc "$root/usr/share/doc/hueloom/changelog.gz" | sed -n '1s/^hueloom (\([^)]*\)).*/\1/p')
+[ "$newest" = "$version" ] || fail "newest changelog entry is '$newest', the project is $version"
 got=$("$root/usr/bin/hueloom-cli" --version) || fail "hueloom-cli --version failed"
 [ "$got" = "hueloom-cli $version" ] || fail "hueloom-cli --version printed '$got'"
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/hueloom" --version) || fail "hueloom --version failed"
