@@ -1,18 +1,25 @@
-#include "unit1.h"
+#include "app/identity.h"
+#include "ui/unit1.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    setApplicationIdentity();
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+        return *answered;
+
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/hueloom.xpm")));
+    const QIcon icon = applicationIcon();
+    QApplication::setWindowIcon(icon);
 
     TForm1 form;
+    // The form holds the 32-pixel XPM of its description; the window shows
+    // the scalable icon, as the desktop does.
+    form.setWindowIcon(icon);
     form.show();
     // Window managers activate a new main window themselves; without one
     // (a bare X server) the window asks for the focus on its own.
     form.activateWindow();
-    QApplication::exec();
-    return 0;
+    return QApplication::exec();
 }

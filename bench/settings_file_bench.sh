@@ -4,7 +4,8 @@
 # replacement and cp of the same file, interleaved in one run. Prints the
 # median times, their ratios and the peak memory of set. set flushes the new
 # file to disk before it replaces the old one; "cp + sync" shows what that
-# flush costs a plain copy.
+# flush costs a plain copy. Then the peak memory of set for files of bare
+# line feeds and of bare carriage returns.
 #   bench/settings_file_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -58,4 +59,19 @@ printf 'median of %s runs:   set %s ms   sed -i %s ms   cp %s ms   cp + sync %s 
 printf 'set / sed -i:       %s   (target below 1)\n' "$(ratio "$set_ms" "$sed_ms")"
 printf 'set / cp:           %s   (target at most 2)\n' "$(ratio "$set_ms" "$cp_ms")"
 printf 'set / (cp + sync):  %s\n' "$(ratio "$set_ms" "$cpsync_ms")"
-printf 'peak memory of set: %d KiB = %s x the file   (target at most 3)\n' "$peak_kb" "$(ratio "$((peak_kb * 1024))" "$size")"
+printf 'peak memory of set: %d KiB = %s x the file   (target at most 1.5)\n' "$peak_kb" "$(ratio "$((peak_kb * 1024))" "$size")"
+
+# Peak memory for the line shapes that cost most per byte: 100 MB of bare
+# line feeds and of bare carriage returns, each line an empty one.
+for shape in lf cr; do
+  if [ "$shape" = lf ]; then to='\n'; else to='\r'; fi
+  head -c 100000000 /dev/zero | tr '\0' "$to" >"$work/$shape.cfg"
+  printf 'name=Old\r\n' >>"$work/$shape.cfg"
+  shape_size=$(stat -c %s "$work/$shape.cfg")
+  t0=$(now)
+  shape_kb=$(/usr/bin/time -f %M "$cli" set "$work/$shape.cfg" Bob 2>&1 >/dev/null | tail -n 1)
+  t1=$(now)
+  printf 'bare %s x 100 M:     %d ms, peak %d KiB = %s x the file\n' "$shape" "$(((t1 - t0) / 1000000))" \
+    "$shape_kb" "$(ratio "$((shape_kb * 1024))" "$shape_size")"
+  rm -f "$work/$shape.cfg"
+done

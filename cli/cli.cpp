@@ -54,6 +54,7 @@ Options:
                   last character; for an empty entry box yellow, for an
                   empty preview box auto.
   --help          this text
+  --version       the version of hueloom-cli
 
 Examples:
   hueloom-cli preview 'B{yellow}ob'        prints {yellow}Bob
@@ -90,6 +91,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 break;
             if (arg == "--help" || arg == "-h") {
                 out << kHelp;
+                return 0;
+            }
+            if (arg == "--version") {
+                out << "hueloom-cli " HUELOOM_VERSION "\n";
                 return 0;
             }
         }

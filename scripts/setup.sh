@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-dev
   libx11-dev xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation
   time strace
+  librsvg2-bin scdoc groff-base appstream desktop-file-utils bash-completion
+  dpkg-dev file lintian
 )
 
 missing=()

@@ -121,6 +121,10 @@ start_program
 main="$(window_named '^Hueloom  ')" || fail "no main window"
 sleep 0.5
 xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 && fail "the open dialog came although a file is remembered"
+# The window carries the icons rendered from the scalable one (Qt hands X
+# those up to 128 pixels), not the form's 32-pixel picture alone.
+icons="$(xprop -id "$main" _NET_WM_ICON)"
+grep -q 'Icon (128 x 128)' <<<"$icons" || fail "the window has no 128-pixel icon"
 click_form "$main" 100 60          # into the entry box
 xdotool type --delay 20 "Bob"
 xdotool key Home shift+Right

@@ -244,7 +244,7 @@ void FileCommandsTest::storedFileThatNoLongerOpensIsReported()
     DialogAnswers answers{pressOk};
     Window window;
     QTRY_VERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot open file " + missing + "."});
+    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot open file " + missing + ": No such file or directory."});
     QVERIFY(!action(window.form, "Save1")->isEnabled());
     QTest::keyClicks(window.entry, QStringLiteral("Al"));
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{yellow}Al"));
@@ -301,7 +301,7 @@ void FileCommandsTest::failedSaveIsReportedAndTheWindowGoesOn()
     DialogAnswers answers{pressOk};
     action(window.form, "Save1")->trigger();
     QVERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot create file " + settings + "."});
+    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot create file " + settings + ": No such file or directory."});
 
     // The window keeps working, and the buffer still holds the name line.
     const QString elsewhere = path(QStringLiteral("elsewhere.cfg"));
@@ -326,7 +326,7 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     DialogAnswers open{chooseFile(second), pressOk};
     action(window.form, "Open1")->trigger();
     QVERIFY(open.allAnswered());
-    QCOMPARE(open.seen.value(1), QStringLiteral("ui_file_commands_test: Unable to write to Hueloom.INI."));
+    QCOMPARE(open.seen.value(1), QStringLiteral("ui_file_commands_test: Unable to write to Hueloom.INI: Not a directory."));
     QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
 
     // Hueloom.INI could not follow, so Save must not put second.cfg's lines into first.cfg.

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace hueloom::os {
@@ -19,7 +20,9 @@ namespace {
 // save of that file can tell its own leftovers.
 constexpr std::string_view kOurPrefix = ".~hueloom-";
 constexpr std::string_view kNewVersionSuffix = ".tmp";  // renamed over the target
-constexpr std::string_view kCopySuffix = ".new";        // the synced copy of an in-place write
+// An in-place write keeps both versions beside the target until it is done.
+constexpr std::string_view kNewCopySuffix = ".new";
+constexpr std::string_view kOldCopySuffix = ".old";
 
 std::string hex8(std::uint32_t value)
 {
@@ -36,10 +39,15 @@ std::string tagOf(const std::string& name)
     return hex8(hash);
 }
 
-std::string ourName(const std::string& tag, std::string_view suffix)
+std::string randomPart()
 {
     static std::mt19937 random{std::random_device{}()};
-    return std::string(kOurPrefix) + tag + '-' + hex8(std::uint32_t(random())) + std::string(suffix);
+    return hex8(std::uint32_t(random()));
+}
+
+std::string ourName(const std::string& tag, const std::string& random, std::string_view suffix)
+{
+    return std::string(kOurPrefix) + tag + '-' + random + std::string(suffix);
 }
 
 bool endsWith(std::string_view text, std::string_view end)
@@ -133,6 +141,31 @@ bool sameContent(int a, int b)
     }
 }
 
+// The whole of `from` into `to`, synced; 0 or the errno of the failure.
+int copyContent(int from, int to)
+{
+    std::vector<char> block(1 << 20);
+    off_t at = 0;
+    while (true) {
+        const ssize_t got = posix::retryInterrupted([&] { return ::pread(from, block.data(), block.size(), at); });
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t wrote = posix::retryInterrupted(
+                [&] { return ::pwrite(to, block.data() + done, std::size_t(got - done), at + done); });
+            if (wrote < 0)
+                return errno;
+            done += wrote;
+        }
+        at += got;
+    }
+    if (posix::retryInterrupted([&] { return ::ftruncate(to, at); }) != 0 || ::fsync(to) != 0)
+        return errno;
+    return 0;
+}
+
 } // namespace
 
 struct ReplacementFile::Impl {
@@ -142,15 +175,16 @@ struct ReplacementFile::Impl {
     posix::Descriptor folder;
     std::optional<struct stat> existing;
 
-    posix::Descriptor next;  // the new version, or the copy for an in-place write
+    posix::Descriptor next;  // the new version, or its copy for an in-place write
     std::string nextName;    // empty while the new version has no name
     bool unnamed = false;
     bool inPlace = false;
     posix::Descriptor target;  // for an in-place write
-    bool writingInPlace = false;
     bool committed = false;
+    bool keepCopies = false;  // the only whole versions left after a failure
 
     Status createNext(bool mayBeUnnamed, std::string_view suffix);
+    Status createNamed(std::string_view suffix, posix::Descriptor& file, std::string& fileName);
     Status keepMetadata();
     Status replaceTarget();
     Status writeInPlace();
@@ -158,30 +192,36 @@ struct ReplacementFile::Impl {
     void discardNext();
 };
 
-Status ReplacementFile::Impl::createNext(bool mayBeUnnamed, std::string_view suffix)
+Status ReplacementFile::Impl::createNamed(std::string_view suffix, posix::Descriptor& file, std::string& fileName)
 {
-    const mode_t privateMode = 0600;
-    if (mayBeUnnamed && ::access("/proc/self/fd", X_OK) == 0) {
-        // Unnamed until linked just before the rename: a kill leaves nothing.
-        next = posix::Descriptor(::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, privateMode));
-        unnamed = next.valid();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fileName = ourName(tag, randomPart(), suffix);
+        file = posix::Descriptor(::openat(folder.get(), fileName.c_str(),
+                                          O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.valid())
+            break;
+        fileName.clear();
+        if (errno != EEXIST)
+            return posix::failure(errno);
     }
-    for (int attempt = 0; !next.valid() && attempt < 100; ++attempt) {
-        nextName = ourName(tag, suffix);
-        next = posix::Descriptor(::openat(folder.get(), nextName.c_str(),
-                                          O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, privateMode));
-        if (!next.valid()) {
-            nextName.clear();
-            if (errno != EEXIST)
-                return posix::failure(errno);
-        }
-    }
-    if (!next.valid())
+    if (!file.valid())
         return posix::failure(EEXIST);
     // Held until the process ends: a lock that can be taken marks a leftover.
-    if (::flock(next.get(), LOCK_EX) != 0)
+    if (::flock(file.get(), LOCK_EX) != 0)
         return posix::failure(errno);
     return {};
+}
+
+Status ReplacementFile::Impl::createNext(bool mayBeUnnamed, std::string_view suffix)
+{
+    if (mayBeUnnamed && ::access("/proc/self/fd", X_OK) == 0) {
+        // Unnamed until linked just before the rename: a kill leaves nothing.
+        next = posix::Descriptor(::openat(folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+        unnamed = next.valid();
+        if (unnamed && ::flock(next.get(), LOCK_EX) != 0)
+            return posix::failure(errno);
+    }
+    return unnamed ? Status{} : createNamed(suffix, next, nextName);
 }
 
 // The new version takes the target's owner, group, attributes and mode, or,
@@ -207,7 +247,7 @@ Status ReplacementFile::Impl::keepMetadata()
         return {};
 
     inPlace = true;
-    target = posix::Descriptor(::openat(folder.get(), name.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    target = posix::Descriptor(::openat(folder.get(), name.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (!target.valid())
         return posix::failure(errno);
     if (::fstat(target.get(), &now) != 0)
@@ -215,7 +255,7 @@ Status ReplacementFile::Impl::keepMetadata()
     if (!S_ISREG(now.st_mode) || now.st_ino != old.st_ino || now.st_dev != old.st_dev)
         return {Status::Changed, "the file was replaced while it was opened"};
     discardNext();
-    return createNext(false, kCopySuffix);
+    return createNext(false, kNewCopySuffix);
 }
 
 void ReplacementFile::Impl::discardNext()
@@ -232,7 +272,7 @@ Status ReplacementFile::Impl::replaceTarget()
     if (unnamed) {
         const std::string self = "/proc/self/fd/" + std::to_string(next.get());
         for (int attempt = 0; nextName.empty() && attempt < 100; ++attempt) {
-            nextName = ourName(tag, kNewVersionSuffix);
+            nextName = ourName(tag, randomPart(), kNewVersionSuffix);
             if (::linkat(AT_FDCWD, self.c_str(), folder.get(), nextName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
                 const int error = errno;
                 nextName.clear();
@@ -253,72 +293,105 @@ Status ReplacementFile::Impl::replaceTarget()
     return {};
 }
 
-// The copy beside the target is whole and synced; from here on it is the one
-// whole version until the target is, so a failure keeps it.
+// The new version is whole and synced beside the target. A synced copy of
+// the old one joins it, under its final name only once whole, before the
+// target is touched: a crash then leaves both whole, and a failure puts the
+// old one back.
 Status ReplacementFile::Impl::writeInPlace()
 {
-    writingInPlace = true;
-    const auto keptCopy = [this](int error) {
-        return Status::failed(std::string(std::strerror(error)) + "; the new content is whole in " +
-                              (resolved.parent_path() / nextName).string());
-    };
-    std::vector<char> block(1 << 20);
-    off_t at = 0;
-    while (true) {
-        const ssize_t got = posix::retryInterrupted([&] { return ::pread(next.get(), block.data(), block.size(), at); });
-        if (got < 0)
-            return keptCopy(errno);
-        if (got == 0)
-            break;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t wrote = posix::retryInterrupted(
-                [&] { return ::pwrite(target.get(), block.data() + done, std::size_t(got - done), at + done); });
-            if (wrote < 0)
-                return keptCopy(errno);
-            done += wrote;
-        }
-        at += got;
+    const std::string stem = nextName.substr(0, nextName.size() - kNewCopySuffix.size());
+    const std::string partialName = stem + std::string(kOldCopySuffix) + std::string(kNewVersionSuffix);
+    const std::string oldName = stem + std::string(kOldCopySuffix);
+    posix::Descriptor old(
+        ::openat(folder.get(), partialName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!old.valid())
+        return posix::failure(errno);
+    int error = ::flock(old.get(), LOCK_EX) == 0 ? copyContent(target.get(), old.get()) : errno;
+    if (error == 0 && ::renameat(folder.get(), partialName.c_str(), folder.get(), oldName.c_str()) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(folder.get()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlinkat(folder.get(), partialName.c_str(), 0);
+        ::unlinkat(folder.get(), oldName.c_str(), 0);
+        return posix::failure(error);
     }
-    if (posix::retryInterrupted([&] { return ::ftruncate(target.get(), at); }) != 0 || ::fsync(target.get()) != 0)
-        return keptCopy(errno);
+    if ((error = copyContent(next.get(), target.get())) != 0) {
+        if (copyContent(old.get(), target.get()) != 0) {
+            keepCopies = true;
+            return Status::failed(std::string(std::strerror(error)) + "; the old content is whole in " +
+                                  (resolved.parent_path() / oldName).string() + ", the new in " +
+                                  (resolved.parent_path() / nextName).string());
+        }
+        ::unlinkat(folder.get(), oldName.c_str(), 0);
+        return posix::failure(error);
+    }
     committed = true;
-    ::unlinkat(folder.get(), nextName.c_str(), 0);
-    nextName.clear();
-    // Should the removal not survive a crash, the next save removes the copy.
-    ::fsync(folder.get());
+    // A copy whose removal fails or does not survive a crash is removed by
+    // the next save.
+    ::unlinkat(folder.get(), oldName.c_str(), 0);
+    discardNext();
     return {};
 }
 
-// What killed saves of this file left: a new version nobody holds, or the
-// copy of an in-place write that did finish.
+// What earlier saves of this file left (killed, or a removal failed). Taken
+// only when no running save holds it:
+// - a ".tmp" file: a new version or a copy not yet whole;
+// - a ".new" copy alone: the in-place write never began, or ended;
+// - an ".old" copy alone: the in-place write ended;
+// - both: the target may be half-written; they go once it is whole again
+//   (equal to one of them), else they are the versions to recover from.
 void ReplacementFile::Impl::removeLeftovers()
 {
     DIR* listing = ::fdopendir(::dup(folder.get()));
     if (!listing)
         return;
     const std::string ours = std::string(kOurPrefix) + tag + '-';
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view entryName = entry->d_name;
-        const bool newVersion = endsWith(entryName, kNewVersionSuffix);
-        if (!entryName.starts_with(ours) || !(newVersion || endsWith(entryName, kCopySuffix)))
-            continue;
-        const posix::Descriptor leftover(
-            ::openat(folder.get(), entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-        if (!leftover.valid() || ::flock(leftover.get(), LOCK_EX | LOCK_NB) != 0)
-            continue;
-        const posix::Descriptor current(
-            ::openat(folder.get(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-        if (newVersion || (current.valid() && sameContent(leftover.get(), current.get())))
-            ::unlinkat(folder.get(), entry->d_name, 0);
-    }
+    std::set<std::string> names;
+    while (const dirent* entry = ::readdir(listing))
+        if (std::string_view(entry->d_name).starts_with(ours))
+            names.insert(entry->d_name);
     ::closedir(listing);
+
+    const auto openUnheld = [this](const std::string& leftover) {
+        posix::Descriptor file(
+            ::openat(folder.get(), leftover.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+        if (file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            return posix::Descriptor();
+        return file;
+    };
+    const auto remove = [this](const std::string& leftover) { ::unlinkat(folder.get(), leftover.c_str(), 0); };
+    const posix::Descriptor current(
+        ::openat(folder.get(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    for (const std::string& leftover : names) {
+        const bool isNew = endsWith(leftover, kNewCopySuffix);
+        const bool isOld = endsWith(leftover, kOldCopySuffix);
+        const posix::Descriptor file = openUnheld(leftover);
+        if (!file.valid()) {
+            continue;
+        } else if (endsWith(leftover, kNewVersionSuffix)) {
+            remove(leftover);
+        } else if (isNew || isOld) {
+            const std::string stem = leftover.substr(0, leftover.size() - (isNew ? kNewCopySuffix : kOldCopySuffix).size());
+            const std::string partner = stem + std::string(isNew ? kOldCopySuffix : kNewCopySuffix);
+            const posix::Descriptor other = openUnheld(partner);
+            const bool alone = !names.contains(partner);
+            const bool whole = current.valid() && (sameContent(file.get(), current.get()) ||
+                                                   (other.valid() && sameContent(other.get(), current.get())));
+            if (alone || whole) {
+                remove(leftover);
+                if (!alone)
+                    remove(partner);
+            }
+        }
+    }
 }
 
 ReplacementFile::ReplacementFile() : impl_(std::make_unique<Impl>()) {}
 
 ReplacementFile::~ReplacementFile()
 {
-    if (!impl_->committed && !impl_->writingInPlace)
+    if (!impl_->committed && !impl_->keepCopies)
         impl_->discardNext();
 }
 

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# hueloom-cli set against failing system calls, kills and a second writer.
+# Every run ends with the old file byte for byte and a message, or with the
+# new file whole; never a mix, never a file of ours left behind.
+set -euo pipefail
+cli="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+file="$work/game.cfg"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+old="$work/old"
+new="$work/new"
+printf 'a=1\r\nname=old\r\nb=2\r\n' > "$old"
+printf 'a=1\r\nname=Bob\r\nb=2\r\n' > "$new"
+reset() { rm -f "$work"/.~hueloom-*; cp "$old" "$file"; }
+leftovers() { find "$work" -maxdepth 1 -name '.~hueloom-*' | wc -l; }
+
+# Which calls a save makes, and how many of each came before the save began
+# (loading the program), from one traced run; then each of those calls
+# failed in turn. `reset` prepares the file before every run.
+inject_all() {
+  local label="$1" trace="$work/trace" runs=0
+  reset
+  strace -f -qq -o "$trace" "$cli" set "$file" Bob > /dev/null
+  local start calls
+  start=$(grep -n "newfstatat(AT_FDCWD, \"$file\"" "$trace" | head -1 | cut -d: -f1)
+  calls=$(sed -n "$start,\$p" "$trace" | sed -E 's/^[0-9]+ +//; s/\(.*//' | grep -E '^[a-z_0-9]+$' |
+    grep -Ev '^(brk|mmap|munmap|mprotect|futex|exit_group|sysinfo|getrandom|rt_sig.*|madvise)$' | sort -u)
+  for call in $calls; do
+    local before total n error code what
+    before=$(head -n $((start - 1)) "$trace" | sed -E 's/^[0-9]+ +//' | grep -c "^$call(" || true)
+    total=$(sed -E 's/^[0-9]+ +//' "$trace" | grep -c "^$call(" || true)
+    for ((n = before + 1; n <= total; n++)); do
+      for error in EIO ENOSPC EPERM EINTR; do
+        reset
+        code=0
+        strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:error=$error:when=$n" \
+          "$cli" set "$file" Bob > "$work/out" 2> "$work/err" || code=$?
+        runs=$((runs + 1))
+        what="$label: $call #$n $error: exit $code"
+        if [ "$code" -eq 0 ]; then
+          cmp -s "$file" "$new" || fail "$what but the file is not the new one"
+          # A sync that failed promises nothing: the save did not succeed.
+          [ "$call" != fsync ] && [ "$call" != fdatasync ] || fail "$what: a failed sync reported as success"
+        elif [ "$code" -eq 1 ]; then
+          [ -s "$work/err" ] || fail "$what without a message"
+          if ! cmp -s "$file" "$old"; then
+            cmp -s "$file" "$new" && grep -q -e 'folder could not be synced' -e 'standard output' "$work/err" ||
+              fail "$what and the file is neither old nor new with a reason: $(cat "$work/err")"
+          fi
+        else
+          fail "$what: $(cat "$work/err")"
+        fi
+        if [ "$(leftovers)" -ne 0 ] && ! grep -q 'is whole in' "$work/err"; then
+          # Only a removal that failed after the save may leave one, for the next save.
+          "$cli" set "$file" Bob > /dev/null 2>&1
+          [ "$code" -eq 0 ] && [ "$(leftovers)" -eq 0 ] || fail "$what left a file of ours"
+        fi
+        check_extra "$what"
+      done
+    done
+  done
+  echo "fault injection, $label: $runs runs over: $(echo $calls)"
+}
+
+# A file of its own: a new version renamed over it.
+check_extra() { :; }
+inject_all "renamed"
+
+# A file with a second name: written in place, both names stay one file.
+reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; ln "$file" "$work/link.cfg"; }
+check_extra() { [ "$file" -ef "$work/link.cfg" ] || fail "$1: the two names are two files now"; }
+inject_all "in place"
+reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; }
+
+# Killed at random moments: wholly old or wholly new, at most one file of
+# ours left, and the next save removes it.
+big_old="$work/big.old"
+for i in $(seq 200000); do printf 'setting_%d=some value of the game\n' "$i"; done > "$big_old"
+printf 'name=old\n' >> "$big_old"
+big_new="$work/big.new"
+sed 's/$/\r/' "$big_old" | sed 's/^name=old\r$/name=Bob\r/' > "$big_new"
+rm -f "$work/link.cfg"
+for i in $(seq 30); do
+  cp "$big_old" "$file"
+  "$cli" set "$file" Bob > /dev/null 2>&1 &
+  pid=$!
+  sleep "0.0$((RANDOM % 90 + 10))"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  cmp -s "$file" "$big_old" || cmp -s "$file" "$big_new" || fail "kill $i left a mixed file"
+  [ "$(leftovers)" -le 1 ] || fail "kill $i left $(leftovers) files of ours"
+done
+"$cli" set "$file" Bob > /dev/null
+[ "$(leftovers)" -eq 0 ] || fail "the next save did not remove what a killed save left"
+
+# Two writers at once: one of the two results, never a mix.
+for i in $(seq 10); do
+  cp "$big_old" "$file"
+  "$cli" set "$file" Ann > /dev/null 2>&1 & a=$!
+  "$cli" set "$file" Bob > /dev/null 2>&1 & b=$!
+  wait "$a" || true
+  wait "$b" || true
+  name="$(grep -a '^name=' "$file" | tr -d '\r')"
+  [ "$name" == "name=Ann" ] || [ "$name" == "name=Bob" ] || fail "two writers gave '$name'"
+  [ "$(grep -c 'setting_' "$file")" -eq 200000 ] || fail "two writers lost lines"
+done
+
+# A failed write of the output is a failure, said so.
+reset
+code=0
+"$cli" set "$file" Bob > /dev/full 2> "$work/err" || code=$?
+[ "$code" -eq 1 ] && grep -q 'cannot write to standard output' "$work/err" ||
+  fail "set >/dev/full gave exit $code: $(cat "$work/err")"
+
+[ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
+echo "all save fault checks passed"

@@ -1,0 +1,287 @@
+// What a save must never do to a file: write another file than the one read,
+// replace a device, hang on a FIFO, lose its owner, mode, attributes or
+// links, lose another program's changes, or blow up on a huge file.
+
+#include "cli/cli.h"
+#include "files/file_access.h"
+#include "files/save_commands.h"
+
+#include "files_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace hueloom {
+namespace {
+
+using test::entriesOf;
+using test::readBytes;
+using test::writeBytes;
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = cli::runCli(args, out, err, false);
+    return {code, out.str(), err.str()};
+}
+
+struct stat statusOf(const std::string& path)
+{
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+class SaveSafety : public testing::Test {
+protected:
+    std::string pathOf(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+    void write(const std::string& name, std::string_view bytes) const
+    {
+        // By bytes: some names here are not UTF-8.
+        std::ofstream(pathOf(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const
+    {
+        std::ostringstream bytes;
+        bytes << std::ifstream(pathOf(name), std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+    test::IsolatedConfig config;
+    QTemporaryDir dir;
+};
+
+TEST_F(SaveSafety, TheFileWrittenIsTheFileReadWhateverLinksLeadThere)
+{
+    // alias -> real/sub, and real/sub/link -> ../target.cfg, which the kernel
+    // takes to real/target.cfg; by text it would be ./target.cfg.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pathOf("real/sub"))));
+    ASSERT_EQ(::symlink("real/sub", pathOf("alias").c_str()), 0);
+    ASSERT_EQ(::symlink("../target.cfg", pathOf("real/sub/link").c_str()), 0);
+    write("real/target.cfg", "a=1\r\nname=old\r\n");
+    write("target.cfg", "unrelated\r\nname=keep\r\n");
+
+    const CliRun r = run({"set", pathOf("alias/link"), "Bob"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(read("real/target.cfg"), "a=1\r\nname=Bob\r\n");
+    EXPECT_EQ(read("target.cfg"), "unrelated\r\nname=keep\r\n");
+    EXPECT_TRUE(S_ISLNK(statusOf(pathOf("real/sub/link")).st_mode));
+    EXPECT_EQ(entriesOf(dir.path() + "/real"), (QStringList{"sub", "target.cfg"}));
+}
+
+TEST_F(SaveSafety, SpecialFilesAreRefusedAtOnceAndStayWhatTheyAre)
+{
+    ASSERT_EQ(::mkfifo(pathOf("fifo").c_str(), 0644), 0);
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(pathOf("folder"))));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = pathOf("socket");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::vector<std::string> specials{"fifo", "folder", "socket"};
+    // A copy of the null device, so that a fault replaces only the copy.
+    if (::mknod(pathOf("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        specials.push_back("null");
+
+    for (const std::string& name : specials) {
+        const mode_t type = statusOf(pathOf(name)).st_mode & S_IFMT;
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"set", pathOf(name), "Bob"}, std::vector<std::string>{"show", pathOf(name)}}) {
+            const CliRun r = run(args);
+            EXPECT_EQ(r.code, 1) << name;
+            EXPECT_EQ(r.err, "hueloom-cli: Cannot open file " + pathOf(name) + ": not a regular file\n");
+        }
+        EXPECT_EQ(statusOf(pathOf(name)).st_mode & S_IFMT, type) << name;
+    }
+    ::close(listener);
+
+    // Save As onto a special file is refused the same way.
+    GameFile file;
+    const SaveOutcome outcome = saveAs(file, "name=x", [&] { return os::Path(pathOf("fifo")); });
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.error.toStdString(), "Cannot create file " + pathOf("fifo") + ": not a regular file");
+}
+
+TEST_F(SaveSafety, ModeOwnerGroupAttributesAndLinksAreKept)
+{
+    struct Case {
+        mode_t mode;
+        bool otherOwner;  // the file belongs to nobody:nogroup
+    };
+    const Case cases[] = {{0600, true}, {0444, false}, {04755, false}, {02750, true}, {01644, false}, {0640, false}};
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        if ((c.otherOwner || c.mode == 0444) && !root)
+            continue;  // only root may write these
+        const std::string path = pathOf("game.cfg");
+        write("game.cfg", "a=1\r\nname=old\r\n");
+        if (c.otherOwner)
+            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const struct stat before = statusOf(path);
+
+        const CliRun r = run({"set", path, "Bob"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const struct stat after = statusOf(path);
+        EXPECT_EQ(after.st_mode & 07777, c.mode) << std::oct << c.mode;
+        EXPECT_EQ(after.st_uid, before.st_uid) << std::oct << c.mode;
+        EXPECT_EQ(after.st_gid, before.st_gid) << std::oct << c.mode;
+        EXPECT_EQ(read("game.cfg"), "a=1\r\nname=Bob\r\n");
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+    }
+
+    const std::string path = pathOf("attributes.cfg");
+    write("attributes.cfg", "name=old\r\n");
+    if (::setxattr(path.c_str(), "user.hueloom", "kept", 4, 0) == 0) {
+        ASSERT_EQ(run({"set", path, "Bob"}).code, 0);
+        char value[8] = {};
+        EXPECT_EQ(::getxattr(path.c_str(), "user.hueloom", value, sizeof value), 4);
+        EXPECT_STREQ(value, "kept");
+    }
+
+    // Two names for one file stay one file.
+    write("first.cfg", "name=old\r\n");
+    ASSERT_EQ(::link(pathOf("first.cfg").c_str(), pathOf("second.cfg").c_str()), 0);
+    const CliRun r = run({"set", pathOf("first.cfg"), "Bob"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(read("second.cfg"), "name=Bob\r\n");
+    EXPECT_EQ(statusOf(pathOf("first.cfg")).st_ino, statusOf(pathOf("second.cfg")).st_ino);
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"attributes.cfg", "first.cfg", "second.cfg"}));
+}
+
+TEST_F(SaveSafety, AFileOfAnotherOwnerIsWrittenInPlaceAndKeepsItsOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the file to one user and save it as another";
+    ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+    const std::string path = pathOf("shared.cfg");
+    write("shared.cfg", "a=1\r\nname=old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+
+    const std::optional<bool> saved = test::runUnprivileged([&] { return run({"set", path, "Bob"}).code == 0; });
+    ASSERT_TRUE(saved.has_value()) << "cannot switch to an unprivileged user";
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(read("shared.cfg"), "a=1\r\nname=Bob\r\n");
+    EXPECT_EQ(statusOf(path).st_uid, 0u);
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"shared.cfg"});
+}
+
+TEST_F(SaveSafety, TheLongestFileNameCanBeSaved)
+{
+    const std::string name(255, 'n');
+    write(name, "name=old\r\n");
+    const CliRun r = run({"set", pathOf(name), "Bob"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(read(name), "name=Bob\r\n");
+}
+
+TEST_F(SaveSafety, AFileTooLargeForMemoryFailsCleanly)
+{
+    const std::string path = pathOf("huge.cfg");
+    write("huge.cfg", "");
+    if (::truncate(path.c_str(), off_t(1) << 40) != 0)
+        GTEST_SKIP() << "this file system holds no sparse 1 TB file";
+    for (const char* command : {"set", "show"}) {
+        std::vector<std::string> args{command, path};
+        if (args[0] == "set")
+            args.push_back("Bob");
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "hueloom-cli: Cannot open file " + path + ": too large\n");
+    }
+    EXPECT_EQ(statusOf(path).st_size, off_t(1) << 40);
+}
+
+TEST_F(SaveSafety, ChangesAnotherProgramMadeSinceTheLoadAreKept)
+{
+    struct Case {
+        const char* what;
+        std::string changedTo;  // by the other program, after the load
+        std::string saved;
+        bool added;
+    };
+    const Case cases[] = {
+        {"appended", "a=1\r\nname=old\r\nb=2\r\n", "a=1\r\nname=new\r\nb=2\r\n", false},
+        {"rewritten by a rename", "z=9\r\nname=other\r\n", "z=9\r\nname=new\r\n", false},
+        {"name line removed", "a=1\r\nc=3\r\n", "a=1\r\nc=3\r\nname=new\r\n", true},
+    };
+    for (const Case& c : cases) {
+        const QString path = QString::fromStdString(pathOf("game.cfg"));
+        writeBytes(path, "a=1\r\nname=old\r\n");
+        GameFile file;
+        ASSERT_EQ(file.LoadFromFile(path), std::nullopt);
+        file.document.FindNameLine();
+        if (std::string(c.what) == "rewritten by a rename") {
+            writeBytes(path + ".new", c.changedTo);
+            ASSERT_TRUE(::rename((pathOf("game.cfg") + ".new").c_str(), pathOf("game.cfg").c_str()) == 0);
+        } else {
+            writeBytes(path, c.changedTo);
+        }
+
+        const SaveOutcome outcome = saveAs(file, "name=new", [&] { return pathFromText(path); });
+        EXPECT_TRUE(outcome.written) << c.what << ": " << outcome.error.toStdString();
+        EXPECT_EQ(readBytes(path), c.saved) << c.what;
+        EXPECT_TRUE(outcome.notice.contains("changes were kept")) << c.what;
+        EXPECT_EQ(outcome.notice.contains("added as its last line"), c.added) << c.what;
+
+        // The next save knows the version it wrote and says nothing more.
+        const SaveOutcome again = saveAs(file, "name=again", [&] { return pathFromText(path); });
+        EXPECT_EQ(again.notice, "") << c.what;
+    }
+}
+
+TEST_F(SaveSafety, FileNamesAreTheBytesGivenAndMessagesShowNoControlCharacter)
+{
+    // Latin-1 é is not UTF-8; decoding it would reach the file named with U+FFFD.
+    write("caf\xe9.cfg", "name=old\r\n");
+    write("caf\xef\xbf\xbd.cfg", "name=other\r\n");
+    EXPECT_EQ(run({"set", pathOf("caf\xe9.cfg"), "Bob"}).code, 0);
+    EXPECT_EQ(read("caf\xe9.cfg"), "name=Bob\r\n");
+    EXPECT_EQ(read("caf\xef\xbf\xbd.cfg"), "name=other\r\n");
+    EXPECT_EQ(run({"show", pathOf("caf\xe9.cfg")}).out, "{yellow}Bob\n");
+
+    const CliRun missing = run({"set", pathOf("\x1b[2J\xe9\x07.cfg"), "Bob"});
+    EXPECT_EQ(missing.err, "hueloom-cli: Cannot open file " + pathOf("\\x1b[2J\\xe9\\x07.cfg") +
+                               ": No such file or directory\n");
+    const CliRun command = run({"\x1b]0;title\x07"});
+    EXPECT_EQ(command.err, "hueloom-cli: unknown command '\\x1b]0;title\\x07' (try --help)\n");
+
+    const CliRun notAFolder = run({"set", "/dev/null/x.cfg", "Bob"});
+    EXPECT_EQ(notAFolder.err, "hueloom-cli: Cannot open file /dev/null/x.cfg: Not a directory\n");
+}
+
+TEST_F(SaveSafety, ShowNeverWritesAControlByteAndSetWarnsOfAnEmptyName)
+{
+    write("game.cfg", std::string("name=\x03" "B\x00\x07\x1bo", 11));
+    const CliRun shown = run({"show", pathOf("game.cfg")});
+    EXPECT_EQ(shown.code, 0);
+    EXPECT_EQ(shown.out, "{red}B\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDo\n");
+    EXPECT_NE(shown.err.find("a byte the game may not show"), std::string::npos);
+
+    const CliRun empty = run({"set", pathOf("game.cfg"), "{auto}abc"});
+    EXPECT_EQ(empty.code, 0);
+    EXPECT_EQ(read("game.cfg"), "name=");
+    EXPECT_NE(empty.err.find("the name written is empty"), std::string::npos) << empty.err;
+    EXPECT_EQ(run({"set", pathOf("game.cfg"), ""}).err, "");
+}
+
+} // namespace
+} // namespace hueloom

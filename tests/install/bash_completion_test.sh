@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Drives the hueloom-cli completion as bash does on Tab, in a non-interactive
+# bash with bash-completion loaded, and checks that what it offers is what
+# hueloom-cli accepts.
+#   bash_completion_test.sh COMPLETION_SCRIPT HUELOOM_CLI
+set -uo pipefail
+script=$1 cli=$2
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+source /usr/share/bash-completion/bash_completion
+source "$script"
+spec=$(complete -p hueloom-cli) || { echo "FAIL: no completion for hueloom-cli"; exit 1; }
+function=$(sed -n 's/.*-F \([^ ]*\) .*/\1/p' <<<"$spec")
+
+# Completes the last of the given words, as after typing them and Tab;
+# prints the offers sorted, on one line.
+offers() {
+  COMP_WORDS=(hueloom-cli "$@")
+  COMP_CWORD=$#
+  COMP_LINE="hueloom-cli $*"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  "$function" hueloom-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  printf '%s\n' "${COMPREPLY[@]}" | sort | xargs
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+touch game.cfg notes.txt
+mkdir saves
+
+# words typed (the last one is completed) | offers expected
+cases=(
+  "''|--help --version encode preview set show"
+  "s|set show"
+  "--|--help --version"
+  "encode --r|--raw"
+  "encode -|--end-colour --help --raw"
+  "preview -|--end-colour --help"
+  "preview --end-colour ''|auto black gray grey red white yellow"
+  "encode --end-colour gr|gray grey"
+  "encode --raw --end-colour red ''|"
+  "set ''|game.cfg notes.txt saves"
+  "set ga|game.cfg"
+  "set game.cfg ''|"
+  "show --help ''|game.cfg notes.txt saves"
+  "show -- ''|game.cfg notes.txt saves"
+  "show game.cfg ''|"
+)
+for case in "${cases[@]}"; do
+  words=${case%%|*} expected=${case#*|}
+  eval "set -- $words"
+  got=$(offers "$@")
+  [ "$got" = "$expected" ] || fail "hueloom-cli $words<Tab> offers '$got', expected '$expected'"
+done
+
+# The offers agree with hueloom-cli: the commands are those of --help, and
+# every colour is one --end-colour takes.
+commands=$(offers '' | tr ' ' '\n' | grep -v '^-' | xargs)
+help_commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | grep -oE '^  [a-z]+' | sort | xargs)
+[ "$commands" = "$help_commands" ] || fail "completion offers commands '$commands', --help names '$help_commands'"
+for colour in $(offers preview --end-colour ''); do
+  "$cli" preview --end-colour "$colour" A >/dev/null || fail "hueloom-cli refuses --end-colour $colour"
+done
+exit "$failed"
