@@ -15,7 +15,8 @@ namespace {
 // short whatever the file's name, and tied to it by TAG, so that the next
 // save of that file finds and removes what a killed save left.
 constexpr std::wstring_view kOurPrefix = L".~hueloom-";
-constexpr std::wstring_view kTempExtension = L".tmp";
+constexpr std::wstring_view kTempExtension = L".tmp";  // the new version
+constexpr std::wstring_view kOldCopyExtension = L".old";  // the old one, during a write in place
 constexpr DWORD kChunk = 1 << 30;
 // What a user or a program sets on a settings file; read-only is not among
 // them, as a read-only file is refused.
@@ -97,11 +98,32 @@ Status writeAll(HANDLE file, std::string_view bytes)
     return {};
 }
 
+// Makes `into` hold exactly what `from` holds, on disk.
+Status copyWhole(HANDLE from, HANDLE into)
+{
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(from, start, nullptr, FILE_BEGIN) || !SetFilePointerEx(into, start, nullptr, FILE_BEGIN))
+        return win32::lastErrorStatus();
+    std::vector<char> buffer(std::size_t(1) << 20);
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(from, buffer.data(), DWORD(buffer.size()), &got, nullptr))
+            return win32::lastErrorStatus();
+        if (got == 0)
+            break;
+        if (Status status = writeAll(into, {buffer.data(), got}); !status.ok())
+            return status;
+    }
+    if (!SetEndOfFile(into) || !FlushFileBuffers(into))
+        return win32::lastErrorStatus();
+    return {};
+}
+
 void removeLeftovers(const std::wstring& target)
 {
     const std::wstring ours = ourNamesFor(target);
     const std::wstring folder = target.substr(0, nameStart(target));
-    const std::wstring pattern = ours + L"*" + std::wstring(kTempExtension);
+    const std::wstring pattern = ours + L"*";
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
@@ -239,29 +261,34 @@ Status ReplacementFile::Impl::replaceTarget()
     return {};
 }
 
+// The old content is first copied beside the file and synced, so that a
+// write into the file that fails half way can put it back.
 Status ReplacementFile::Impl::copyIntoTarget()
 {
-    win32::FileHandle into(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                       nullptr, OPEN_EXISTING, 0, nullptr));
+    win32::FileHandle into(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!into.valid())
         return win32::lastErrorStatus();
-    LARGE_INTEGER start{};
-    if (!SetFilePointerEx(temp.get(), start, nullptr, FILE_BEGIN))
+    const std::wstring oldCopyPath = tempPath.substr(0, tempPath.size() - kTempExtension.size())
+                                     + std::wstring(kOldCopyExtension);
+    win32::FileHandle oldCopy(CreateFileW(oldCopyPath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!oldCopy.valid())
         return win32::lastErrorStatus();
-    std::vector<char> buffer(std::size_t(1) << 20);
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(temp.get(), buffer.data(), DWORD(buffer.size()), &got, nullptr))
-            return win32::lastErrorStatus();
-        if (got == 0)
-            break;
-        if (Status status = writeAll(into.get(), {buffer.data(), got}); !status.ok())
-            return status;
+    Status status = copyWhole(into.get(), oldCopy.get());
+    if (status.ok()) {
+        status = copyWhole(temp.get(), into.get());
+        if (!status.ok() && !copyWhole(oldCopy.get(), into.get()).ok())
+            // The file is damaged and only the copy holds its old content: keep it.
+            return Status::failed(status.reason + "; the old content is in " + win32::utf8FromWide(oldCopyPath));
+        if (status.ok() && !into.close())
+            status = win32::lastErrorStatus();
     }
-    if (!SetEndOfFile(into.get()) || !FlushFileBuffers(into.get()) || !into.close())
-        return win32::lastErrorStatus();
-    discardTemp();
-    return {};
+    oldCopy.close();
+    DeleteFileW(oldCopyPath.c_str());
+    if (status.ok())
+        discardTemp();
+    return status;
 }
 
 const Path& ReplacementFile::resolvedTarget() const
