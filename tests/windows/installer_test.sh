@@ -35,12 +35,21 @@ wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall e
 echo "== the installed programs start"
 encoded="$(wine "$dir/hueloom-cli.exe" encode '{red}B{yellow}ob' | tr -d '\r')"
 [ "$encoded" = "03 42 01 6F 62" ] || fail "installed hueloom-cli.exe printed '$encoded'"
-wine "$dir/hueloom.exe" >/dev/null 2>&1 &
-window=$!
-sleep 5
-kill -0 "$window" 2>/dev/null || { wait "$window" || true; fail "installed hueloom.exe ended at once"; }
-kill "$window"
-wait "$window" 2>/dev/null || true
+# The window in an X server of its own: at a first start it shows itself
+# and its open dialog.
+export dir
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  wine "$dir/hueloom.exe" >/dev/null 2>&1 &
+  app=$!
+  shown=""
+  for _ in $(seq 300); do
+    shown="$(xdotool search --onlyvisible --name "^Hueloom  " 2>/dev/null | head -n 1)" || true
+    [ -n "$shown" ] && break
+    sleep 0.1
+  done
+  kill "$app" 2>/dev/null
+  wait "$app" 2>/dev/null
+  [ -n "$shown" ]' || fail "the installed hueloom.exe showed no window"
 
 echo "== uninstall"
 # The uninstaller copies itself elsewhere and returns at once; wait for its work.
