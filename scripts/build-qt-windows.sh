@@ -66,8 +66,14 @@ options=(
   -DFEATURE_itemmodeltester=OFF
 )
 
+# Fixes to Debian's source that this configuration needs.
+patches=("$root"/scripts/qt-windows-patches/*.patch)
+
+# The build folder is keyed by what configures it, the installed Qt by that
+# and the fixes too, so that a new fix rebuilds only what it touches.
 key="$( (printf '%s\n' "$deb_version" "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)"
-prefix="$cache/qt-$qt_version-$key"
+installed_key="$( (echo "$key"; cat "${patches[@]}") | sha256sum | cut -c1-12)"
+prefix="$cache/qt-$qt_version-$installed_key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
@@ -105,6 +111,13 @@ if [ ! -f "$src/.unpacked" ]; then
   [ "$unpacked" = "$src" ] || mv "$unpacked" "$src"
   touch "$src/.unpacked"
 fi
+for patch in "${patches[@]}"; do
+  applied="$src/.applied-$(basename "$patch")"
+  if [ ! -f "$applied" ]; then
+    patch -d "$src" -p1 --forward --quiet <"$patch"
+    touch "$applied"
+  fi
+done
 
 build="$work/build"
 cmake -S "$src" -B "$build" "${options[@]}" \
