@@ -30,8 +30,8 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] 
 : >"$home/hueloom.txt"
 : >"$home/minimal.txt"
 for _ in $(seq "$runs"); do
-  (cd "$windows/app" && "$timer" "$run" ./hueloom.exe) >>"$home/hueloom.txt"
-  "$timer" "$run" "$windows/bench/minimal_window.exe" >>"$home/minimal.txt"
+  "$timer" "$run" "$windows/hueloom.exe" >>"$home/hueloom.txt"
+  "$timer" "$run" "$windows/minimal_window.exe" >>"$home/minimal.txt"
 done
 h_ms=$(cut -d' ' -f1 "$home/hueloom.txt" | median)
 m_ms=$(cut -d' ' -f1 "$home/minimal.txt" | median)

@@ -39,3 +39,6 @@ endif()
 # A Windows program keeps its DLLs, plugins and guide in its own folder.
 set(CMAKE_INSTALL_BINDIR .)
 set(HUELOOM_PACKAGE_NAME Hueloom-${PROJECT_VERSION}-windows-x64)
+
+# Debian's rcc compresses with zstd, which the Windows Qt is built without.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
