@@ -74,7 +74,15 @@ patches=("$root"/scripts/qt-windows-patches/*.patch)
 key="$( (printf '%s\n' "$deb_version" "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)"
 installed_key="$( (echo "$key"; cat "${patches[@]}") | sha256sum | cut -c1-12)"
 prefix="$cache/qt-$qt_version-$installed_key"
+# The offscreen platform (the window tests) reads fonts from Qt's lib/fonts
+# on Windows, and Qt ships none: it gets the Liberation fonts, the metric
+# twins of the fonts the form names.
+add_fonts() {
+  mkdir -p "$prefix/lib/fonts"
+  cp -u /usr/share/fonts/truetype/liberation/*.ttf "$prefix/lib/fonts/"
+}
 if [ -f "$prefix/.complete" ]; then
+  add_fonts
   echo "$prefix"
   exit 0
 fi
@@ -125,5 +133,6 @@ cmake -S "$src" -B "$build" "${options[@]}" \
   -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/configure.log"
 cmake --build "$build"
 cmake --install "$build" >"$work/install.log"
+add_fonts
 touch "$prefix/.complete"
 echo "$prefix"

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "tests/system_reasons.h"
 
 #include "files_test_support.h"
 
@@ -88,11 +89,12 @@ TEST_F(FileCommands, FailuresExitWithTheMessageAndTouchNothing)
         int code;
         std::string err;
     };
+    const std::string notFound = test::systemReason(test::Failure::MissingFile);
     const Case cases[] = {
         {{"set", pathOf("missing.cfg"), "Bob"}, 1,
-         "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + ": No such file or directory\n"},
+         "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + ": " + notFound + "\n"},
         {{"show", pathOf("missing.cfg")}, 1,
-         "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + ": No such file or directory\n"},
+         "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + ": " + notFound + "\n"},
         {{"show", noName}, 1, "hueloom-cli: " + noName + " has no line with \"name=\"\n"},
         {{"set", noName, "{purple}x"}, 2, "hueloom-cli: unknown tag {purple}\n"},
         {{"set", noName}, 2, "hueloom-cli: missing argument\n"},

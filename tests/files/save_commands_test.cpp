@@ -1,4 +1,5 @@
 #include "files/save_commands.h"
+#include "tests/system_reasons.h"
 
 #include "files/file_access.h"
 #include "files/preferences.h"
@@ -135,7 +136,8 @@ TEST_F(SaveCommands, AFailedWriteSaysCannotCreateFile)
     const QString missing = pathOf("no such folder/game.cfg");
     const SaveOutcome asOutcome = saveAs(file, kNewLine, [&] { return pathFromText(missing); });
     EXPECT_FALSE(asOutcome.written);
-    EXPECT_EQ(asOutcome.error, "Cannot create file " + missing + ": No such file or directory");
+    EXPECT_EQ(asOutcome.error, "Cannot create file " + missing + ": " +
+                                  QString::fromStdString(test::systemReason(test::Failure::MissingFolder)));
 
     ASSERT_TRUE(QFile::remove(game));
     ASSERT_TRUE(QDir().mkdir(game));

@@ -1,6 +1,7 @@
 // The File, Preferences and Help commands, and the first activation, with
 // the dialogs and message boxes answered as a user would answer them.
 #include "window_fixture.h"
+#include "tests/system_reasons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,13 @@
 namespace {
 
 const QString kInitialCaption = QStringLiteral("Hueloom") + QString(47, u' ');
+
+using hueloom::test::Failure;
+
+QString reason(Failure failure)
+{
+    return QString::fromStdString(hueloom::test::systemReason(failure));
+}
 
 // The folder under the test's home that holds Hueloom.INI: %APPDATA%\Hueloom
 // on Windows, $XDG_CONFIG_HOME elsewhere.
@@ -244,7 +252,7 @@ void FileCommandsTest::storedFileThatNoLongerOpensIsReported()
     DialogAnswers answers{pressOk};
     Window window;
     QTRY_VERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot open file " + missing + ": No such file or directory."});
+    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot open file " + missing + ": " + reason(Failure::MissingFile) + "."});
     QVERIFY(!action(window.form, "Save1")->isEnabled());
     QTest::keyClicks(window.entry, QStringLiteral("Al"));
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{yellow}Al"));
@@ -301,7 +309,7 @@ void FileCommandsTest::failedSaveIsReportedAndTheWindowGoesOn()
     DialogAnswers answers{pressOk};
     action(window.form, "Save1")->trigger();
     QVERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot create file " + settings + ": No such file or directory."});
+    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot create file " + settings + ": " + reason(Failure::MissingFolder) + "."});
 
     // The window keeps working, and the buffer still holds the name line.
     const QString elsewhere = path(QStringLiteral("elsewhere.cfg"));
@@ -326,7 +334,7 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     DialogAnswers open{chooseFile(second), pressOk};
     action(window.form, "Open1")->trigger();
     QVERIFY(open.allAnswered());
-    QCOMPARE(open.seen.value(1), QStringLiteral("ui_file_commands_test: Unable to write to Hueloom.INI: Not a directory."));
+    QCOMPARE(open.seen.value(1), "ui_file_commands_test: Unable to write to Hueloom.INI: " + reason(Failure::FileInFolderPlace) + ".");
     QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
 
     // Hueloom.INI could not follow, so Save must not put second.cfg's lines into first.cfg.
