@@ -72,6 +72,18 @@ window_named() {
   return 1
 }
 
+# Another visible window of the program than `main` (wine's file dialog has
+# no title).
+dialog_of() {
+  local id
+  for _ in $(seq 600); do
+    id="$(xdotool search --onlyvisible --classname 'hueloom.exe' 2>/dev/null | grep -vx "$1" | head -n 1)" || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
 title_becomes() {
   for _ in $(seq 200); do
     [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
@@ -114,7 +126,7 @@ printf 'seta r_mode "4"\r\nname=Old\r\nseta fov "90"\r\n' >"$settings"
 echo "== first run: no Hueloom.INI, the native open dialog asks for the settings file"
 start_program
 main="$(window_named '^Hueloom  ')" || fail "no main window"
-dialog="$(window_named '^Open$')" || fail "no open dialog at the first run"
+dialog="$(dialog_of "$main")" || fail "no open dialog at the first run"
 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 sleep 1
 xdotool type --delay 20 "$settings_for_windows"
@@ -128,7 +140,8 @@ echo "== next run: the remembered file loads; a coloured name is saved"
 start_program
 main="$(window_named '^Hueloom  ')" || fail "no main window"
 sleep 1
-xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 && fail "the open dialog came although a file is remembered"
+[ -z "$(xdotool search --onlyvisible --classname 'hueloom.exe' 2>/dev/null | grep -vx "$main")" ] ||
+  fail "a dialog came although a file is remembered"
 click_form "$main" 100 60          # into the entry box
 xdotool type --delay 30 "Bob"
 xdotool key Home shift+Right
