@@ -38,6 +38,11 @@ wm_pid=$!
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
 sleep 1
 
+# wine's desktop process belongs to the X display it started on; one left
+# from an earlier test's X server would take no new windows.
+"$run" --stop
+"$run" --start >/dev/null 2>&1
+
 # Hueloom.INI lives in the wine prefix's %APPDATA%\Hueloom.
 prefix="$("$run" --prefix)"
 appdata="$(find "$prefix/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Roaming' | grep -v /Public/ | head -n 1)"

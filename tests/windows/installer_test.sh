@@ -16,6 +16,7 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Hueloom'
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+
 wait_for() {
   for _ in $(seq 600); do
     eval "$1" && return 0
@@ -35,10 +36,15 @@ wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall e
 echo "== the installed programs start"
 encoded="$(wine "$dir/hueloom-cli.exe" encode '{red}B{yellow}ob' | tr -d '\r')"
 [ "$encoded" = "03 42 01 6F 62" ] || fail "installed hueloom-cli.exe printed '$encoded'"
-# The window in an X server of its own: at a first start it shows itself
-# and its open dialog.
-export dir
+# The window in an X server of its own: at a first start (no Hueloom.INI)
+# it shows itself and its open dialog.
+find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Hueloom/Hueloom.INI' -delete
+# wine's desktop process belongs to the X display it started on, so wine
+# starts anew on this one.
+export dir run
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$run" --stop
+  "$run" --start >/dev/null 2>&1
   wine "$dir/hueloom.exe" >/dev/null 2>&1 &
   app=$!
   shown=""
@@ -49,7 +55,9 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   done
   kill "$app" 2>/dev/null
   wait "$app" 2>/dev/null
+  "$run" --stop
   [ -n "$shown" ]' || fail "the installed hueloom.exe showed no window"
+"$run" --start >/dev/null 2>&1
 
 echo "== uninstall"
 # The uninstaller copies itself elsewhere and returns at once; wait for its work.
