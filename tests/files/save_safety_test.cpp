@@ -7,6 +7,7 @@
 #include "files/save_commands.h"
 
 #include "files_test_support.h"
+#include "posix_test_support.h"
 
 #include <gtest/gtest.h>
 
