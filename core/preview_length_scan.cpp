@@ -1,6 +1,7 @@
-#include "preview_length_scan.h"
+#include "core/preview_length_scan.h"
 
-#include "name_tables.h"
+#include "core/name_limits.h"
+#include "core/name_tables.h"
 
 #include <algorithm>
 #include <string_view>
@@ -29,8 +30,8 @@ PreviewScanResult PreviewLengthScan(const RichText& entry)
         budget += current == previous ? 1 : 2;
         ++count;
         previous = current;
-        flagged = budget > 11;
-        running = budget <= 10;
+        flagged = budget > kBudgetLimit;
+        running = budget < kBudgetLimit;
     }
 
     const std::size_t mirrored = std::min(count, entry.chars.size());

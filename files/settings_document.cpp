@@ -11,6 +11,15 @@ std::optional<std::size_t> lastNameLine(const GameBuffer& buffer)
     return std::nullopt;
 }
 
+std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer)
+{
+    const std::optional<std::size_t> index = lastNameLine(buffer);
+    if (!index)
+        return std::nullopt;
+    const std::string_view line = buffer.line(*index);
+    return line.substr(line.find(kNameKey) + kNameKey.size());
+}
+
 void SettingsDocument::FindNameLine()
 {
     if (const std::optional<std::size_t> found = lastNameLine(buffer))

@@ -14,6 +14,10 @@ inline constexpr std::string_view kNameKey = "name=";
 // case-sensitive, anywhere in the line).
 std::optional<std::size_t> lastNameLine(const GameBuffer& buffer);
 
+// The encoded name on the buffer's last name line: what follows the first
+// "name=" of that line. None when no line contains "name=".
+std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer);
+
 enum class NamePlacement {
     Replaced,  // the line at the name line index took the name line text
     Added,     // the buffer had no name line there: a new last line holds it

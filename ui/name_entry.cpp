@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "core/name_limits.h"
 #include "core/preview_length_scan.h"
 #include "ui_tform1.h"
 
@@ -17,13 +18,13 @@ void TForm1::RichEdit2Change()
 
     const int caret = entry->selectionStart();
     const int length = entry->length();
-    if (length > kNameLimit) {
+    if (length > hueloom::kNameLimit) {
         // Removing the 12th character runs this handler again, inside the call.
-        entry->select(kNameLimit, 1);
+        entry->select(hueloom::kNameLimit, 1);
         entry->replaceSelection({});
         // From 13 on the nested run cut the rest and updated the preview; the
         // caret stays at the end of the name.
-        if (length >= kNameLimit + 2)
+        if (length >= hueloom::kNameLimit + 2)
             return;
     }
     entry->setCaret(caret);

@@ -30,9 +30,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The game reads at most this many characters of a name.
-    static constexpr int kNameLimit = 11;
-
     // Name entry and preview
     void RichEdit2Change();
     void RichEdit2Enter();

@@ -72,5 +72,12 @@ TEST(PutNameLine, NeverOverwritesALineWithoutNameEquals)
     }
 }
 
+TEST(LastEncodedName, IsWhatFollowsTheFirstNameEqualsOfTheLastNameLine)
+{
+    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("name=a\r\nusername=b name=c\r\nx\r\n")), "b name=c");
+    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("name=\r\n")), "");
+    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("Name=a\r\n")), std::nullopt);
+}
+
 } // namespace
 } // namespace hueloom
