@@ -13,7 +13,7 @@ namespace hueloom {
 struct SaveOutcome {
     bool written = false;
     QString error;   // why nothing or not all was written; empty when none
-    QString notice;  // the name line was added to the file; empty when not
+    QString notice;  // a written file got the name line as a new last line; empty when not
 };
 
 // Save: the target is the path stored in the preferences file. The name
@@ -21,8 +21,9 @@ struct SaveOutcome {
 // nothing is written and nothing reported. The buffer is written only to
 // the file its lines were loaded from: when the preferences name another
 // file (their write failed after a load, or another copy of the program
-// stored a different path since), nothing is written and the error says why.
-SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText);
+// stored a different path since), nothing is written and the error says why,
+// with advice that fits: `afterSaveAs` when the last command was a Save As.
+SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs = false);
 
 // Save As: the name line goes into the buffer before `chooseTarget` asks for
 // a file; none (cancelled) writes nothing and reports nothing.

@@ -22,6 +22,7 @@ std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer)
 
 void SettingsDocument::FindNameLine()
 {
+    nameLineAddedUnwritten = false;
     if (const std::optional<std::size_t> found = lastNameLine(buffer))
         nameLineIndex = *found;
 }
@@ -41,6 +42,7 @@ NamePlacement SettingsDocument::putNameLine(std::string_view nameLineText)
     else
         buffer.addLastLine(nameLineText);
     FindNameLine();
+    nameLineAddedUnwritten = placement == NamePlacement::Added;
     return placement;
 }
 

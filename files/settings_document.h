@@ -30,9 +30,12 @@ public:
     GameBuffer buffer;
     // Set by a search that finds a name line, and by nothing else.
     std::size_t nameLineIndex = 0;
+    // The name line is one that putNameLine added and no write has taken to a
+    // file yet; the next successful write tells the user.
+    bool nameLineAddedUnwritten = false;
 
     // The last name line becomes the name line index; without one the index
-    // keeps its value.
+    // keeps its value. Runs after every load: the lines are the file's own.
     void FindNameLine();
 
     // Puts the name line text at the name line index when that line is a

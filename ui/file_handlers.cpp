@@ -17,12 +17,21 @@ void TForm1::FormActivate()
         chooseAndLoadFile(false);
         return;
     }
-    if (const std::optional<QString> error = gameFile.LoadFromFile(stored)) {
+    if (loadGameFile(stored))
+        ui->Save1->setEnabled(true);
+}
+
+// The name line is searched right after the load, before anything else can
+// fail: the index must never point into the file loaded before.
+bool TForm1::loadGameFile(const QString& path)
+{
+    if (const std::optional<QString> error = gameFile.LoadFromFile(path)) {
         showFailure(*error);
-        return;
+        return false;
     }
-    ui->Save1->setEnabled(true);
     gameFile.document.FindNameLine();
+    savedAsSinceLoad = false;
+    return true;
 }
 
 // Each step runs only when the one before it succeeded, so a file that did
@@ -34,10 +43,8 @@ void TForm1::chooseAndLoadFile(bool enablesSave)
     if (dialog->exec() != QDialog::Accepted)
         return;
     const QString path = dialog->selectedFiles().value(0);
-    if (const std::optional<QString> error = gameFile.LoadFromFile(path)) {
-        showFailure(*error);
+    if (!loadGameFile(path))
         return;
-    }
     if (const std::optional<QString> error = hueloom::writePreferredFile(path)) {
         showFailure(*error);
         return;
@@ -50,7 +57,6 @@ void TForm1::chooseAndLoadFile(bool enablesSave)
     // cannot clear its own, so the next one is a fresh dialog.
     OpenDialog1 = nullptr;
     dialog->deleteLater();
-    gameFile.document.FindNameLine();
 }
 
 void TForm1::New1Click()

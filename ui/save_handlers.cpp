@@ -21,7 +21,7 @@ std::string TForm1::NameEncoder()
 
 void TForm1::Save1Click()
 {
-    const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, NameEncoder());
+    const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, NameEncoder(), savedAsSinceLoad);
     reportSave(outcome.error, outcome.notice);
 }
 
@@ -34,8 +34,10 @@ void TForm1::SaveAs2Click()
             return std::nullopt;
         return dialog->selectedFiles().value(0);
     });
-    if (outcome.written)
+    if (outcome.written) {
         ui->Save1->setEnabled(true);
+        savedAsSinceLoad = true;
+    }
     reportSave(outcome.error, outcome.notice);
 }
 

@@ -57,6 +57,7 @@ private:
     void ChangeIniDirectory1Click();
     void HelpContents1Click();
     void chooseAndLoadFile(bool enablesSave);
+    bool loadGameFile(const QString& path);
 
     // Save and Save As
     void Save1Click();
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
 
     hueloom::GameFile gameFile;
+    // Save's advice differs once Save As has written the loaded lines elsewhere.
+    bool savedAsSinceLoad = false;
     bool activated = false;
     QString startupDirectory;
     QFileDialog* OpenDialog1 = nullptr;

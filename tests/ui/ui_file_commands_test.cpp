@@ -104,7 +104,12 @@ private slots:
     void cancelledSaveAsWritesNothing();
     void failedSaveIsReportedAndTheWindowGoesOn();
     void unrememberedFileIsNeverOverwritten();
+    void refusedSaveAdvisesWhatHelps_data();
+    void refusedSaveAdvisesWhatHelps();
+    void failedPreferencesWriteLeavesNoStaleNameLine_data();
+    void failedPreferencesWriteLeavesNoStaleNameLine();
     void fileWithoutNameLineGetsOneAdded();
+    void addedLineNoticeOnlyWithAWrite();
     void newEmptiesBothBoxesOnly();
     void helpComesFromTheStartupDirectory();
 
@@ -114,6 +119,8 @@ private:
     QString remembered() const;
     QAction* action(TForm1& form, const char* name) const;
     void typeRedBob(Window& window);
+    void breakPreferences();
+    void mendPreferences();
 
     std::unique_ptr<QTemporaryDir> home;
 };
@@ -154,6 +161,19 @@ void FileCommandsTest::typeRedBob(Window& window)
     selectWithKeys(window.entry, 0, 1);
     QTest::mouseClick(window.button(QStringLiteral("Red")), Qt::LeftButton);
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{red}B{yellow}ob"));
+}
+
+// A file where the preferences folder should be: Hueloom.INI cannot be written.
+void FileCommandsTest::breakPreferences()
+{
+    QVERIFY(QDir(path(QStringLiteral("config"))).removeRecursively());
+    writeFile(path(QStringLiteral("config")), "not a folder");
+}
+
+void FileCommandsTest::mendPreferences()
+{
+    QVERIFY(QFile::remove(path(QStringLiteral("config"))));
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral("config")));
 }
 
 void FileCommandsTest::firstRunAsksForAFile_data()
@@ -307,9 +327,7 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     remember(first);
 
     Window window;
-    // A file where the preferences folder should be: Hueloom.INI cannot be written.
-    QVERIFY(QDir(path(QStringLiteral("config"))).removeRecursively());
-    writeFile(path(QStringLiteral("config")), "not a folder");
+    breakPreferences();
 
     DialogAnswers open{chooseFile(second), pressOk};
     action(window.form, "Open1")->trigger();
@@ -318,8 +336,7 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
 
     // Hueloom.INI could not follow, so Save must not put second.cfg's lines into first.cfg.
-    QVERIFY(QFile::remove(path(QStringLiteral("config"))));
-    QDir(home->path()).mkpath(QStringLiteral("config"));
+    mendPreferences();
     remember(first);
     typeRedBob(window);
     DialogAnswers save{pressOk};
@@ -328,6 +345,100 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     QVERIFY2(save.seen.value(0).contains("Not saved"), qPrintable(save.seen.value(0)));
     QCOMPARE(readFile(first), QByteArray("first=1\r\nname=One\r\n"));
     QCOMPARE(readFile(second), QByteArray("second=2\r\nname=Two\r\n"));
+}
+
+void FileCommandsTest::refusedSaveAdvisesWhatHelps_data()
+{
+    QTest::addColumn<bool>("loadFails");
+    QTest::addColumn<bool>("saveAsFirst");
+    QTest::addColumn<QString>("advice");
+
+    // Save As writes the open file's settings where the user wants them;
+    // once it has, or with nothing open, only Open makes Save write a file.
+    QTest::newRow("after an Open whose preferences write failed") << false << false << "File > Save As.";
+    QTest::newRow("right after a Save As") << false << true << "File > Open.";
+    QTest::newRow("nothing loaded") << true << true << "File > Open first.";
+}
+
+void FileCommandsTest::refusedSaveAdvisesWhatHelps()
+{
+    QFETCH(bool, loadFails);
+    QFETCH(bool, saveAsFirst);
+    QFETCH(QString, advice);
+    const QString first = path(QStringLiteral("first.cfg"));
+    const QString second = path(QStringLiteral("second.cfg"));
+    writeFile(first, "name=One\r\n");
+    writeFile(second, "name=Two\r\n");
+    remember(first);
+    if (loadFails)
+        QVERIFY(QFile::remove(first));
+
+    std::optional<DialogAnswers> cannotOpen;
+    if (loadFails)
+        cannotOpen.emplace(std::initializer_list<DialogAnswers::Answer>{pressOk});
+    Window window;
+    if (loadFails) {
+        QTRY_VERIFY(cannotOpen->allAnswered());
+    } else {
+        breakPreferences();
+        DialogAnswers open{chooseFile(second), pressOk};
+        action(window.form, "Open1")->trigger();
+        QVERIFY(open.allAnswered());
+        mendPreferences();
+        remember(first);
+    }
+    typeRedBob(window);
+    if (saveAsFirst) {
+        DialogAnswers saveAs{chooseFile(path(QStringLiteral("copy.cfg")))};
+        action(window.form, "SaveAs2")->trigger();
+        QVERIFY(saveAs.allAnswered());
+    }
+
+    DialogAnswers save{pressOk, pressOk};
+    action(window.form, "Save1")->trigger();
+    QCOMPARE(save.seen.size(), 1);
+    QVERIFY2(save.seen[0].startsWith("ui_file_commands_test: Not saved:"), qPrintable(save.seen[0]));
+    QVERIFY2(save.seen[0].endsWith(advice), qPrintable(save.seen[0]));
+    QVERIFY(!QFile::exists(first) || readFile(first) == "name=One\r\n");
+}
+
+// After Open loaded second.cfg, Hueloom.INI could not be written. The name
+// line index must still be second.cfg's, not the one left from first.cfg,
+// where second.cfg holds another line.
+void FileCommandsTest::failedPreferencesWriteLeavesNoStaleNameLine_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("a line with name= in it") << QByteArray("a=1\r\nservername=keep\r\nb=2\r\nname=Two\r\n")
+                                              << QByteArray("a=1\r\nservername=keep\r\nb=2\r\nname=\x03" "B\x01ob\r\n");
+    QTest::newRow("a line without it") << QByteArray("a=1\r\nkeep=1\r\nname=Two\r\n")
+                                       << QByteArray("a=1\r\nkeep=1\r\nname=\x03" "B\x01ob\r\n");
+}
+
+void FileCommandsTest::failedPreferencesWriteLeavesNoStaleNameLine()
+{
+    QFETCH(QByteArray, second);
+    const QString first = path(QStringLiteral("first.cfg"));
+    const QString secondPath = path(QStringLiteral("second.cfg"));
+    writeFile(first, "x=1\r\nname=One\r\n");
+    writeFile(secondPath, second);
+    remember(first);
+
+    Window window;
+    breakPreferences();
+    DialogAnswers open{chooseFile(secondPath), pressOk};
+    action(window.form, "Open1")->trigger();
+    QVERIFY(open.allAnswered());
+    QCOMPARE(open.seen.value(1), QStringLiteral("ui_file_commands_test: Unable to write to Hueloom.INI."));
+
+    typeRedBob(window);
+    const QString copy = path(QStringLiteral("copy.cfg"));
+    // Only the save dialog: no notice of an added line.
+    DialogAnswers saveAs{chooseFile(copy), pressOk};
+    action(window.form, "SaveAs2")->trigger();
+    QCOMPARE(saveAs.seen, QStringList{"SaveDialog1"});
+    QTEST(readFile(copy), "saved");
 }
 
 void FileCommandsTest::fileWithoutNameLineGetsOneAdded()
@@ -349,6 +460,36 @@ void FileCommandsTest::fileWithoutNameLineGetsOneAdded()
     action(window.form, "Save1")->trigger();
     QVERIFY(quiet.seen.isEmpty());
     QCOMPARE(readFile(settings), QByteArray("a=1\r\nb=2\r\nname=\x03" "B\x01ob\r\n"));
+}
+
+// The notice says what a write did, so a cancelled Save As and a refused
+// Save show none; the first write that carries the added line does.
+void FileCommandsTest::addedLineNoticeOnlyWithAWrite()
+{
+    const QString settings = path(QStringLiteral("plain.cfg"));
+    writeFile(settings, "a=1\r\n");
+    remember(settings);
+    Window window;
+    typeRedBob(window);
+
+    {
+        DialogAnswers cancelled{cancel, pressOk};
+        action(window.form, "SaveAs2")->trigger();
+        QCOMPARE(cancelled.seen, QStringList{"SaveDialog1"});
+    }
+    remember(path(QStringLiteral("another.cfg")));
+    {
+        DialogAnswers refused{pressOk, pressOk};
+        action(window.form, "Save1")->trigger();
+        QCOMPARE(refused.seen.size(), 1);
+        QVERIFY2(refused.seen[0].contains("Not saved"), qPrintable(refused.seen[0]));
+    }
+    remember(settings);
+    DialogAnswers written{pressOk, pressOk};
+    action(window.form, "Save1")->trigger();
+    QCOMPARE(written.seen.size(), 1);
+    QVERIFY2(written.seen[0].contains("added as its last line"), qPrintable(written.seen[0]));
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=\x03" "B\x01ob\r\n"));
 }
 
 void FileCommandsTest::newEmptiesBothBoxesOnly()
