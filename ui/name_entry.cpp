@@ -4,6 +4,7 @@
 #include "core/preview_length_scan.h"
 #include "ui_tform1.h"
 
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 void TForm1::RichEdit2Change()
@@ -33,16 +34,26 @@ void TForm1::RichEdit2Change()
 
 void TForm1::RichEdit2Enter()
 {
-    ui->RichEdit2->joinFirstTwoLines();
+    joinLinesIntoCurrentStep();
 }
 
 void TForm1::RichEdit2KeyDown()
 {
+    joinLinesIntoCurrentStep();
+}
+
+// Any key, Ctrl for Undo too, joins a line left waiting. The join finishes
+// the change that brought the line, so it is no undo step of its own: else
+// the Ctrl of Ctrl+Z would join again what Undo just brought back.
+void TForm1::joinLinesIntoCurrentStep()
+{
+    const QScopedValueRollback joining(joiningLines, true);
     ui->RichEdit2->joinFirstTwoLines();
 }
 
 // Mirrors what fits the game into the preview box. Users find the mirrored
 // characters on the clipboard afterwards, ready to paste with their colours.
+// Every change of the name ends here, so here it becomes an undo step.
 void TForm1::updatePreview()
 {
     RichEdit* entry = ui->RichEdit2;
@@ -50,4 +61,5 @@ void TForm1::updatePreview()
     entry->copyToClipboard(int(scan.mirrored));
     ui->RichEdit4->setContent(scan.preview);
     entry->setCaret(entry->selectionStart());
+    recordNameStep();
 }

@@ -33,6 +33,7 @@ TForm1::TForm1(QWidget* parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
     bindEvents();
+    bindShortcuts();
 }
 
 TForm1::~TForm1() = default;
@@ -52,6 +53,9 @@ void TForm1::bindEvents()
     connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, &TForm1::ListBox1Click);
     connect(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+
+    connect(ui->Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
+    connect(ui->Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
 
     connect(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);

@@ -2,6 +2,7 @@
 
 #include "core/colour.h"
 #include "files/game_file.h"
+#include "ui/name_history.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -34,7 +35,14 @@ private:
     void RichEdit2Change();
     void RichEdit2Enter();
     void RichEdit2KeyDown();
+    void joinLinesIntoCurrentStep();
     void updatePreview();
+
+    // Undo and Redo over the entry box
+    void Undo1Click();
+    void Redo1Click();
+    void recordNameStep();
+    void restoreName(const NameHistory::State& state);
 
     // Colour buttons
     void SpeedButton1Click();
@@ -71,10 +79,13 @@ private:
     void showFailure(const QString& message);
 
     void bindEvents();
+    void bindShortcuts();
 
     std::unique_ptr<Ui::TForm1> ui;
 
     hueloom::GameFile gameFile;
+    NameHistory nameHistory;
+    bool joiningLines = false;
     // Save's advice differs once Save As has written the loaded lines elsewhere.
     bool savedAsSinceLoad = false;
     bool activated = false;

@@ -54,12 +54,16 @@ void MainWindowTest::menusAtStart()
     for (QAction* menu : form.menuBar()->actions()) {
         QStringList items;
         for (QAction* item : menu->menu()->actions()) {
-            QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
-            items << item->text() + (item->isEnabled() ? "" : " (disabled)");
+            const QString shortcut = item->shortcut().toString();
+            items << item->text() + (shortcut.isEmpty() ? "" : " " + shortcut)
+                         + (item->isEnabled() ? "" : " (disabled)");
         }
         menus << menu->text() + ": " + items.join(", ");
     }
+    const QString undo = QKeySequence(QKeySequence::Undo).toString();
+    const QString redo = QKeySequence(QKeySequence::Redo).toString();
     QCOMPARE(menus, (QStringList{"&File: &New, &Open, &Save (disabled), Save &As, E&xit",
+                                 "&Edit: &Undo " + undo + " (disabled), &Redo " + redo + " (disabled)",
                                  "Preferences: Change Ini Directory", "Help: Help Contents"}));
 }
 
