@@ -11,6 +11,8 @@
 #include <string>
 
 class QFileDialog;
+class QKeyEvent;
+class QToolButton;
 class HelpViewer;
 
 namespace Ui {
@@ -29,6 +31,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Name entry and preview
@@ -80,6 +83,8 @@ private:
 
     void bindEvents();
     void bindShortcuts();
+    void pressWith(QToolButton* button, const QList<QKeySequence>& keys);
+    bool characterListKey(const QKeyEvent& key);
 
     std::unique_ptr<Ui::TForm1> ui;
 
