@@ -1,8 +1,14 @@
 #include "ui/unit1.h"
 
+#include "core/name_decoder.h"
+#include "core/name_limits.h"
+#include "files/settings_document.h"
 #include "ui_tform1.h"
 
+#include <QFileInfo>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 void TForm1::Undo1Click()
 {
@@ -37,4 +43,29 @@ void TForm1::restoreName(const NameHistory::State& state)
     }
     entry->setCaret(state.caret);
     updatePreview();
+}
+
+// The name the file holds goes into the entry box like any other change, so
+// the preview follows and Undo takes it back; the user then edits it.
+void TForm1::EditCurrentName1Click()
+{
+    if (!currentName)
+        return;
+    RichEdit* entry = ui->RichEdit2;
+    const auto end = currentName->begin() + std::min<std::ptrdiff_t>(hueloom::kNameLimit, std::ssize(*currentName));
+    entry->setContent(hueloom::RichText{{currentName->begin(), end}});
+    entry->setCaret(entry->length());
+    recordNameStep();
+    entry->setFocus();
+}
+
+// After every load and every successful write: the file and the name in it.
+void TForm1::showCurrentName(const QString& path)
+{
+    const std::optional<std::string_view> encoded = hueloom::lastEncodedName(gameFile.document.buffer);
+    currentName.reset();
+    if (encoded)
+        currentName = hueloom::decodeEncodedName(*encoded);
+    ui->StatusBar1->showCurrentName(QFileInfo(path).fileName(), currentName);
+    ui->EditCurrentName1->setEnabled(currentName.has_value());
 }

@@ -31,6 +31,7 @@ bool TForm1::loadGameFile(const QString& path)
     }
     gameFile.document.FindNameLine();
     savedAsSinceLoad = false;
+    showCurrentName(path);
     return true;
 }
 

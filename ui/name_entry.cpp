@@ -53,13 +53,16 @@ void TForm1::joinLinesIntoCurrentStep()
 
 // Mirrors what fits the game into the preview box. Users find the mirrored
 // characters on the clipboard afterwards, ready to paste with their colours.
-// Every change of the name ends here, so here it becomes an undo step.
+// Every change of the name ends here, so here the status bar learns the
+// budget and the change becomes an undo step.
 void TForm1::updatePreview()
 {
     RichEdit* entry = ui->RichEdit2;
-    const hueloom::PreviewScanResult scan = hueloom::PreviewLengthScan(entry->richText());
+    const hueloom::RichText name = entry->richText();
+    const hueloom::PreviewScanResult scan = hueloom::PreviewLengthScan(name);
     entry->copyToClipboard(int(scan.mirrored));
     ui->RichEdit4->setContent(scan.preview);
     entry->setCaret(entry->selectionStart());
+    ui->StatusBar1->showBudget(scan, int(name.chars.size()));
     recordNameStep();
 }

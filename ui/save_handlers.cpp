@@ -1,4 +1,4 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include "core/name_encoder.h"
 #include "files/save_commands.h"
@@ -22,21 +22,27 @@ std::string TForm1::NameEncoder()
 void TForm1::Save1Click()
 {
     const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, NameEncoder(), savedAsSinceLoad);
+    // Save writes only to the file the lines were loaded from.
+    if (outcome.written)
+        showCurrentName(gameFile.loadedPath());
     reportSave(outcome.error, outcome.notice);
 }
 
 void TForm1::SaveAs2Click()
 {
     const std::string nameLine = NameEncoder();
-    const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [this]() -> std::optional<QString> {
+    QString target;
+    const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [&]() -> std::optional<QString> {
         QFileDialog* dialog = saveDialog();
         if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
-        return dialog->selectedFiles().value(0);
+        target = dialog->selectedFiles().value(0);
+        return target;
     });
     if (outcome.written) {
         ui->Save1->setEnabled(true);
         savedAsSinceLoad = true;
+        showCurrentName(target);
     }
     reportSave(outcome.error, outcome.notice);
 }

@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "core/preview_length_scan.h"
 #include "glyph.h"
 #include "ui_tform1.h"
 
@@ -27,9 +28,12 @@ TForm1::TForm1(QWidget* parent)
     ui->SpeedButton5->setIcon(glyphIcon(QStringLiteral(":/images/yellow.xpm")));
     ui->SpeedButton6->setIcon(glyphIcon(QStringLiteral(":/images/white.xpm")));
     ui->SpeedButton2->setIcon(glyphIcon(QStringLiteral(":/images/add_character.xpm"), 2));
+    ui->StatusBar1->showBudget(hueloom::PreviewLengthScan(ui->RichEdit2->richText()), 0);
 
-    // The client area is exactly the panel; the menu bar sits above it.
-    resize(ui->Panel1->width(), menuBar()->sizeHint().height() + ui->Panel1->height());
+    // The client area is exactly the panel; the menu bar sits above it and
+    // the status bar below.
+    resize(ui->Panel1->width(),
+           menuBar()->sizeHint().height() + ui->Panel1->height() + statusBar()->sizeHint().height());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
     bindEvents();
@@ -56,6 +60,8 @@ void TForm1::bindEvents()
 
     connect(ui->Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
     connect(ui->Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
+
+    connect(ui->EditCurrentName1, &QAction::triggered, this, &TForm1::EditCurrentName1Click);
 
     connect(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);

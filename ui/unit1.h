@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/rich_text.h"
 #include "files/game_file.h"
 #include "ui/name_history.h"
 
@@ -8,7 +9,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QFileDialog;
 class QKeyEvent;
@@ -46,6 +49,8 @@ private:
     void Redo1Click();
     void recordNameStep();
     void restoreName(const NameHistory::State& state);
+    void EditCurrentName1Click();
+    void showCurrentName(const QString& path);
 
     // Colour buttons
     void SpeedButton1Click();
@@ -90,6 +95,9 @@ private:
 
     hueloom::GameFile gameFile;
     NameHistory nameHistory;
+    // The name the loaded settings file holds, as last loaded or written;
+    // none without a name line.
+    std::optional<std::vector<hueloom::RichChar>> currentName;
     bool joiningLines = false;
     // Save's advice differs once Save As has written the loaded lines elsewhere.
     bool savedAsSinceLoad = false;

@@ -73,5 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const RichChar& c : preview.chars)
         recognised += colourIdentifier(c.colour).empty() ? 0 : 1;
     check(written == recognised);
+    // The status bar's figure is the preview's own budget: with every colour
+    // one of the five, exactly the bytes written.
+    check(scan.placesUsed >= 0 && scan.placesUsed <= kBudgetLimit);
+    if (recognised == preview.chars.size())
+        check(std::size_t(scan.placesUsed) == encoded.size());
     return 0;
 }

@@ -62,7 +62,7 @@ void MainWindowTest::menusAtStart()
     }
     const QString undo = QKeySequence(QKeySequence::Undo).toString();
     const QString redo = QKeySequence(QKeySequence::Redo).toString();
-    QCOMPARE(menus, (QStringList{"&File: &New, &Open, &Save (disabled), Save &As, E&xit",
+    QCOMPARE(menus, (QStringList{"&File: &New, &Open, Edit &Current Name Ctrl+E (disabled), &Save (disabled), Save &As, E&xit",
                                  "&Edit: &Undo " + undo + " (disabled), &Redo " + redo + " (disabled)",
                                  "Preferences: Change Ini Directory", "Help: Help Contents"}));
 }
