@@ -6,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Hueloom"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/hueloom.xpm")));
 
     TForm1 form;

@@ -1,7 +1,7 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include "core/preview_length_scan.h"
-#include "glyph.h"
+#include "ui/glyph.h"
 #include "ui_tform1.h"
 
 #include <QFileDialog>
@@ -21,6 +21,7 @@ TForm1::TForm1(QWidget* parent)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     ui->setupUi(this);
+    setWindowIcon(crispIcon(QImage(QStringLiteral(":/images/hueloom.xpm"))));
 
     ui->SpeedButton1->setIcon(glyphIcon(QStringLiteral(":/images/black.xpm")));
     ui->SpeedButton3->setIcon(glyphIcon(QStringLiteral(":/images/gray.xpm")));
