@@ -1,9 +1,10 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include "files/preferences.h"
-#include "help_viewer.h"
+#include "ui/help_viewer.h"
 #include "ui_tform1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -88,5 +89,5 @@ void TForm1::HelpContents1Click()
 {
     if (!helpViewer)
         helpViewer = new HelpViewer(this);
-    helpViewer->showContents(QDir(startupDirectory).filePath(QStringLiteral("help1.hlp")));
+    helpViewer->showContents(helpFilePlaces(startupDirectory, QCoreApplication::applicationDirPath()));
 }

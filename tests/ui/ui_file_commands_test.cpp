@@ -2,6 +2,8 @@
 // the dialogs and message boxes answered as a user would answer them.
 #include "window_fixture.h"
 
+#include "help_viewer.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -112,6 +114,8 @@ private slots:
     void addedLineNoticeOnlyWithAWrite();
     void newEmptiesBothBoxesOnly();
     void helpComesFromTheStartupDirectory();
+    void helpIsFoundWhereTheProgramIsInstalled_data();
+    void helpIsFoundWhereTheProgramIsInstalled();
 
 private:
     QString path(const QString& name) const { return home->filePath(name); }
@@ -534,6 +538,41 @@ void FileCommandsTest::helpComesFromTheStartupDirectory()
     action(window.form, "Exit1")->trigger();
     QVERIFY(!viewer->isVisible());
     QVERIFY(!window.form.isVisible());
+}
+
+void FileCommandsTest::helpIsFoundWhereTheProgramIsInstalled_data()
+{
+    QTest::addColumn<QStringList>("guides");  // the folders that hold one
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("start-up folder first") << QStringList{"start", "share/hueloom", "bin"} << "start";
+    QTest::newRow("installed data beside bin") << QStringList{"share/hueloom", "bin"} << "share/hueloom";
+    QTest::newRow("the program's folder") << QStringList{"bin"} << "bin";
+    QTest::newRow("nowhere") << QStringList{} << QString();
+}
+
+void FileCommandsTest::helpIsFoundWhereTheProgramIsInstalled()
+{
+    QFETCH(QStringList, guides);
+    QFETCH(QString, shown);
+    for (const char* folder : {"start", "bin"})
+        QVERIFY(QDir(home->path()).mkpath(folder));
+    for (const QString& folder : guides) {
+        QVERIFY(QDir(home->path()).mkpath(folder));
+        writeFile(path(folder + "/help1.hlp"), "# Guide in " + folder.toUtf8() + "\n");
+    }
+
+    HelpViewer viewer(nullptr);
+    viewer.showContents(helpFilePlaces(path("start"), path("bin")));
+    if (!shown.isEmpty()) {
+        QCOMPARE(viewer.toPlainText(), "Guide in " + shown);
+        return;
+    }
+    // The message names every place it looked.
+    QVERIFY(viewer.toPlainText().startsWith("Cannot find the help file help1.hlp."));
+    for (const QString folder : {"start", "share/hueloom", "bin"})
+        QVERIFY2(viewer.toPlainText().contains(QDir::toNativeSeparators(path(folder + "/help1.hlp"))),
+                 qPrintable(viewer.toPlainText()));
 }
 
 QTEST_MAIN(FileCommandsTest)
