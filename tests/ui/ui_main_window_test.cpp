@@ -2,10 +2,12 @@
 // boxes, glyphs, and a picture of it for the README.
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -21,6 +23,7 @@ private slots:
     void listCoversThePickerBoxes();
     void previewForbidsPointerButTakesTyping();
     void glyphsHaveTransparentCorners();
+    void everyControlHasAnAccessibleNameAndDescription();
     void screenshot();
 };
 
@@ -120,6 +123,29 @@ void MainWindowTest::glyphsHaveTransparentCorners()
     const QIcon addCharacter = window.button("Add Character")->icon();
     QVERIFY(addCharacter.pixmap(16, 16, QIcon::Disabled).toImage()
             != addCharacter.pixmap(16, 16, QIcon::Normal).toImage());
+}
+
+void MainWindowTest::everyControlHasAnAccessibleNameAndDescription()
+{
+    Window window;
+    const QRegularExpression control("^(RichEdit\\d|SpeedButton\\d|Label\\d|Bevel\\d|ListBox1|Edit4|Memo1|Panel1"
+                                     "|StatusBar1|Budget|CurrentName)$");
+    QStringList described;
+    for (QWidget* widget : window.form.findChildren<QWidget*>(control)) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        const QString name = accessible->text(QAccessible::Name);
+        const QString description = accessible->text(QAccessible::Description);
+        QVERIFY2(!name.isEmpty() && !description.isEmpty(), qPrintable(widget->objectName()));
+        described << widget->objectName();
+    }
+    QCOMPARE(described.size(), 23);
+
+    // The colour buttons say their colour, and the key that presses them.
+    for (const char* colour : {"Black", "Gray", "Red", "Yellow", "White"}) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.button(colour));
+        QCOMPARE(button->text(QAccessible::Name), QString(colour));
+        QVERIFY(button->text(QAccessible::Description).startsWith(QString("Change selected text to ") + colour + " (Ctrl+"));
+    }
 }
 
 void MainWindowTest::screenshot()
