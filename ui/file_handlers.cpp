@@ -53,7 +53,7 @@ void TForm1::chooseAndLoadFile(bool enablesSave)
     }
     if (enablesSave)
         ui->Save1->setEnabled(true);
-    setWindowTitle(QStringLiteral("Hueloom Name Editor - ") + QFileInfo(path).fileName());
+    setWindowTitle(tr("Hueloom Name Editor - ") + QFileInfo(path).fileName());
     saveDialog()->selectFile(path);
     // The next open dialog starts with an empty file name field; a dialog
     // cannot clear its own, so the next one is a fresh dialog.

@@ -1,4 +1,4 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include "core/name_limits.h"
 #include "core/preview_length_scan.h"

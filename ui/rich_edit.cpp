@@ -1,4 +1,4 @@
-#include "rich_edit.h"
+#include "ui/rich_edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -5,6 +5,8 @@
 #include "files/game_file.h"
 #include "ui/name_history.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -49,6 +51,8 @@ private:
     void Redo1Click();
     void recordNameStep();
     void restoreName(const NameHistory::State& state);
+
+    // The name the loaded file holds: the status bar and Edit Current Name
     void EditCurrentName1Click();
     void showCurrentName(const QString& path);
 
@@ -87,6 +91,8 @@ private:
     void showFailure(const QString& message);
 
     void bindEvents();
+
+    // Keyboard
     void bindShortcuts();
     void pressWith(QToolButton* button, const QList<QKeySequence>& keys);
     bool characterListKey(const QKeyEvent& key);

@@ -2,7 +2,7 @@
 // the dialogs and message boxes answered as a user would answer them.
 #include "window_fixture.h"
 
-#include "help_viewer.h"
+#include "ui/help_viewer.h"
 
 #include <QAction>
 #include <QApplication>
