@@ -1,17 +1,22 @@
 #include "app/identity.h"
+#include "ui/guarded_application.h"
 #include "ui/unit1.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <exception>
+
 int main(int argc, char* argv[])
-{
+try {
     setApplicationIdentity();
     if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
         return *answered;
 
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     const QIcon icon = applicationIcon();
     QApplication::setWindowIcon(icon);
+    QApplication::setApplicationDisplayName(QStringLiteral("Hueloom"));
 
     TForm1 form;
     // The form holds the 32-pixel XPM of its description; the window shows
@@ -22,4 +27,8 @@ int main(int argc, char* argv[])
     // (a bare X server) the window asks for the focus on its own.
     form.activateWindow();
     return QApplication::exec();
+}
+catch (const std::exception& e) {
+    std::fprintf(stderr, "hueloom: %s\n", e.what());
+    return 1;
 }

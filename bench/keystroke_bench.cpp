@@ -1,9 +1,9 @@
 // Time from a key press in the entry box to the updated preview: the whole
-// change handling, clipboard copy included. Prints the median and the 99th
-// percentile over many keystrokes.
+// change handling, clipboard copy, status bar and undo step included. Prints
+// the median and the 99th percentile over many keystrokes.
 //   QT_QPA_PLATFORM=offscreen keystroke_bench [KEYSTROKES]
-#include "unit1.h"
-#include "rich_edit.h"
+#include "ui/rich_edit.h"
+#include "ui/unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

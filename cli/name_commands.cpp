@@ -2,6 +2,7 @@
 
 #include "core/markup.h"
 #include "core/name_encoder.h"
+#include "core/name_limits.h"
 #include "core/preview_length_scan.h"
 
 #include <cstdio>
@@ -9,9 +10,6 @@
 
 namespace hueloom::cli {
 namespace {
-
-// The entry box takes at most this many characters before the scan runs.
-constexpr std::size_t kEntryNameLimit = 11;
 
 std::string hexBytes(const std::string& bytes)
 {
@@ -59,8 +57,8 @@ int runEncode(std::span<const std::string> args, const CommandIo& io)
 
 RichText typedIntoEntryBox(std::vector<RichChar> chars, std::optional<Colour> endColour)
 {
-    if (chars.size() > kEntryNameLimit)
-        chars.resize(kEntryNameLimit);
+    if (chars.size() > std::size_t(kNameLimit))
+        chars.resize(std::size_t(kNameLimit));
     return boxContent(std::move(chars), endColour, kYellow);
 }
 

@@ -4,10 +4,10 @@
 #include "cli/name_printing.h"
 
 #include "core/markup.h"
+#include "core/name_decoder.h"
 #include "core/name_encoder.h"
 #include "core/preview_length_scan.h"
 #include "core/utf8.h"
-#include "files/encoded_name_decoder.h"
 #include "files/game_file.h"
 #include "files/file_access.h"
 #include "files/save_commands.h"

@@ -1,8 +1,10 @@
-#include "preview_length_scan.h"
+#include "core/preview_length_scan.h"
 
-#include "name_tables.h"
+#include "core/name_limits.h"
+#include "core/name_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace hueloom {
@@ -13,12 +15,16 @@ PreviewScanResult PreviewLengthScan(const RichText& entry)
     int budget = 0;
     std::string_view previous;
     std::string_view current;
+    // The budget after the first k positions; every position costs at least
+    // one, so the loop ends within kBudgetLimit positions.
+    std::array<int, kBudgetLimit + 1> budgetAfter{};
 
     const std::string_view first = colourIdentifier(entry.colourAt(0));
     if (!first.empty()) {
         previous = first;
         count = 1;
         budget = first == kClYellow ? 1 : 2;
+        budgetAfter[count] = budget;
     }
 
     bool flagged = false;
@@ -28,9 +34,10 @@ PreviewScanResult PreviewLengthScan(const RichText& entry)
             current = identifier;
         budget += current == previous ? 1 : 2;
         ++count;
+        budgetAfter[count] = budget;
         previous = current;
-        flagged = budget > 11;
-        running = budget <= 10;
+        flagged = budget > kBudgetLimit;
+        running = budget < kBudgetLimit;
     }
 
     const std::size_t mirrored = std::min(count, entry.chars.size());
@@ -40,7 +47,8 @@ PreviewScanResult PreviewLengthScan(const RichText& entry)
     if (flagged && !preview.chars.empty())
         preview.chars.pop_back();
     preview.endColour = preview.chars.empty() ? kAutomaticColour : preview.chars.back().colour;
-    return {count, budget, flagged, mirrored, preview};
+    const int placesUsed = budgetAfter[preview.chars.size()];
+    return {count, budget, flagged, mirrored, preview, placesUsed};
 }
 
 } // namespace hueloom

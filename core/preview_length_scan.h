@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rich_text.h"
+#include "core/rich_text.h"
 
 #include <cstddef>
 
@@ -12,6 +12,7 @@ struct PreviewScanResult {
     bool flagged;               // the last position opened a run that no longer fits
     std::size_t mirrored;       // characters copied from the entry box (before the trim)
     RichText preview;           // what the preview box holds afterwards
+    int placesUsed;             // the budget the preview's own characters took, at most kBudgetLimit
 };
 
 // Decides how much of the entry box's name fits the game.

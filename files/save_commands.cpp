@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <utility>
+
 namespace hueloom {
 namespace {
 
@@ -15,24 +17,29 @@ constexpr int kAttempts = 5;
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("hueloom", text);
+    return QCoreApplication::translate("SaveCommands", text);
 }
 
-QString wrongTargetMessage(const GameFile& file, const QString& target)
+// The advice names the command that helps: right after a Save As, or with
+// nothing loaded, another Save As does not.
+QString wrongTargetMessage(const GameFile& file, const QString& target, bool afterSaveAs)
 {
     if (file.loadedPath().empty())
-        return tr("Not saved: no file was loaded, and saving would replace the lines of %1. "
-                  "Use Save As to choose a file")
+        return tr("Not saved: no settings file is open, and saving would replace everything in %1 "
+                  "with the name alone. Open the game's settings file with File > Open first")
             .arg(target);
-    return tr("Not saved: Hueloom.INI names %1, but the lines being saved come from %2. "
-              "Use Save As to choose a file")
-        .arg(target, displayPath(file.loadedPath()));
+    const QString mismatch = tr("Not saved: Save writes to %1, but the settings you are saving come from %2, "
+                                "and they would replace those of %1. ")
+                                 .arg(target, displayPath(file.loadedPath()));
+    if (afterSaveAs)
+        return mismatch + tr("To make Save write to a file, open that file with File > Open");
+    return mismatch + tr("To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
 }
 
 // Writes the buffer; when the target is the loaded file and another program
 // changed it since the load, reads it again, places the name line in it
 // again and tries once more, so that program's changes are kept.
-void write(GameFile& file, const os::Path& target, std::string_view nameLineText, bool added, SaveOutcome& outcome)
+void write(GameFile& file, const os::Path& target, std::string_view nameLineText, SaveOutcome& outcome)
 {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const bool loadedFile = file.isLoadedFile(target);
@@ -44,7 +51,8 @@ void write(GameFile& file, const os::Path& target, std::string_view nameLineText
                 file.noteSaved();
             outcome.written = true;
             QStringList notices;
-            if (added)
+            // The line may have waited in the buffer since a save that wrote nothing.
+            if (std::exchange(file.document.nameLineAddedUnwritten, false))
                 notices << tr("The file had no line with \"name=\"; the name was added as its last line");
             if (attempt > 0)
                 notices << tr("The file was changed by another program since it was loaded; those changes were kept");
@@ -60,35 +68,35 @@ void write(GameFile& file, const os::Path& target, std::string_view nameLineText
             return;
         }
         file.document.FindNameLine();
-        added = file.document.putNameLine(nameLineText) == NamePlacement::Added;
+        file.document.putNameLine(nameLineText);
     }
     outcome.error = cannotCreateFileMessage(target, tr("it kept changing while it was saved").toStdString());
 }
 
 } // namespace
 
-SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText)
+SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs)
 {
     const QString target = readPreferredFile();
-    const bool added = file.document.putNameLine(nameLineText) == NamePlacement::Added;
+    file.document.putNameLine(nameLineText);
     SaveOutcome outcome;
     if (target == kNoPreferredFile)
         return outcome;
     if (!file.isLoadedFile(pathFromText(target))) {
-        outcome.error = wrongTargetMessage(file, target);
+        outcome.error = wrongTargetMessage(file, target, afterSaveAs);
         return outcome;
     }
-    write(file, pathFromText(target), nameLineText, added, outcome);
+    write(file, pathFromText(target), nameLineText, outcome);
     return outcome;
 }
 
 SaveOutcome saveAs(GameFile& file, std::string_view nameLineText,
                    const std::function<std::optional<os::Path>()>& chooseTarget)
 {
-    const bool added = file.document.putNameLine(nameLineText) == NamePlacement::Added;
+    file.document.putNameLine(nameLineText);
     SaveOutcome outcome;
     if (const std::optional<os::Path> target = chooseTarget())
-        write(file, *target, nameLineText, added, outcome);
+        write(file, *target, nameLineText, outcome);
     return outcome;
 }
 

@@ -23,8 +23,10 @@ struct SaveOutcome {
 // nothing is written and nothing reported. The buffer is written only to
 // the file its lines were loaded from: when the preferences name another
 // file (their write failed after a load, or another copy of the program
-// stored a different path since), nothing is written and the error says why.
-SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText);
+// stored a different path since), nothing is written and the error says why,
+// with advice that fits: `afterSaveAs` when a Save As has written these
+// lines since they were loaded.
+SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs = false);
 
 // Save As: the name line goes into the buffer before `chooseTarget` asks for
 // a file; none (cancelled) writes nothing and reports nothing.

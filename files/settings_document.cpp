@@ -7,8 +7,18 @@ std::optional<std::size_t> lastNameLine(const GameBuffer& buffer)
     return buffer.lastLineContaining(kNameKey);
 }
 
+std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer)
+{
+    const std::optional<std::size_t> index = lastNameLine(buffer);
+    if (!index)
+        return std::nullopt;
+    const std::string_view line = buffer.line(*index);
+    return line.substr(line.find(kNameKey) + kNameKey.size());
+}
+
 void SettingsDocument::FindNameLine()
 {
+    nameLineAddedUnwritten = false;
     if (const std::optional<std::size_t> found = lastNameLine(buffer))
         nameLineIndex = *found;
 }
@@ -28,6 +38,7 @@ NamePlacement SettingsDocument::putNameLine(std::string_view nameLineText)
     else
         buffer.addLastLine(nameLineText);
     FindNameLine();
+    nameLineAddedUnwritten = placement == NamePlacement::Added;
     return placement;
 }
 

@@ -14,6 +14,10 @@ inline constexpr std::string_view kNameKey = "name=";
 // case-sensitive, anywhere in the line).
 std::optional<std::size_t> lastNameLine(const GameBuffer& buffer);
 
+// The encoded name on the buffer's last name line: what follows the first
+// "name=" of that line. None when no line contains "name=".
+std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer);
+
 enum class NamePlacement {
     Replaced,  // the line at the name line index took the name line text
     Added,     // the buffer had no name line there: a new last line holds it
@@ -26,9 +30,12 @@ public:
     GameBuffer buffer;
     // Set by a search that finds a name line, and by nothing else.
     std::size_t nameLineIndex = 0;
+    // The name line is one that putNameLine added and no write has taken to a
+    // file yet; the next successful write tells the user.
+    bool nameLineAddedUnwritten = false;
 
     // The last name line becomes the name line index; without one the index
-    // keeps its value.
+    // keeps its value. Runs after every load: the lines are the file's own.
     void FindNameLine();
 
     // Puts the name line text at the name line index when that line is a

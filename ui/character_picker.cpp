@@ -1,5 +1,6 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
+#include "core/name_limits.h"
 #include "ui_tform1.h"
 
 #include <algorithm>
@@ -32,8 +33,8 @@ void TForm1::SpeedButton2Click()
 {
     RichEdit* entry = ui->RichEdit2;
     // A full name gets its last place overwritten; a shorter one is extended.
-    if (entry->length() >= kNameLimit)
-        entry->select(kNameLimit - 1, 1);
+    if (entry->length() >= hueloom::kNameLimit)
+        entry->select(hueloom::kNameLimit - 1, 1);
     else
         entry->setCaret(entry->length());
     entry->replaceSelection(ui->RichEdit3->text());

@@ -1,7 +1,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
+
+// Pixel art drawn at any size by repeating whole source pixels (nearest
+// neighbour), never by blending them, so glyphs and the icon stay crisp at
+// 125 %, 150 % and 200 % as at 100 %. A disabled image may be given; else
+// the style makes the disabled look.
+QIcon crispIcon(const QImage& image, const QImage& disabled = {});
 
 // Button glyphs are drawn on an opaque 16-colour palette: the colour of the
 // bottom-left pixel stands for transparent. A glyph of two images side by side

@@ -1,6 +1,13 @@
-#include "help_viewer.h"
+#include "ui/help_viewer.h"
 
+#include <QDir>
 #include <QFile>
+
+namespace {
+
+const QString kHelpFile = QStringLiteral("help1.hlp");
+
+} // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QTextBrowser(parent)
@@ -9,19 +16,39 @@ HelpViewer::HelpViewer(QWidget* parent)
     // A window of its own; closing the main window still ends the program.
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Hueloom Help"));
+    setWindowTitle(tr("Hueloom Help"));
+    setAccessibleName(tr("Hueloom Help"));
+    setAccessibleDescription(tr("The user's guide"));
     setOpenExternalLinks(true);
     resize(560, 600);
 }
 
-void HelpViewer::showContents(const QString& helpFile)
+void HelpViewer::showContents(const QStringList& helpFiles)
 {
-    QFile file(helpFile);
-    if (file.open(QIODevice::ReadOnly))
-        setMarkdown(QString::fromUtf8(file.readAll()));
-    else
-        setPlainText(QStringLiteral("Cannot find the help file %1.").arg(helpFile));
+    bool found = false;
+    for (const QString& path : helpFiles) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            setMarkdown(QString::fromUtf8(file.readAll()));
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        QStringList places;
+        for (const QString& path : helpFiles)
+            places << QDir::toNativeSeparators(path);
+        setPlainText(tr("Cannot find the help file %1. Looked for it as:\n%2").arg(kHelpFile, places.join(u'\n')));
+    }
     show();
     raise();
     activateWindow();
+}
+
+QStringList helpFilePlaces(const QString& startupDirectory, const QString& programDirectory)
+{
+    const QDir program(programDirectory);
+    return {QDir(startupDirectory).filePath(kHelpFile),
+            QDir::cleanPath(program.filePath(QStringLiteral(HUELOOM_DATA_FROM_PROGRAM) + u'/' + kHelpFile)),
+            program.filePath(kHelpFile)};
 }

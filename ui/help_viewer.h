@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QTextBrowser>
 
 // The user's guide in a window of its own. A guide that cannot be read is
@@ -11,5 +12,11 @@ class HelpViewer : public QTextBrowser
 public:
     explicit HelpViewer(QWidget* parent);
 
-    void showContents(const QString& helpFile);
+    // Shows the first of the files that can be read.
+    void showContents(const QStringList& helpFiles);
 };
+
+// Where the guide is looked for, in order: the folder the program started
+// in, the installed data folder beside the program's bin/ (share/hueloom),
+// and the program's own folder, where the build puts it.
+QStringList helpFilePlaces(const QString& startupDirectory, const QString& programDirectory);

@@ -1,8 +1,10 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
+#include "core/name_limits.h"
 #include "core/preview_length_scan.h"
 #include "ui_tform1.h"
 
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 void TForm1::RichEdit2Change()
@@ -17,13 +19,13 @@ void TForm1::RichEdit2Change()
 
     const int caret = entry->selectionStart();
     const int length = entry->length();
-    if (length > kNameLimit) {
+    if (length > hueloom::kNameLimit) {
         // Removing the 12th character runs this handler again, inside the call.
-        entry->select(kNameLimit, 1);
+        entry->select(hueloom::kNameLimit, 1);
         entry->replaceSelection({});
         // From 13 on the nested run cut the rest and updated the preview; the
         // caret stays at the end of the name.
-        if (length >= kNameLimit + 2)
+        if (length >= hueloom::kNameLimit + 2)
             return;
     }
     entry->setCaret(caret);
@@ -32,21 +34,35 @@ void TForm1::RichEdit2Change()
 
 void TForm1::RichEdit2Enter()
 {
-    ui->RichEdit2->joinFirstTwoLines();
+    joinLinesIntoCurrentStep();
 }
 
 void TForm1::RichEdit2KeyDown()
 {
+    joinLinesIntoCurrentStep();
+}
+
+// Any key, Ctrl for Undo too, joins a line left waiting. The join finishes
+// the change that brought the line, so it is no undo step of its own: else
+// the Ctrl of Ctrl+Z would join again what Undo just brought back.
+void TForm1::joinLinesIntoCurrentStep()
+{
+    const QScopedValueRollback joining(joiningLines, true);
     ui->RichEdit2->joinFirstTwoLines();
 }
 
 // Mirrors what fits the game into the preview box. Users find the mirrored
 // characters on the clipboard afterwards, ready to paste with their colours.
+// Every change of the name ends here, so here the status bar learns the
+// budget and the change becomes an undo step.
 void TForm1::updatePreview()
 {
     RichEdit* entry = ui->RichEdit2;
-    const hueloom::PreviewScanResult scan = hueloom::PreviewLengthScan(entry->richText());
+    const hueloom::RichText name = entry->richText();
+    const hueloom::PreviewScanResult scan = hueloom::PreviewLengthScan(name);
     entry->copyToClipboard(int(scan.mirrored));
     ui->RichEdit4->setContent(scan.preview);
     entry->setCaret(entry->selectionStart());
+    ui->StatusBar1->showBudget(scan, int(name.chars.size()));
+    recordNameStep();
 }

@@ -1,4 +1,4 @@
-#include "rich_edit.h"
+#include "ui/rich_edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -155,9 +155,10 @@ void RichEdit::setContent(const QString& text)
 void RichEdit::setContent(const RichText& content)
 {
     std::vector<RichChar> chars;
-    std::copy_if(content.chars.begin(), content.chars.end(), std::back_inserter(chars),
-                 [](const RichChar& c) { return !hueloom::isControlCharacter(c.character); });
-    if (document()->blockCount() == 1 && richText().chars == chars)
+    std::copy_if(content.chars.begin(), content.chars.end(), std::back_inserter(chars), [this](const RichChar& c) {
+        return c.character == U'\n' ? m_acceptsLineBreaks : !hueloom::isControlCharacter(c.character);
+    });
+    if (this->content() == chars)
         return;
     applyEdit([&] {
         QTextCursor cursor(document());
@@ -183,6 +184,21 @@ RichText RichEdit::richText() const
     // positions beyond the name never open a colour run of their own.
     content.endColour = content.chars.empty() ? hueloom::kAutomaticColour : content.chars.back().colour;
     return content;
+}
+
+std::vector<RichChar> RichEdit::content() const
+{
+    std::vector<RichChar> chars;
+    for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next()) {
+        if (line != document()->firstBlock())
+            chars.push_back({U'\n', chars.empty() ? colourOf(QTextCharFormat()) : chars.back().colour});
+        for (auto it = line.begin(); !it.atEnd(); ++it) {
+            const Colour colour = colourOf(it.fragment().charFormat());
+            for (char32_t c : it.fragment().text().toUcs4())
+                chars.push_back({c, colour});
+        }
+    }
+    return chars;
 }
 
 void RichEdit::joinFirstTwoLines()
@@ -216,6 +232,14 @@ void RichEdit::copyToClipboard(int count) const
 
 bool RichEdit::event(QEvent* event)
 {
+    // Without undo of its own the box leaves Undo and Redo to the window's menu.
+    if (event->type() == QEvent::ShortcutOverride && !isUndoRedoEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return false;
+        }
+    }
     // The viewport shows the pointer, so a pointer set on the box goes there.
     if (event->type() == QEvent::CursorChange && testAttribute(Qt::WA_SetCursor))
         viewport()->setCursor(cursor());

@@ -47,11 +47,14 @@ public:
     void setSelectionColour(hueloom::Colour colour);
 
     // Replaces the whole content: plain text takes the box's own colour.
+    // Control characters are dropped, line breaks too where the box refuses them.
     void setContent(const QString& text);
     void setContent(const hueloom::RichText& content);
 
     // The first line is the name; any later line waits to be joined.
     hueloom::RichText richText() const;
+    // Every line with its colours, '\n' between lines: what setContent puts back.
+    std::vector<hueloom::RichChar> content() const;
     void joinFirstTwoLines();
 
     // Puts the first count characters of the name, with their colours, on the

@@ -1,6 +1,7 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "glyph.h"
+#include "core/preview_length_scan.h"
+#include "ui/glyph.h"
 #include "ui_tform1.h"
 
 #include <QFileDialog>
@@ -32,6 +33,7 @@ TForm1::TForm1(QWidget* parent)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     ui->setupUi(this);
+    setWindowIcon(crispIcon(QImage(QStringLiteral(":/images/hueloom.xpm"))));
 
     ui->SpeedButton1->setIcon(glyphIcon(QStringLiteral(":/images/black.xpm")));
     ui->SpeedButton3->setIcon(glyphIcon(QStringLiteral(":/images/gray.xpm")));
@@ -39,12 +41,16 @@ TForm1::TForm1(QWidget* parent)
     ui->SpeedButton5->setIcon(glyphIcon(QStringLiteral(":/images/yellow.xpm")));
     ui->SpeedButton6->setIcon(glyphIcon(QStringLiteral(":/images/white.xpm")));
     ui->SpeedButton2->setIcon(glyphIcon(QStringLiteral(":/images/add_character.xpm"), 2));
+    ui->StatusBar1->showBudget(hueloom::PreviewLengthScan(ui->RichEdit2->richText()), 0);
 
-    // The client area is exactly the panel; the menu bar sits above it.
-    resize(ui->Panel1->width(), menuBar()->sizeHint().height() + ui->Panel1->height());
+    // The client area is exactly the panel; the menu bar sits above it and
+    // the status bar below.
+    resize(ui->Panel1->width(),
+           menuBar()->sizeHint().height() + ui->Panel1->height() + statusBar()->sizeHint().height());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 
     bindEvents();
+    bindShortcuts();
 }
 
 TForm1::~TForm1() = default;
@@ -64,6 +70,11 @@ void TForm1::bindEvents()
     connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, &TForm1::ListBox1Click);
     connect(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+
+    connect(ui->Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
+    connect(ui->Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
+
+    connect(ui->EditCurrentName1, &QAction::triggered, this, &TForm1::EditCurrentName1Click);
 
     connect(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);

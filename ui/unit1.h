@@ -1,15 +1,23 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/rich_text.h"
 #include "files/game_file.h"
+#include "ui/name_history.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QFileDialog;
+class QKeyEvent;
+class QToolButton;
 class HelpViewer;
 
 namespace Ui {
@@ -28,16 +36,25 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The game reads at most this many characters of a name.
-    static constexpr int kNameLimit = 11;
-
     // Name entry and preview
     void RichEdit2Change();
     void RichEdit2Enter();
     void RichEdit2KeyDown();
+    void joinLinesIntoCurrentStep();
     void updatePreview();
+
+    // Undo and Redo over the entry box
+    void Undo1Click();
+    void Redo1Click();
+    void recordNameStep();
+    void restoreName(const NameHistory::State& state);
+
+    // The name the loaded file holds: the status bar and Edit Current Name
+    void EditCurrentName1Click();
+    void showCurrentName(const QString& path);
 
     // Colour buttons
     void SpeedButton1Click();
@@ -60,6 +77,7 @@ private:
     void ChangeIniDirectory1Click();
     void HelpContents1Click();
     void chooseAndLoadFile(bool enablesSave);
+    bool loadGameFile(const QString& path);
 
     // Save and Save As
     void Save1Click();
@@ -74,9 +92,21 @@ private:
 
     void bindEvents();
 
+    // Keyboard
+    void bindShortcuts();
+    void pressWith(QToolButton* button, const QList<QKeySequence>& keys);
+    bool characterListKey(const QKeyEvent& key);
+
     std::unique_ptr<Ui::TForm1> ui;
 
     hueloom::GameFile gameFile;
+    NameHistory nameHistory;
+    // The name the loaded settings file holds, as last loaded or written;
+    // none without a name line.
+    std::optional<std::vector<hueloom::RichChar>> currentName;
+    bool joiningLines = false;
+    // Save's advice differs once Save As has written the loaded lines elsewhere.
+    bool savedAsSinceLoad = false;
     bool activated = false;
     QString startupDirectory;
     QFileDialog* OpenDialog1 = nullptr;

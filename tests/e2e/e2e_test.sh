@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program in a real X server, as a user would: first run
-# without Hueloom.INI, a next run that colours and saves a name, and a save
-# that fails. Exit 77 (skipped) only when no X server can start.
+# without Hueloom.INI, a next run that colours and saves a name, a save that
+# fails, and a name taken from the file, recoloured and saved again.
+# Exit 77 (skipped) only when no X server can start.
 #   e2e_test.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 program="$(realpath "$1")"
@@ -40,6 +41,9 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/game"
 chmod 700 "$XDG_RUNTIME_DIR"
 settings="$work/game/settings.cfg"
 ini="$XDG_CONFIG_HOME/Hueloom.INI"
+# On X the application's display name follows each window's own title in
+# _NET_WM_NAME, which getwindowname reads; searches match WM_NAME, without it.
+by=" — Hueloom"
 
 fail() {
   echo "FAIL: $*"
@@ -73,12 +77,10 @@ title_becomes() {
   return 1
 }
 
-# Clicks at a place given as in the form: relative to the client area,
-# which starts below the menu bar.
-click_form() {
-  local height
-  height="$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')"
-  xdotool mousemove --window "$1" "$2" $(( height - 329 + $3 )) click 1
+# Brings the main window back to the front; its focus is in the entry box,
+# the first control in the tab order, as when it first showed.
+back_to() {
+  xdotool windowactivate --sync "$1"
   sleep 0.2
 }
 
@@ -111,9 +113,9 @@ window_named '^Open$' >/dev/null || fail "no open dialog at the first run"
 xdotool type --delay 10 "$settings"
 xdotool key Return
 sleep 0.5
-title_becomes "$main" "Hueloom Name Editor - settings.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
+title_becomes "$main" "Hueloom Name Editor - settings.cfg$by" || fail "caption is '$(xdotool getwindowname "$main")'"
 grep -qxF "Filename=$settings" "$ini" || fail "Hueloom.INI does not name the file: $(cat "$ini")"
-click_form "$main" 100 60          # back into the window, into the entry box
+back_to "$main"
 exit_program
 
 echo "== next run: the remembered file loads; a coloured name is saved"
@@ -125,10 +127,10 @@ xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 && fail "the open d
 # those up to 128 pixels), not the form's 32-pixel picture alone.
 icons="$(xprop -id "$main" _NET_WM_ICON)"
 grep -q 'Icon (128 x 128)' <<<"$icons" || fail "the window has no 128-pixel icon"
-click_form "$main" 100 60          # into the entry box
+back_to "$main"
 xdotool type --delay 20 "Bob"
 xdotool key Home shift+Right
-click_form "$main" 399 137         # Red
+xdotool key ctrl+3                 # Red, by the shortcut its hint names
 import -window root "$out/e2e-window.png"
 file_menu s
 expected="$work/expected.cfg"
@@ -138,10 +140,10 @@ cmp "$settings" "$expected" || fail "saved bytes: $(od -c "$settings")"
 echo "== a file that cannot be written: error box, and the window goes on"
 rm -rf "$work/game"
 file_menu s
-box="$(window_named '^hueloom$')" || fail "no error box"
+box="$(window_named '^Hueloom$')" || fail "no error box"
 xdotool key Return
 sleep 0.5
-xdotool search --onlyvisible --name '^hueloom$' >/dev/null 2>&1 && fail "the error box stayed open"
+xdotool search --onlyvisible --name '^Hueloom$' >/dev/null 2>&1 && fail "the error box stayed open"
 [ -d "$work/game" ] && fail "the failed save made the missing folder"
 other="$work/other.cfg"
 file_menu a
@@ -150,7 +152,24 @@ xdotool type --delay 10 "$other"
 xdotool key Return
 sleep 0.5
 cmp "$other" "$expected" || fail "Save As after the failure wrote: $(od -c "$other" 2>&1)"
+
+echo "== the file's own name: Edit Current Name, the last letter white, Save"
+current="$work/current.cfg"
+printf 'x=1\r\nname=\003Bo\001b\r\n' >"$current"
+file_menu o
+window_named '^Open$' >/dev/null || fail "no open dialog"
+xdotool type --delay 10 "$current"
+xdotool key Return
+title_becomes "$main" "Hueloom Name Editor - current.cfg$by" || fail "caption is '$(xdotool getwindowname "$main")'"
+xdotool key ctrl+e
+sleep 0.3
+xdotool key End shift+Left ctrl+5
+sleep 0.3
+import -window root "$out/e2e-current-name.png"
+file_menu s
+printf 'x=1\r\nname=\003Bo\004b\r\n' >"$expected"
+cmp "$current" "$expected" || fail "saved bytes: $(od -c "$current")"
 exit_program
 
-echo "screen: $out/e2e-window.png"
+echo "screens: $out/e2e-window.png $out/e2e-current-name.png"
 echo "PASSED"

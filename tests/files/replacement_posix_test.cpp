@@ -26,13 +26,13 @@ bool writeGameFile(const GameBuffer& buffer, const QString& path)
         .ok();
 }
 
-class GameFileOnLinuxDisk : public testing::Test {
+class GameFileOnPosixDisk : public testing::Test {
 protected:
     QString pathOf(const QString& name) const { return dir.path() + "/" + name; }
     QTemporaryDir dir;
 };
 
-TEST_F(GameFileOnLinuxDisk, WritesThroughASymbolicLinkAndKeepsPermissionBits)
+TEST_F(GameFileOnPosixDisk, WritesThroughASymbolicLinkAndKeepsPermissionBits)
 {
     const QString target = pathOf("target.cfg");
     const QString link = pathOf("link.cfg");
@@ -48,7 +48,7 @@ TEST_F(GameFileOnLinuxDisk, WritesThroughASymbolicLinkAndKeepsPermissionBits)
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
-TEST_F(GameFileOnLinuxDisk, ReadOnlyFileOrFolderIsNotWritten)
+TEST_F(GameFileOnPosixDisk, ReadOnlyFileOrFolderIsNotWritten)
 {
     struct Case {
         const char* what;

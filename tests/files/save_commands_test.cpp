@@ -67,18 +67,24 @@ TEST_F(SaveCommands, SaveNeverWritesOneFilesLinesIntoAnother)
     ASSERT_EQ(file.LoadFromFile(second), std::nullopt);
     file.document.FindNameLine();
 
-    const SaveOutcome outcome = saveToPreferredFile(file, kNewLine);
+    // The advice names the command that helps: Save As writes second.cfg's
+    // settings where the user wants them, unless a Save As just did that.
+    const SaveOutcome outcome = saveToPreferredFile(file, kNewLine, false);
     EXPECT_FALSE(outcome.written);
     EXPECT_NE(outcome.error.indexOf(first), -1) << outcome.error.toStdString();
     EXPECT_NE(outcome.error.indexOf(second), -1) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.endsWith("File > Save As")) << outcome.error.toStdString();
+    const SaveOutcome afterSaveAs = saveToPreferredFile(file, kNewLine, true);
+    EXPECT_TRUE(afterSaveAs.error.endsWith("File > Open")) << afterSaveAs.error.toStdString();
     EXPECT_EQ(readBytes(first), "first\r\nname=1\r\n");
     EXPECT_EQ(readBytes(second), "second\r\nname=2\r\n");
 
     // The same with nothing loaded: the stored file failed to load at start.
     GameFile empty;
-    const SaveOutcome fresh = saveToPreferredFile(empty, kNewLine);
+    const SaveOutcome fresh = saveToPreferredFile(empty, kNewLine, true);
     EXPECT_FALSE(fresh.written);
     EXPECT_NE(fresh.error.indexOf(first), -1) << fresh.error.toStdString();
+    EXPECT_TRUE(fresh.error.endsWith("File > Open first")) << fresh.error.toStdString();
     EXPECT_EQ(readBytes(first), "first\r\nname=1\r\n");
 }
 
@@ -146,19 +152,45 @@ TEST_F(SaveCommands, AFailedWriteSaysCannotCreateFile)
     EXPECT_EQ(saveOutcome.error, "Cannot create file " + game + ": not a regular file");
 }
 
-TEST_F(SaveCommands, AFileWithoutANameLineGetsOneAddedAndTheUserIsTold)
+// The notice tells of a line added to a written file: it comes with the
+// first write that carries the added line, and with nothing else.
+TEST_F(SaveCommands, AFileWithoutANameLineGetsOneAddedAndTheUserIsToldOnceItIsWritten)
 {
     const QString game = pathOf("game.cfg");
+    const QString other = pathOf("other.cfg");
     writeBytes(game, "[video]\r\nfov=90\r\n");
     open(game);
-    const SaveOutcome first = saveToPreferredFile(file, kNewLine);
-    EXPECT_TRUE(first.written);
-    EXPECT_NE(first.notice, "");
-    EXPECT_EQ(readBytes(game), "[video]\r\nfov=90\r\n" + std::string(kNewLine) + "\r\n");
 
-    const SaveOutcome second = saveToPreferredFile(file, "name=again");
-    EXPECT_EQ(second.notice, "");
-    EXPECT_EQ(readBytes(game), "[video]\r\nfov=90\r\nname=again\r\n");
+    struct Step {
+        const char* what;
+        std::function<SaveOutcome()> run;
+        bool written;
+        bool notice;
+    };
+    const auto save = [&] { return saveToPreferredFile(file, kNewLine); };
+    const auto storing = [&](const QString& path) {
+        return [&, path] {
+            EXPECT_EQ(writePreferredFile(path), std::nullopt);
+            return save();
+        };
+    };
+    const Step steps[] = {
+        {"Save As cancelled", [&] { return saveAs(file, kNewLine, [] { return std::optional<os::Path>(); }); }, false, false},
+        {"Save As into a missing folder",
+         [&] { return saveAs(file, kNewLine, [&] { return std::optional(pathFromText(pathOf("missing/game.cfg"))); }); }, false, false},
+        {"Save with no file stored", storing(kNoPreferredFile), false, false},
+        {"Save refused, another file stored", storing(other), false, false},
+        {"Save to the loaded file", storing(game), true, true},
+        {"Save again", save, true, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const SaveOutcome outcome = step.run();
+        EXPECT_EQ(outcome.written, step.written);
+        EXPECT_EQ(!outcome.notice.isEmpty(), step.notice) << outcome.notice.toStdString();
+    }
+    EXPECT_EQ(readBytes(game), "[video]\r\nfov=90\r\n" + std::string(kNewLine) + "\r\n");
+    EXPECT_FALSE(QFile::exists(other));
 }
 
 } // namespace

@@ -63,6 +63,7 @@ TEST(PutNameLine, NeverOverwritesALineWithoutNameEquals)
     for (const Case& c : cases) {
         SettingsDocument document = documentOf(c.file, c.index);
         EXPECT_EQ(document.putNameLine("name=N"), c.placement) << c.what;
+        EXPECT_EQ(document.nameLineAddedUnwritten, c.placement == NamePlacement::Added) << c.what;
         EXPECT_EQ(writtenBytes(document.buffer), c.written) << c.what;
         // The index now marks the name line, so a second save replaces it.
         ASSERT_LT(document.nameLineIndex, document.buffer.lineCount()) << c.what;
@@ -70,6 +71,13 @@ TEST(PutNameLine, NeverOverwritesALineWithoutNameEquals)
         EXPECT_EQ(document.putNameLine("name=M"), NamePlacement::Replaced) << c.what;
         EXPECT_EQ(lastNameLine(document.buffer), document.nameLineIndex) << c.what;
     }
+}
+
+TEST(LastEncodedName, IsWhatFollowsTheFirstNameEqualsOfTheLastNameLine)
+{
+    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("name=a\r\nusername=b name=c\r\nx\r\n")), "b name=c");
+    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("name=\r\n")), "");
+    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("Name=a\r\n")), std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Markup -> length scan -> encoder, checking what the game relies on.
 #include "core/markup.h"
 #include "core/name_encoder.h"
+#include "core/name_limits.h"
 #include "core/name_tables.h"
 #include "core/preview_length_scan.h"
 
@@ -51,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The window's path: entry box (11 characters), scan, preview, encoder.
     RichText entry{parsed.chars, entryEnd};
-    if (entry.chars.size() > 11)
-        entry.chars.resize(11);
+    if (entry.chars.size() > std::size_t(kNameLimit))
+        entry.chars.resize(std::size_t(kNameLimit));
     const PreviewScanResult scan = PreviewLengthScan(entry);
     check(scan.positionCount >= 6 && scan.positionCount <= 11);
     check(scan.budget == 11 || scan.budget == 12);
@@ -72,5 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const RichChar& c : preview.chars)
         recognised += colourIdentifier(c.colour).empty() ? 0 : 1;
     check(written == recognised);
+    // The status bar's figure is the preview's own budget: with every colour
+    // one of the five, exactly the bytes written.
+    check(scan.placesUsed >= 0 && scan.placesUsed <= kBudgetLimit);
+    if (recognised == preview.chars.size())
+        check(std::size_t(scan.placesUsed) == encoded.size());
     return 0;
 }

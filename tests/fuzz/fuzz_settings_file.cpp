@@ -3,7 +3,6 @@
 #include "core/markup.h"
 #include "core/name_encoder.h"
 #include "core/preview_length_scan.h"
-#include "files/encoded_name_decoder.h"
 #include "files/settings_document.h"
 
 #include <cstdint>

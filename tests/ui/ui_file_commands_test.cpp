@@ -3,6 +3,8 @@
 #include "window_fixture.h"
 #include "tests/system_reasons.h"
 
+#include "ui/help_viewer.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -120,9 +122,16 @@ private slots:
     void cancelledSaveAsWritesNothing();
     void failedSaveIsReportedAndTheWindowGoesOn();
     void unrememberedFileIsNeverOverwritten();
+    void refusedSaveAdvisesWhatHelps_data();
+    void refusedSaveAdvisesWhatHelps();
+    void failedPreferencesWriteLeavesNoStaleNameLine_data();
+    void failedPreferencesWriteLeavesNoStaleNameLine();
     void fileWithoutNameLineGetsOneAdded();
+    void addedLineNoticeOnlyWithAWrite();
     void newEmptiesBothBoxesOnly();
     void helpComesFromTheStartupDirectory();
+    void helpIsFoundWhereTheProgramIsInstalled_data();
+    void helpIsFoundWhereTheProgramIsInstalled();
 
 private:
     QString path(const QString& name) const { return home->filePath(name); }
@@ -130,6 +139,8 @@ private:
     QString remembered() const;
     QAction* action(TForm1& form, const char* name) const;
     void typeRedBob(Window& window);
+    void breakPreferences();
+    void mendPreferences();
 
     std::unique_ptr<QTemporaryDir> home;
 };
@@ -174,6 +185,20 @@ void FileCommandsTest::typeRedBob(Window& window)
     selectWithKeys(window.entry, 0, 1);
     QTest::mouseClick(window.button(QStringLiteral("Red")), Qt::LeftButton);
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{red}B{yellow}ob"));
+}
+
+// A file where the preferences folder should be: Hueloom.INI cannot be written.
+void FileCommandsTest::breakPreferences()
+{
+    // A file where the preferences folder should be: Hueloom.INI cannot be written.
+    QVERIFY(QDir(path(kConfig)).removeRecursively());
+    writeFile(path(kConfig), "not a folder");
+}
+
+void FileCommandsTest::mendPreferences()
+{
+    QVERIFY(QFile::remove(path(kConfig)));
+    QVERIFY(QDir(home->path()).mkpath(kConfig));
 }
 
 void FileCommandsTest::firstRunAsksForAFile_data()
@@ -327,9 +352,7 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     remember(first);
 
     Window window;
-    // A file where the preferences folder should be: Hueloom.INI cannot be written.
-    QVERIFY(QDir(path(kConfig)).removeRecursively());
-    writeFile(path(kConfig), "not a folder");
+    breakPreferences();
 
     DialogAnswers open{chooseFile(second), pressOk};
     action(window.form, "Open1")->trigger();
@@ -338,8 +361,7 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
 
     // Hueloom.INI could not follow, so Save must not put second.cfg's lines into first.cfg.
-    QVERIFY(QFile::remove(path(kConfig)));
-    QDir(home->path()).mkpath(kConfig);
+    mendPreferences();
     remember(first);
     typeRedBob(window);
     DialogAnswers save{pressOk};
@@ -348,6 +370,100 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     QVERIFY2(save.seen.value(0).contains("Not saved"), qPrintable(save.seen.value(0)));
     QCOMPARE(readFile(first), QByteArray("first=1\r\nname=One\r\n"));
     QCOMPARE(readFile(second), QByteArray("second=2\r\nname=Two\r\n"));
+}
+
+void FileCommandsTest::refusedSaveAdvisesWhatHelps_data()
+{
+    QTest::addColumn<bool>("loadFails");
+    QTest::addColumn<bool>("saveAsFirst");
+    QTest::addColumn<QString>("advice");
+
+    // Save As writes the open file's settings where the user wants them;
+    // once it has, or with nothing open, only Open makes Save write a file.
+    QTest::newRow("after an Open whose preferences write failed") << false << false << "File > Save As.";
+    QTest::newRow("right after a Save As") << false << true << "File > Open.";
+    QTest::newRow("nothing loaded") << true << true << "File > Open first.";
+}
+
+void FileCommandsTest::refusedSaveAdvisesWhatHelps()
+{
+    QFETCH(bool, loadFails);
+    QFETCH(bool, saveAsFirst);
+    QFETCH(QString, advice);
+    const QString first = path(QStringLiteral("first.cfg"));
+    const QString second = path(QStringLiteral("second.cfg"));
+    writeFile(first, "name=One\r\n");
+    writeFile(second, "name=Two\r\n");
+    remember(first);
+    if (loadFails)
+        QVERIFY(QFile::remove(first));
+
+    std::optional<DialogAnswers> cannotOpen;
+    if (loadFails)
+        cannotOpen.emplace(std::initializer_list<DialogAnswers::Answer>{pressOk});
+    Window window;
+    if (loadFails) {
+        QTRY_VERIFY(cannotOpen->allAnswered());
+    } else {
+        breakPreferences();
+        DialogAnswers open{chooseFile(second), pressOk};
+        action(window.form, "Open1")->trigger();
+        QVERIFY(open.allAnswered());
+        mendPreferences();
+        remember(first);
+    }
+    typeRedBob(window);
+    if (saveAsFirst) {
+        DialogAnswers saveAs{chooseFile(path(QStringLiteral("copy.cfg")))};
+        action(window.form, "SaveAs2")->trigger();
+        QVERIFY(saveAs.allAnswered());
+    }
+
+    DialogAnswers save{pressOk, pressOk};
+    action(window.form, "Save1")->trigger();
+    QCOMPARE(save.seen.size(), 1);
+    QVERIFY2(save.seen[0].startsWith("ui_file_commands_test: Not saved:"), qPrintable(save.seen[0]));
+    QVERIFY2(save.seen[0].endsWith(advice), qPrintable(save.seen[0]));
+    QVERIFY(!QFile::exists(first) || readFile(first) == "name=One\r\n");
+}
+
+// After Open loaded second.cfg, Hueloom.INI could not be written. The name
+// line index must still be second.cfg's, not the one left from first.cfg,
+// where second.cfg holds another line.
+void FileCommandsTest::failedPreferencesWriteLeavesNoStaleNameLine_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("a line with name= in it") << QByteArray("a=1\r\nservername=keep\r\nb=2\r\nname=Two\r\n")
+                                              << QByteArray("a=1\r\nservername=keep\r\nb=2\r\nname=\x03" "B\x01ob\r\n");
+    QTest::newRow("a line without it") << QByteArray("a=1\r\nkeep=1\r\nname=Two\r\n")
+                                       << QByteArray("a=1\r\nkeep=1\r\nname=\x03" "B\x01ob\r\n");
+}
+
+void FileCommandsTest::failedPreferencesWriteLeavesNoStaleNameLine()
+{
+    QFETCH(QByteArray, second);
+    const QString first = path(QStringLiteral("first.cfg"));
+    const QString secondPath = path(QStringLiteral("second.cfg"));
+    writeFile(first, "x=1\r\nname=One\r\n");
+    writeFile(secondPath, second);
+    remember(first);
+
+    Window window;
+    breakPreferences();
+    DialogAnswers open{chooseFile(secondPath), pressOk};
+    action(window.form, "Open1")->trigger();
+    QVERIFY(open.allAnswered());
+    QCOMPARE(open.seen.value(1), QStringLiteral("ui_file_commands_test: Unable to write to Hueloom.INI: Not a directory."));
+
+    typeRedBob(window);
+    const QString copy = path(QStringLiteral("copy.cfg"));
+    // Only the save dialog: no notice of an added line.
+    DialogAnswers saveAs{chooseFile(copy), pressOk};
+    action(window.form, "SaveAs2")->trigger();
+    QCOMPARE(saveAs.seen, QStringList{"SaveDialog1"});
+    QTEST(readFile(copy), "saved");
 }
 
 void FileCommandsTest::fileWithoutNameLineGetsOneAdded()
@@ -369,6 +485,36 @@ void FileCommandsTest::fileWithoutNameLineGetsOneAdded()
     action(window.form, "Save1")->trigger();
     QVERIFY(quiet.seen.isEmpty());
     QCOMPARE(readFile(settings), QByteArray("a=1\r\nb=2\r\nname=\x03" "B\x01ob\r\n"));
+}
+
+// The notice says what a write did, so a cancelled Save As and a refused
+// Save show none; the first write that carries the added line does.
+void FileCommandsTest::addedLineNoticeOnlyWithAWrite()
+{
+    const QString settings = path(QStringLiteral("plain.cfg"));
+    writeFile(settings, "a=1\r\n");
+    remember(settings);
+    Window window;
+    typeRedBob(window);
+
+    {
+        DialogAnswers cancelled{cancel, pressOk};
+        action(window.form, "SaveAs2")->trigger();
+        QCOMPARE(cancelled.seen, QStringList{"SaveDialog1"});
+    }
+    remember(path(QStringLiteral("another.cfg")));
+    {
+        DialogAnswers refused{pressOk, pressOk};
+        action(window.form, "Save1")->trigger();
+        QCOMPARE(refused.seen.size(), 1);
+        QVERIFY2(refused.seen[0].contains("Not saved"), qPrintable(refused.seen[0]));
+    }
+    remember(settings);
+    DialogAnswers written{pressOk, pressOk};
+    action(window.form, "Save1")->trigger();
+    QCOMPARE(written.seen.size(), 1);
+    QVERIFY2(written.seen[0].contains("added as its last line"), qPrintable(written.seen[0]));
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=\x03" "B\x01ob\r\n"));
 }
 
 void FileCommandsTest::newEmptiesBothBoxesOnly()
@@ -413,6 +559,41 @@ void FileCommandsTest::helpComesFromTheStartupDirectory()
     action(window.form, "Exit1")->trigger();
     QVERIFY(!viewer->isVisible());
     QVERIFY(!window.form.isVisible());
+}
+
+void FileCommandsTest::helpIsFoundWhereTheProgramIsInstalled_data()
+{
+    QTest::addColumn<QStringList>("guides");  // the folders that hold one
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("start-up folder first") << QStringList{"start", "share/hueloom", "bin"} << "start";
+    QTest::newRow("installed data beside bin") << QStringList{"share/hueloom", "bin"} << "share/hueloom";
+    QTest::newRow("the program's folder") << QStringList{"bin"} << "bin";
+    QTest::newRow("nowhere") << QStringList{} << QString();
+}
+
+void FileCommandsTest::helpIsFoundWhereTheProgramIsInstalled()
+{
+    QFETCH(QStringList, guides);
+    QFETCH(QString, shown);
+    for (const char* folder : {"start", "bin"})
+        QVERIFY(QDir(home->path()).mkpath(folder));
+    for (const QString& folder : guides) {
+        QVERIFY(QDir(home->path()).mkpath(folder));
+        writeFile(path(folder + "/help1.hlp"), "# Guide in " + folder.toUtf8() + "\n");
+    }
+
+    HelpViewer viewer(nullptr);
+    viewer.showContents(helpFilePlaces(path("start"), path("bin")));
+    if (!shown.isEmpty()) {
+        QCOMPARE(viewer.toPlainText(), "Guide in " + shown);
+        return;
+    }
+    // The message names every place it looked.
+    QVERIFY(viewer.toPlainText().startsWith("Cannot find the help file help1.hlp."));
+    for (const QString folder : {"start", "share/hueloom", "bin"})
+        QVERIFY2(viewer.toPlainText().contains(QDir::toNativeSeparators(path(folder + "/help1.hlp"))),
+                 qPrintable(viewer.toPlainText()));
 }
 
 QTEST_MAIN(FileCommandsTest)

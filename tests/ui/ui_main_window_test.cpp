@@ -2,10 +2,12 @@
 // boxes, glyphs, and a picture of it for the README.
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -21,6 +23,7 @@ private slots:
     void listCoversThePickerBoxes();
     void previewForbidsPointerButTakesTyping();
     void glyphsHaveTransparentCorners();
+    void everyControlHasAnAccessibleNameAndDescription();
     void screenshot();
 };
 
@@ -54,12 +57,16 @@ void MainWindowTest::menusAtStart()
     for (QAction* menu : form.menuBar()->actions()) {
         QStringList items;
         for (QAction* item : menu->menu()->actions()) {
-            QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
-            items << item->text() + (item->isEnabled() ? "" : " (disabled)");
+            const QString shortcut = item->shortcut().toString();
+            items << item->text() + (shortcut.isEmpty() ? "" : " " + shortcut)
+                         + (item->isEnabled() ? "" : " (disabled)");
         }
         menus << menu->text() + ": " + items.join(", ");
     }
-    QCOMPARE(menus, (QStringList{"&File: &New, &Open, &Save (disabled), Save &As, E&xit",
+    const QString undo = QKeySequence(QKeySequence::Undo).toString();
+    const QString redo = QKeySequence(QKeySequence::Redo).toString();
+    QCOMPARE(menus, (QStringList{"&File: &New, &Open, Edit &Current Name Ctrl+E (disabled), &Save (disabled), Save &As, E&xit",
+                                 "&Edit: &Undo " + undo + " (disabled), &Redo " + redo + " (disabled)",
                                  "Preferences: Change Ini Directory", "Help: Help Contents"}));
 }
 
@@ -116,6 +123,29 @@ void MainWindowTest::glyphsHaveTransparentCorners()
     const QIcon addCharacter = window.button("Add Character")->icon();
     QVERIFY(addCharacter.pixmap(16, 16, QIcon::Disabled).toImage()
             != addCharacter.pixmap(16, 16, QIcon::Normal).toImage());
+}
+
+void MainWindowTest::everyControlHasAnAccessibleNameAndDescription()
+{
+    Window window;
+    const QRegularExpression control("^(RichEdit\\d|SpeedButton\\d|Label\\d|Bevel\\d|ListBox1|Edit4|Memo1|Panel1"
+                                     "|StatusBar1|Budget|CurrentName)$");
+    QStringList described;
+    for (QWidget* widget : window.form.findChildren<QWidget*>(control)) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        const QString name = accessible->text(QAccessible::Name);
+        const QString description = accessible->text(QAccessible::Description);
+        QVERIFY2(!name.isEmpty() && !description.isEmpty(), qPrintable(widget->objectName()));
+        described << widget->objectName();
+    }
+    QCOMPARE(described.size(), 23);
+
+    // The colour buttons say their colour, and the key that presses them.
+    for (const char* colour : {"Black", "Gray", "Red", "Yellow", "White"}) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.button(colour));
+        QCOMPARE(button->text(QAccessible::Name), QString(colour));
+        QVERIFY(button->text(QAccessible::Description).startsWith(QString("Change selected text to ") + colour + " (Ctrl+"));
+    }
 }
 
 void MainWindowTest::screenshot()

@@ -40,6 +40,7 @@ private slots:
     void enterInSingleLineBoxDoesNothing();
     void positionsCountCharacters();
     void coloursAndClipboardCopy();
+    void contentComesBackWithLinesAndColours();
     void copyOfNothingLeavesClipboard();
 };
 
@@ -169,6 +170,27 @@ void RichEditTest::coloursAndClipboardCopy()
 
     logged.box.copyToClipboard(10);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc"));
+}
+
+void RichEditTest::contentComesBackWithLinesAndColours()
+{
+    LoggedBox logged;
+    pasteInto(&logged.box, "ab\ncd");
+    logged.box.select(1, 3);
+    logged.box.setSelectionColour(hueloom::kRed);
+    const std::vector<hueloom::RichChar> saved = logged.box.content();
+    QCOMPARE(markup({saved}), QStringLiteral("{yellow}a{red}b\nc{yellow}d"));
+
+    logged.box.setContent(QStringLiteral("x"));
+    logged.box.setContent({saved});
+    QCOMPARE(logged.box.content(), saved);
+    QCOMPARE(logged.box.text(), QStringLiteral("ab\ncd"));
+    QCOMPARE(logged.seen.mid(1), (QStringList{"x", "ab\ncd"}));
+
+    // A box without line breaks takes the text without them.
+    logged.box.setAcceptsLineBreaks(false);
+    logged.box.setContent({saved});
+    QCOMPARE(logged.box.text(), QStringLiteral("abcd"));
 }
 
 void RichEditTest::copyOfNothingLeavesClipboard()

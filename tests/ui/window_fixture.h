@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/rich_text.h"
-#include "rich_edit.h"
-#include "unit1.h"
+#include "ui/rich_edit.h"
+#include "ui/unit1.h"
 
 #include <QLineEdit>
 #include <QListWidget>

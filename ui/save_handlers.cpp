@@ -1,4 +1,4 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include "core/name_encoder.h"
 #include "files/file_access.h"
@@ -22,21 +22,29 @@ std::string TForm1::NameEncoder()
 
 void TForm1::Save1Click()
 {
-    const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, NameEncoder());
+    const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, NameEncoder(), savedAsSinceLoad);
+    // Save writes only to the file the lines were loaded from.
+    if (outcome.written)
+        showCurrentName(hueloom::displayPath(gameFile.loadedPath()));
     reportSave(outcome.error, outcome.notice);
 }
 
 void TForm1::SaveAs2Click()
 {
     const std::string nameLine = NameEncoder();
-    const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [this]() -> std::optional<hueloom::os::Path> {
+    QString target;
+    const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [&]() -> std::optional<hueloom::os::Path> {
         QFileDialog* dialog = saveDialog();
         if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
-        return hueloom::pathFromText(dialog->selectedFiles().value(0));
+        target = dialog->selectedFiles().value(0);
+        return hueloom::pathFromText(target);
     });
-    if (outcome.written)
+    if (outcome.written) {
         ui->Save1->setEnabled(true);
+        savedAsSinceLoad = true;
+        showCurrentName(target);
+    }
     reportSave(outcome.error, outcome.notice);
 }
 

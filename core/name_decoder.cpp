@@ -1,11 +1,11 @@
-#include "encoded_name_decoder.h"
+#include "core/name_decoder.h"
 
 #include "core/name_tables.h"
 #include "core/windows1252.h"
-#include "settings_document.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace hueloom {
 namespace {
@@ -42,15 +42,6 @@ std::vector<RichChar> decodeEncodedName(std::string_view encoded)
             chars.push_back({displayCharacter(byte), colour});
     }
     return chars;
-}
-
-std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer)
-{
-    const std::optional<std::size_t> index = lastNameLine(buffer);
-    if (!index)
-        return std::nullopt;
-    const std::string_view line = buffer.line(*index);
-    return line.substr(line.find(kNameKey) + kNameKey.size());
 }
 
 } // namespace hueloom

@@ -1,4 +1,4 @@
-#include "files/encoded_name_decoder.h"
+#include "core/name_decoder.h"
 
 #include "core/markup.h"
 
@@ -29,13 +29,6 @@ TEST(DecodeEncodedName, ReadsColourCodesAndCharactersAsTheGameDoes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(toMarkup(decodeEncodedName(c.encoded)), c.markup) << testing::PrintToString(c.encoded);
-}
-
-TEST(LastEncodedName, IsWhatFollowsTheFirstNameEqualsOfTheLastNameLine)
-{
-    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("name=a\r\nusername=b name=c\r\nx\r\n")), "b name=c");
-    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("name=\r\n")), "");
-    EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("Name=a\r\n")), std::nullopt);
 }
 
 } // namespace

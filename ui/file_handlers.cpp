@@ -1,28 +1,13 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include "files/preferences.h"
-#include "help_viewer.h"
+#include "ui/help_viewer.h"
 #include "ui_tform1.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-
-namespace {
-
-// The guide in the start-up folder, written the system's way (on Windows the
-// folder, a backslash and "help1.hlp"); else the one beside the program, as
-// when a shortcut starts it in another folder.
-QString helpFile(const QString& startupDirectory)
-{
-    const QString name = QStringLiteral("help1.hlp");
-    const QString inStartup = QDir::toNativeSeparators(QDir(startupDirectory).filePath(name));
-    const QString beside = QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).filePath(name));
-    return !QFileInfo::exists(inStartup) && QFileInfo::exists(beside) ? beside : inStartup;
-}
-
-} // namespace
 
 void TForm1::FormActivate()
 {
@@ -33,12 +18,22 @@ void TForm1::FormActivate()
         chooseAndLoadFile(false);
         return;
     }
-    if (const std::optional<QString> error = gameFile.LoadFromFile(stored)) {
+    if (loadGameFile(stored))
+        ui->Save1->setEnabled(true);
+}
+
+// The name line is searched right after the load, before anything else can
+// fail: the index must never point into the file loaded before.
+bool TForm1::loadGameFile(const QString& path)
+{
+    if (const std::optional<QString> error = gameFile.LoadFromFile(path)) {
         showFailure(*error);
-        return;
+        return false;
     }
-    ui->Save1->setEnabled(true);
     gameFile.document.FindNameLine();
+    savedAsSinceLoad = false;
+    showCurrentName(path);
+    return true;
 }
 
 // Each step runs only when the one before it succeeded, so a file that did
@@ -50,23 +45,20 @@ void TForm1::chooseAndLoadFile(bool enablesSave)
     if (dialog->exec() != QDialog::Accepted)
         return;
     const QString path = dialog->selectedFiles().value(0);
-    if (const std::optional<QString> error = gameFile.LoadFromFile(path)) {
-        showFailure(*error);
+    if (!loadGameFile(path))
         return;
-    }
     if (const std::optional<QString> error = hueloom::writePreferredFile(path)) {
         showFailure(*error);
         return;
     }
     if (enablesSave)
         ui->Save1->setEnabled(true);
-    setWindowTitle(QStringLiteral("Hueloom Name Editor - ") + QFileInfo(path).fileName());
+    setWindowTitle(tr("Hueloom Name Editor - ") + QFileInfo(path).fileName());
     saveDialog()->selectFile(path);
     // The next open dialog starts with an empty file name field; a dialog
     // cannot clear its own, so the next one is a fresh dialog.
     OpenDialog1 = nullptr;
     dialog->deleteLater();
-    gameFile.document.FindNameLine();
 }
 
 void TForm1::New1Click()
@@ -97,5 +89,5 @@ void TForm1::HelpContents1Click()
 {
     if (!helpViewer)
         helpViewer = new HelpViewer(this);
-    helpViewer->showContents(helpFile(startupDirectory));
+    helpViewer->showContents(helpFilePlaces(startupDirectory, QCoreApplication::applicationDirPath()));
 }

@@ -1,0 +1,208 @@
+// The status bar: the budget in a player's words after every change, and
+// the name the loaded settings file holds, which Edit Current Name takes
+// into the entry box.
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace {
+
+QLabel* label(const Window& window, const char* name)
+{
+    return window.form.statusBar()->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+// What the label shows: its plain text, and the name drawn on the olive
+// background as markup, colours included.
+struct Shown {
+    QString text;
+    QString name;
+};
+
+Shown shownName(const Window& window)
+{
+    QTextDocument drawn;
+    drawn.setHtml(label(window, "CurrentName")->text());
+    hueloom::RichText name;
+    for (auto it = drawn.firstBlock().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (format.background().color() != QColor(128, 128, 0) || !format.hasProperty(QTextFormat::ForegroundBrush))
+            continue;
+        const QColor colour = format.foreground().color();
+        for (char32_t c : it.fragment().text().toUcs4())
+            name.chars.push_back({c, hueloom::colourFromRgb(colour.red(), colour.green(), colour.blue())});
+    }
+    return {drawn.toPlainText(), markup(name)};
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The box that the next step opens is closed as soon as it shows.
+void closeNextBox()
+{
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+}
+
+} // namespace
+
+class StatusBarTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void budgetInWords_data();
+    void budgetInWords();
+    void currentNameFollowsLoadsAndSaves();
+    void editCurrentNameIsAnUndoableChange();
+    void fileWithoutNameLineHasNoNameToEdit();
+
+private:
+    QString remember(const QByteArray& settings);
+    QAction* action(const Window& window, const char* name) const
+    {
+        return window.form.findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<QTemporaryDir> home;
+};
+
+void StatusBarTest::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    qputenv("XDG_CONFIG_HOME", home->path().toUtf8());
+}
+
+// A settings file of the test's own, remembered, so the window loads it.
+QString StatusBarTest::remember(const QByteArray& settings)
+{
+    const QString path = home->filePath(QStringLiteral("settings.cfg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
+        qFatal("cannot write %s", qPrintable(path));
+    QSettings(home->filePath(QStringLiteral("Hueloom.INI")), QSettings::IniFormat).setValue("File/Filename", path);
+    return path;
+}
+
+void StatusBarTest::budgetInWords_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("redStart");
+    QTest::addColumn<int>("redLength");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << "" << 0 << 0 << "0 of 11 places used";
+    QTest::newRow("yellow name") << "Bob" << 0 << 0 << "3 of 11 places used";
+    QTest::newRow("red B") << "Bob" << 0 << 1 << "5 of 11 places used · a colour change takes one place";
+    QTest::newRow("11 yellow") << "ABCDEFGHIJK" << 0 << 0 << "11 of 11 places used";
+    QTest::newRow("11 red") << "ABCDEFGHIJK" << 0 << 11
+                            << "11 of 11 places used · 1 character left out · a colour change takes one place";
+    QTest::newRow("red run in the middle")
+        << "ABCDEFGHIJK" << 3 << 3 << "11 of 11 places used · 2 characters left out · a colour change takes one place";
+    QTest::newRow("red 11th no longer fits")
+        << "ABCDEFGHIJK" << 10 << 1 << "10 of 11 places used · 1 character left out · a colour change takes one place";
+}
+
+void StatusBarTest::budgetInWords()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, redStart);
+    QFETCH(int, redLength);
+    remember("name=Bob\r\n");
+
+    Window window;
+    QTest::keyClicks(window.entry, typed);
+    if (redLength > 0) {
+        selectWithKeys(window.entry, redStart, redLength);
+        QTest::mouseClick(window.button("Red"), Qt::LeftButton);
+    }
+    QTEST(label(window, "Budget")->text(), "expected");
+    // A screen reader reads what the status bar shows.
+    QTEST(accessibleText(label(window, "Budget"), QAccessible::Name), "expected");
+}
+
+void StatusBarTest::currentNameFollowsLoadsAndSaves()
+{
+    const QString settings = remember("a=1\r\nname=\x03" "Bo\x01" "b\r\n");
+    Window window;
+    QCOMPARE(shownName(window).text, QStringLiteral("settings.cfg:  Bob "));
+    QCOMPARE(shownName(window).name, QStringLiteral("{red}Bo{yellow}b"));
+    QCOMPARE(accessibleText(label(window, "CurrentName"), QAccessible::Description),
+             QStringLiteral("Bo in red, b in yellow"));
+
+    // Typing changes nothing until the name is saved.
+    QTest::keyClicks(window.entry, "Al");
+    QCOMPARE(shownName(window).name, QStringLiteral("{red}Bo{yellow}b"));
+    action(window, "Save1")->trigger();
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=Al\r\n"));
+    QCOMPARE(shownName(window).name, QStringLiteral("{yellow}Al"));
+
+    // A save that fails leaves the file, and so the shown name, as it was.
+    QVERIFY(QFile::remove(settings));
+    QVERIFY(QDir().mkdir(settings));
+    QTest::keyClicks(window.entry, "x");
+    closeNextBox();
+    action(window, "Save1")->trigger();
+    QCOMPARE(shownName(window).name, QStringLiteral("{yellow}Al"));
+}
+
+void StatusBarTest::editCurrentNameIsAnUndoableChange()
+{
+    remember("name=\x03" "Bo\x01" "bABCDEFGHIJ\r\n");
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QTest::keyClicks(window.entry, "Al");
+
+    QTest::keySequence(window.entry, action(window, "EditCurrentName1")->shortcut());
+    // The name, cut to the game's 11 characters, with the caret at its end.
+    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{red}Bo{yellow}bABCDEFGH"));
+    QCOMPARE(window.entry->selectionStart(), 11);
+    QCOMPARE(markup(window.preview->richText()), QStringLiteral("{red}Bo{yellow}bABCDEF"));
+    QCOMPARE(label(window, "Budget")->text(),
+             QStringLiteral("11 of 11 places used · 2 characters left out · a colour change takes one place"));
+
+    QTest::keySequence(window.entry, QKeySequence::Undo);
+    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{yellow}Al"));
+    QCOMPARE(markup(window.preview->richText()), QStringLiteral("{yellow}Al"));
+    QTest::keySequence(window.entry, QKeySequence::Redo);
+    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{red}Bo{yellow}bABCDEFGH"));
+}
+
+void StatusBarTest::fileWithoutNameLineHasNoNameToEdit()
+{
+    remember("a=1\r\n");
+    Window window;
+    QCOMPARE(shownName(window).text, QStringLiteral("settings.cfg has no name line"));
+    QVERIFY(!action(window, "EditCurrentName1")->isEnabled());
+
+    QTest::keyClicks(window.entry, "Al");
+    closeNextBox();  // the name was added as the last line
+    action(window, "Save1")->trigger();
+    QCOMPARE(shownName(window).name, QStringLiteral("{yellow}Al"));
+    QVERIFY(action(window, "EditCurrentName1")->isEnabled());
+}
+
+QTEST_MAIN(StatusBarTest)
+#include "ui_status_bar_test.moc"

@@ -1,0 +1,71 @@
+#include "ui/unit1.h"
+
+#include "core/name_decoder.h"
+#include "core/name_limits.h"
+#include "files/settings_document.h"
+#include "ui_tform1.h"
+
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+void TForm1::Undo1Click()
+{
+    restoreName(nameHistory.undo());
+}
+
+void TForm1::Redo1Click()
+{
+    restoreName(nameHistory.redo());
+}
+
+// A refused change leaves the name as it was, and so no step.
+void TForm1::recordNameStep()
+{
+    const NameHistory::State state{ui->RichEdit2->content(), ui->RichEdit2->selectionStart()};
+    if (joiningLines)
+        nameHistory.amend(state);
+    else
+        nameHistory.record(state);
+    ui->Undo1->setEnabled(nameHistory.canUndo());
+    ui->Redo1->setEnabled(nameHistory.canRedo());
+}
+
+// Each step is a name the entry box's change handling already left, so that
+// handling does not run again; the preview follows as after any change.
+void TForm1::restoreName(const NameHistory::State& state)
+{
+    RichEdit* entry = ui->RichEdit2;
+    {
+        const QSignalBlocker quietly(entry);
+        entry->setContent(hueloom::RichText{state.content});
+    }
+    entry->setCaret(state.caret);
+    updatePreview();
+}
+
+// The name the file holds goes into the entry box like any other change, so
+// the preview follows and Undo takes it back; the user then edits it.
+void TForm1::EditCurrentName1Click()
+{
+    if (!currentName)
+        return;
+    RichEdit* entry = ui->RichEdit2;
+    const auto end = currentName->begin() + std::min<std::ptrdiff_t>(hueloom::kNameLimit, std::ssize(*currentName));
+    entry->setContent(hueloom::RichText{{currentName->begin(), end}});
+    entry->setCaret(entry->length());
+    recordNameStep();
+    entry->setFocus();
+}
+
+// After every load and every successful write: the file and the name in it.
+void TForm1::showCurrentName(const QString& path)
+{
+    const std::optional<std::string_view> encoded = hueloom::lastEncodedName(gameFile.document.buffer);
+    currentName.reset();
+    if (encoded)
+        currentName = hueloom::decodeEncodedName(*encoded);
+    ui->StatusBar1->showCurrentName(QFileInfo(path).fileName(), currentName);
+    ui->EditCurrentName1->setEnabled(currentName.has_value());
+}

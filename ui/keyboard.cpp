@@ -1,0 +1,69 @@
+#include "ui/unit1.h"
+
+#include "ui_tform1.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace {
+
+QString withShortcut(const QString& hint, const QKeySequence& keys)
+{
+    return QCoreApplication::translate("TForm1", "%1 (%2)").arg(hint, keys.toString(QKeySequence::NativeText));
+}
+
+} // namespace
+
+// Everything the user acts on is reached by Tab, or by a shortcut named in
+// a menu or in the control's hint. The buttons take no focus, so shortcuts
+// press them.
+void TForm1::bindShortcuts()
+{
+    ui->Undo1->setShortcuts(QKeySequence::Undo);
+    ui->Redo1->setShortcuts(QKeySequence::Redo);
+
+    const QList<QToolButton*> colours{ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton5,
+                                      ui->SpeedButton6};
+    for (int i = 0; i < colours.size(); ++i)
+        pressWith(colours[i], {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i))});
+    pressWith(ui->SpeedButton2, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+
+    ui->ListBox1->installEventFilter(this);
+}
+
+void TForm1::pressWith(QToolButton* button, const QList<QKeySequence>& keys)
+{
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    button->setToolTip(withShortcut(button->toolTip(), keys.front()));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress)
+        return characterListKey(*static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Enter adds the chosen character. Until an item is chosen the list's
+// current item is only a place to start from, so the first arrow key picks
+// the first item instead of moving past it.
+bool TForm1::characterListKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ui->SpeedButton2->click();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (!ui->ListBox1->selectedItems().isEmpty())
+            return false;
+        ui->ListBox1->setCurrentRow(0);
+        return true;
+    default:
+        return false;
+    }
+}

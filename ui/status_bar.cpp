@@ -1,0 +1,120 @@
+#include "ui/status_bar.h"
+
+#include "core/colour.h"
+#include "core/name_limits.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("NameStatusBar", text);
+}
+
+QString colourWord(hueloom::Colour colour)
+{
+    switch (colour) {
+    case hueloom::kYellow: return tr("yellow");
+    case hueloom::kBlack: return tr("black");
+    case hueloom::kGray: return tr("gray");
+    case hueloom::kRed: return tr("red");
+    case hueloom::kWhite: return tr("white");
+    default: return QColor(hueloom::redOf(colour), hueloom::greenOf(colour), hueloom::blueOf(colour)).name();
+    }
+}
+
+struct Run {
+    hueloom::Colour colour;
+    QString text;
+};
+
+// A control byte from the file shows as a replacement mark, as in the CLI.
+QList<Run> colourRuns(const std::vector<hueloom::RichChar>& name)
+{
+    QList<Run> runs;
+    for (const hueloom::RichChar& c : name) {
+        if (runs.isEmpty() || runs.back().colour != c.colour)
+            runs.append({c.colour, QString()});
+        const char32_t shown = hueloom::isControlCharacter(c.character) ? U'\uFFFD' : c.character;
+        runs.back().text += QString::fromUcs4(&shown, 1);
+    }
+    return runs;
+}
+
+// On the preview's olive, where the game's colours read as in the game.
+QString nameHtml(const QList<Run>& runs)
+{
+    QString html;
+    for (const Run& run : runs) {
+        const QColor colour(hueloom::redOf(run.colour), hueloom::greenOf(run.colour), hueloom::blueOf(run.colour));
+        html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), run.text.toHtmlEscaped());
+    }
+    return QStringLiteral("<span style=\"background-color:#808000; font-weight:bold; white-space:pre\"> %1 </span>")
+        .arg(html);
+}
+
+QString nameInWords(const QList<Run>& runs)
+{
+    QStringList words;
+    for (const Run& run : runs)
+        words << tr("%1 in %2").arg(run.text, colourWord(run.colour));
+    return words.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+NameStatusBar::NameStatusBar(QWidget* parent)
+    : QStatusBar(parent)
+    , budget(new QLabel(this))
+    , currentName(new QLabel(this))
+{
+    setAccessibleName(tr("Status"));
+    setAccessibleDescription(tr("The game's length budget, and the name in the loaded settings file"));
+    budget->setObjectName(QStringLiteral("Budget"));
+    budget->setAccessibleDescription(tr("How much of the game's name limit the preview takes"));
+    currentName->setObjectName(QStringLiteral("CurrentName"));
+    currentName->setTextFormat(Qt::RichText);
+    addWidget(budget, 1);
+    addPermanentWidget(currentName);
+    showCurrentName({}, std::nullopt);
+}
+
+void NameStatusBar::showBudget(const hueloom::PreviewScanResult& scan, int nameLength)
+{
+    budget->setText(budgetWords(scan, nameLength));
+}
+
+void NameStatusBar::showCurrentName(const QString& fileName,
+                                    const std::optional<std::vector<hueloom::RichChar>>& name)
+{
+    if (fileName.isEmpty()) {
+        currentName->setText(tr("No settings file loaded"));
+        currentName->setAccessibleDescription(tr("Open a settings file to see the name it holds"));
+        return;
+    }
+    if (!name) {
+        currentName->setText(tr("%1 has no name line").arg(fileName.toHtmlEscaped()));
+        currentName->setAccessibleDescription(tr("Saving adds the name as the file's last line"));
+        return;
+    }
+    const QList<Run> runs = colourRuns(*name);
+    currentName->setText(tr("%1: %2").arg(fileName.toHtmlEscaped(), nameHtml(runs)));
+    currentName->setAccessibleDescription(runs.isEmpty() ? tr("The name is empty") : nameInWords(runs));
+}
+
+QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
+{
+    const int shown = int(scan.preview.chars.size());
+    QStringList words{tr("%1 of %2 places used").arg(scan.placesUsed).arg(hueloom::kBudgetLimit)};
+    const int leftOut = nameLength - shown;
+    if (leftOut == 1)
+        words << tr("1 character left out");
+    else if (leftOut > 1)
+        words << tr("%1 characters left out").arg(leftOut);
+    if (scan.placesUsed > shown || scan.flagged)
+        words << tr("a colour change takes one place");
+    return words.join(QStringLiteral(" · "));
+}

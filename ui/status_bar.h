@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/preview_length_scan.h"
+#include "core/rich_text.h"
+
+#include <QStatusBar>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+
+// Under the form: how much of the game's limit the preview takes, in a
+// player's words, and the name the loaded settings file holds now, drawn in
+// its colours.
+class NameStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit NameStatusBar(QWidget* parent = nullptr);
+
+    void showBudget(const hueloom::PreviewScanResult& scan, int nameLength);
+    // An empty file name: nothing loaded. No name: the file has no name line.
+    void showCurrentName(const QString& fileName, const std::optional<std::vector<hueloom::RichChar>>& name);
+
+private:
+    QLabel* budget;
+    QLabel* currentName;
+};
+
+// "9 of 11 places used · 2 characters left out · a colour change takes one
+// place", from the scan's own figures.
+QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength);
