@@ -19,9 +19,9 @@ constexpr std::string_view kKey = "Filename";
 // write; its change is read again and kept this many times.
 constexpr int kAttempts = 5;
 
-QString unableToWrite()
+QString unableToWrite(const QString& reason)
 {
-    return QCoreApplication::translate("hueloom", "Unable to write to %1").arg(kFileName);
+    return QCoreApplication::translate("hueloom", "Unable to write to %1").arg(kFileName) + QStringLiteral(": ") + reason;
 }
 
 std::string textOf(const std::optional<FileContent>& content)
@@ -60,20 +60,19 @@ std::optional<QString> writePreferredFile(const QString& path)
         std::string reason;
         const std::optional<FileContent> content = readWholeFile(ini, reason);
         if (!content && os::identityOf(ini))
-            return unableToWrite() + QStringLiteral(": ") + QString::fromStdString(reason);
+            return unableToWrite(QString::fromStdString(reason));
         const std::optional<std::string> edited = withIniValue(textOf(content), kSection, kKey, path.toStdString());
         if (!edited)
-            return unableToWrite() + QStringLiteral(": ") +
-                   QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored");
+            return unableToWrite(QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored"));
         const os::Status status = replaceFile(
             ini, [&edited](const GameBuffer::Sink& sink) { return sink(*edited); },
             content ? std::optional(content->identity) : std::nullopt);
         if (status.ok())
             return std::nullopt;
         if (status.code != os::Status::Changed)
-            return unableToWrite() + QStringLiteral(": ") + QString::fromStdString(status.reason);
+            return unableToWrite(QString::fromStdString(status.reason));
     }
-    return unableToWrite() + QStringLiteral(": ") + QCoreApplication::translate("hueloom", "it kept changing while it was written");
+    return unableToWrite(QCoreApplication::translate("hueloom", "it kept changing while it was written"));
 }
 
 } // namespace hueloom

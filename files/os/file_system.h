@@ -86,11 +86,6 @@ public:
     Status write(std::string_view bytes);
     Status commit(const std::optional<FileIdentity>& expected);
 
-    // The target as the system resolved it, valid after a successful open().
-    const Path& resolvedTarget() const;
-    // Whether the target existed when open() ran, and its identity then.
-    std::optional<FileIdentity> targetIdentity() const;
-
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -10,22 +10,9 @@
 namespace hueloom::cli {
 namespace {
 
+using test::CliRun;
 using test::readBytes;
 using test::writeBytes;
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args, bool terminal = false)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCli(args, out, err, terminal);
-    return {code, out.str(), err.str()};
-}
 
 class FileCommands : public testing::Test {
 protected:
@@ -54,7 +41,7 @@ TEST_F(FileCommands, SetWritesWhatTheWindowWouldAndShowReadsItBack)
     for (const Case& c : cases) {
         const std::string path = pathOf("game.cfg");
         writeBytes(QString::fromStdString(path), "[a]\r\nname=old\r\nz=\x96\r\n");
-        const CliRun set = run({"set", path, c.typed});
+        const CliRun set = test::runCli({"set", path, c.typed});
         EXPECT_EQ(set.code, 0) << c.typed << set.err;
         EXPECT_EQ(set.out, std::string(c.printed) + "\n") << c.typed;
         EXPECT_EQ(readBytes(QString::fromStdString(path)), "[a]\r\n" + std::string(c.written) + "\r\nz=\x96\r\n")
@@ -63,7 +50,7 @@ TEST_F(FileCommands, SetWritesWhatTheWindowWouldAndShowReadsItBack)
             EXPECT_NE(set.err.find(c.cut), std::string::npos) << c.typed << set.err;
         else
             EXPECT_EQ(set.err, "") << c.typed;
-        EXPECT_EQ(run({"show", path}).out, set.out) << c.typed;
+        EXPECT_EQ(test::runCli({"show", path}).out, set.out) << c.typed;
     }
     EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{});
 }
@@ -72,7 +59,7 @@ TEST_F(FileCommands, SetAddsANameLineWhereThereIsNoneAndSaysSo)
 {
     const std::string path = pathOf("game.cfg");
     writeBytes(QString::fromStdString(path), "fov=90\nName=Bob\n");
-    const CliRun set = run({"set", path, "Bob"});
+    const CliRun set = test::runCli({"set", path, "Bob"});
     EXPECT_EQ(set.code, 0);
     EXPECT_NE(set.err.find("name="), std::string::npos) << set.err;
     EXPECT_EQ(readBytes(QString::fromStdString(path)), "fov=90\r\nName=Bob\r\nname=Bob\r\n");
@@ -101,7 +88,7 @@ TEST_F(FileCommands, FailuresExitWithTheMessageAndTouchNothing)
         {{"show"}, 2, "hueloom-cli: missing argument\n"},
     };
     for (const Case& c : cases) {
-        const CliRun r = run(c.args);
+        const CliRun r = test::runCli(c.args);
         EXPECT_EQ(r.code, c.code) << c.args[0] << " " << c.args.back();
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.out, "");
@@ -114,7 +101,7 @@ TEST_F(FileCommands, ShowColoursTheNameInATerminal)
 {
     const std::string path = pathOf("game.cfg");
     writeBytes(QString::fromStdString(path), "name=\x03" "B\x01o\x1b");
-    EXPECT_EQ(run({"show", path}, true).out,
+    EXPECT_EQ(test::runCli({"show", path}, true).out,
               "\x1b[38;2;255;0;0mB\x1b[38;2;255;255;0mo\xEF\xBF\xBD\x1b[0m\n");
 }
 

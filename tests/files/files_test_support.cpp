@@ -1,8 +1,28 @@
 #include "files_test_support.h"
 
+#include "cli/cli.h"
+#include "files/file_access.h"
+
 #include <QFileInfo>
 
+#include <sstream>
+
 namespace hueloom::test {
+
+bool writeGameFile(const GameBuffer& buffer, const QString& path)
+{
+    return replaceFile(
+               pathFromText(path), [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); }, std::nullopt)
+        .ok();
+}
+
+CliRun runCli(const std::vector<std::string>& args, bool outIsTerminal)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = cli::runCli(args, out, err, outIsTerminal);
+    return {code, out.str(), err.str()};
+}
 
 std::string joinedLines(const GameBuffer& buffer, std::string_view separator)
 {

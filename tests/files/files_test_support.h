@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hueloom::test {
 
@@ -21,6 +22,17 @@ std::string joinedLines(const GameBuffer& buffer, std::string_view separator = "
 std::string writtenBytes(const GameBuffer& buffer);
 
 std::string readBytes(const QString& path);
+
+// The whole buffer through the crash-safe writer; true when it was written.
+bool writeGameFile(const GameBuffer& buffer, const QString& path);
+
+// One hueloom-cli command line, run in this process.
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+CliRun runCli(const std::vector<std::string>& args, bool outIsTerminal = false);
 void writeBytes(const QString& path, std::string_view bytes);
 
 // The folder's entries, to catch temporary files left behind.

@@ -18,13 +18,7 @@ namespace {
 using test::entriesOf;
 using test::readBytes;
 using test::writeBytes;
-
-bool writeGameFile(const GameBuffer& buffer, const QString& path)
-{
-    return replaceFile(
-               pathFromText(path), [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); }, std::nullopt)
-        .ok();
-}
+using test::writeGameFile;
 
 class GameFileOnPosixDisk : public testing::Test {
 protected:

@@ -13,15 +13,7 @@ namespace {
 using test::entriesOf;
 using test::readBytes;
 using test::writeBytes;
-
-// The whole buffer through the crash-safe writer; true when it was written.
-bool writeGameFile(const GameBuffer& buffer, const QString& path,
-                   const std::optional<os::FileIdentity>& expected = std::nullopt)
-{
-    return replaceFile(
-               pathFromText(path), [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); }, expected)
-        .ok();
-}
+using test::writeGameFile;
 
 class GameFileOnDisk : public testing::Test {
 protected:

@@ -25,22 +25,9 @@ namespace hueloom {
 namespace {
 
 using test::entriesOf;
+using test::CliRun;
 using test::readBytes;
 using test::writeBytes;
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::runCli(args, out, err, false);
-    return {code, out.str(), err.str()};
-}
 
 struct stat statusOf(const std::string& path)
 {
@@ -78,7 +65,7 @@ TEST_F(SaveSafety, TheFileWrittenIsTheFileReadWhateverLinksLeadThere)
     write("real/target.cfg", "a=1\r\nname=old\r\n");
     write("target.cfg", "unrelated\r\nname=keep\r\n");
 
-    const CliRun r = run({"set", pathOf("alias/link"), "Bob"});
+    const CliRun r = test::runCli({"set", pathOf("alias/link"), "Bob"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(read("real/target.cfg"), "a=1\r\nname=Bob\r\n");
     EXPECT_EQ(read("target.cfg"), "unrelated\r\nname=keep\r\n");
@@ -106,7 +93,7 @@ TEST_F(SaveSafety, SpecialFilesAreRefusedAtOnceAndStayWhatTheyAre)
         const mode_t type = statusOf(pathOf(name)).st_mode & S_IFMT;
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{"set", pathOf(name), "Bob"}, std::vector<std::string>{"show", pathOf(name)}}) {
-            const CliRun r = run(args);
+            const CliRun r = test::runCli(args);
             EXPECT_EQ(r.code, 1) << name;
             EXPECT_EQ(r.err, "hueloom-cli: Cannot open file " + pathOf(name) + ": not a regular file\n");
         }
@@ -139,7 +126,7 @@ TEST_F(SaveSafety, ModeOwnerGroupAttributesAndLinksAreKept)
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
         const struct stat before = statusOf(path);
 
-        const CliRun r = run({"set", path, "Bob"});
+        const CliRun r = test::runCli({"set", path, "Bob"});
         ASSERT_EQ(r.code, 0) << r.err;
         const struct stat after = statusOf(path);
         EXPECT_EQ(after.st_mode & 07777, c.mode) << std::oct << c.mode;
@@ -152,7 +139,7 @@ TEST_F(SaveSafety, ModeOwnerGroupAttributesAndLinksAreKept)
     const std::string path = pathOf("attributes.cfg");
     write("attributes.cfg", "name=old\r\n");
     if (::setxattr(path.c_str(), "user.hueloom", "kept", 4, 0) == 0) {
-        ASSERT_EQ(run({"set", path, "Bob"}).code, 0);
+        ASSERT_EQ(test::runCli({"set", path, "Bob"}).code, 0);
         char value[8] = {};
         EXPECT_EQ(::getxattr(path.c_str(), "user.hueloom", value, sizeof value), 4);
         EXPECT_STREQ(value, "kept");
@@ -161,7 +148,7 @@ TEST_F(SaveSafety, ModeOwnerGroupAttributesAndLinksAreKept)
     // Two names for one file stay one file.
     write("first.cfg", "name=old\r\n");
     ASSERT_EQ(::link(pathOf("first.cfg").c_str(), pathOf("second.cfg").c_str()), 0);
-    const CliRun r = run({"set", pathOf("first.cfg"), "Bob"});
+    const CliRun r = test::runCli({"set", pathOf("first.cfg"), "Bob"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(read("second.cfg"), "name=Bob\r\n");
     EXPECT_EQ(statusOf(pathOf("first.cfg")).st_ino, statusOf(pathOf("second.cfg")).st_ino);
@@ -177,7 +164,7 @@ TEST_F(SaveSafety, AFileOfAnotherOwnerIsWrittenInPlaceAndKeepsItsOwner)
     write("shared.cfg", "a=1\r\nname=old\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
 
-    const std::optional<bool> saved = test::runUnprivileged([&] { return run({"set", path, "Bob"}).code == 0; });
+    const std::optional<bool> saved = test::runUnprivileged([&] { return test::runCli({"set", path, "Bob"}).code == 0; });
     ASSERT_TRUE(saved.has_value()) << "cannot switch to an unprivileged user";
     EXPECT_TRUE(*saved);
     EXPECT_EQ(read("shared.cfg"), "a=1\r\nname=Bob\r\n");
@@ -189,7 +176,7 @@ TEST_F(SaveSafety, TheLongestFileNameCanBeSaved)
 {
     const std::string name(255, 'n');
     write(name, "name=old\r\n");
-    const CliRun r = run({"set", pathOf(name), "Bob"});
+    const CliRun r = test::runCli({"set", pathOf(name), "Bob"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(read(name), "name=Bob\r\n");
 }
@@ -204,7 +191,7 @@ TEST_F(SaveSafety, AFileTooLargeForMemoryFailsCleanly)
         std::vector<std::string> args{command, path};
         if (args[0] == "set")
             args.push_back("Bob");
-        const CliRun r = run(args);
+        const CliRun r = test::runCli(args);
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err, "hueloom-cli: Cannot open file " + path + ": too large\n");
     }
@@ -254,34 +241,34 @@ TEST_F(SaveSafety, FileNamesAreTheBytesGivenAndMessagesShowNoControlCharacter)
     // Latin-1 é is not UTF-8; decoding it would reach the file named with U+FFFD.
     write("caf\xe9.cfg", "name=old\r\n");
     write("caf\xef\xbf\xbd.cfg", "name=other\r\n");
-    EXPECT_EQ(run({"set", pathOf("caf\xe9.cfg"), "Bob"}).code, 0);
+    EXPECT_EQ(test::runCli({"set", pathOf("caf\xe9.cfg"), "Bob"}).code, 0);
     EXPECT_EQ(read("caf\xe9.cfg"), "name=Bob\r\n");
     EXPECT_EQ(read("caf\xef\xbf\xbd.cfg"), "name=other\r\n");
-    EXPECT_EQ(run({"show", pathOf("caf\xe9.cfg")}).out, "{yellow}Bob\n");
+    EXPECT_EQ(test::runCli({"show", pathOf("caf\xe9.cfg")}).out, "{yellow}Bob\n");
 
-    const CliRun missing = run({"set", pathOf("\x1b[2J\xe9\x07.cfg"), "Bob"});
+    const CliRun missing = test::runCli({"set", pathOf("\x1b[2J\xe9\x07.cfg"), "Bob"});
     EXPECT_EQ(missing.err, "hueloom-cli: Cannot open file " + pathOf("\\x1b[2J\\xe9\\x07.cfg") +
                                ": No such file or directory\n");
-    const CliRun command = run({"\x1b]0;title\x07"});
+    const CliRun command = test::runCli({"\x1b]0;title\x07"});
     EXPECT_EQ(command.err, "hueloom-cli: unknown command '\\x1b]0;title\\x07' (try --help)\n");
 
-    const CliRun notAFolder = run({"set", "/dev/null/x.cfg", "Bob"});
+    const CliRun notAFolder = test::runCli({"set", "/dev/null/x.cfg", "Bob"});
     EXPECT_EQ(notAFolder.err, "hueloom-cli: Cannot open file /dev/null/x.cfg: Not a directory\n");
 }
 
 TEST_F(SaveSafety, ShowNeverWritesAControlByteAndSetWarnsOfAnEmptyName)
 {
     write("game.cfg", std::string("name=\x03" "B\x00\x07\x1bo", 11));
-    const CliRun shown = run({"show", pathOf("game.cfg")});
+    const CliRun shown = test::runCli({"show", pathOf("game.cfg")});
     EXPECT_EQ(shown.code, 0);
     EXPECT_EQ(shown.out, "{red}B\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDo\n");
     EXPECT_NE(shown.err.find("a byte the game may not show"), std::string::npos);
 
-    const CliRun empty = run({"set", pathOf("game.cfg"), "{auto}abc"});
+    const CliRun empty = test::runCli({"set", pathOf("game.cfg"), "{auto}abc"});
     EXPECT_EQ(empty.code, 0);
     EXPECT_EQ(read("game.cfg"), "name=");
     EXPECT_NE(empty.err.find("the name written is empty"), std::string::npos) << empty.err;
-    EXPECT_EQ(run({"set", pathOf("game.cfg"), ""}).err, "");
+    EXPECT_EQ(test::runCli({"set", pathOf("game.cfg"), ""}).err, "");
 }
 
 } // namespace

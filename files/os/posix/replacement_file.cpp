@@ -446,16 +446,4 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
     return replaced;
 }
 
-const Path& ReplacementFile::resolvedTarget() const
-{
-    return impl_->resolved;
-}
-
-std::optional<FileIdentity> ReplacementFile::targetIdentity() const
-{
-    if (!impl_->existing)
-        return std::nullopt;
-    return posix::identityFrom(*impl_->existing);
-}
-
 } // namespace hueloom::os

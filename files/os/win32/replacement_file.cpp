@@ -140,7 +140,6 @@ void removeLeftovers(const std::wstring& target)
 
 struct ReplacementFile::Impl {
     Path target;
-    std::optional<FileIdentity> targetIdentity;
     // A file with several names keeps them only if its content is rewritten
     // in place; a replacement would leave the other names on the old content.
     bool writeInPlace = false;
@@ -180,8 +179,7 @@ Status ReplacementFile::open(const Path& target)
     if (existing.valid()) {
         if (Status kind = win32::checkDiskFile(existing.get()); !kind.ok())
             return kind;
-        impl_->targetIdentity = win32::identityOfHandle(existing.get());
-        if (!impl_->targetIdentity)
+        if (!win32::identityOfHandle(existing.get()))
             return win32::lastErrorStatus();
         // Where the system cannot tell the final path (wine, past MAX_PATH),
         // the path as given still names the file.
@@ -193,7 +191,6 @@ Status ReplacementFile::open(const Path& target)
         impl_->writeInPlace = win32::linkCountOfHandle(existing.get()) > 1;
         impl_->attributes = win32::attributesOfHandle(existing.get()) & kKeptAttributes;
     } else if (GetLastError() == ERROR_FILE_NOT_FOUND) {
-        impl_->targetIdentity.reset();
         impl_->writeInPlace = false;
         impl_->attributes = 0;
         resolved = fullPath(given);
@@ -289,16 +286,6 @@ Status ReplacementFile::Impl::copyIntoTarget()
     if (status.ok())
         discardTemp();
     return status;
-}
-
-const Path& ReplacementFile::resolvedTarget() const
-{
-    return impl_->target;
-}
-
-std::optional<FileIdentity> ReplacementFile::targetIdentity() const
-{
-    return impl_->targetIdentity;
 }
 
 } // namespace hueloom::os
