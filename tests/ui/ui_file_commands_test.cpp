@@ -455,7 +455,7 @@ void FileCommandsTest::failedPreferencesWriteLeavesNoStaleNameLine()
     DialogAnswers open{chooseFile(secondPath), pressOk};
     action(window.form, "Open1")->trigger();
     QVERIFY(open.allAnswered());
-    QCOMPARE(open.seen.value(1), QStringLiteral("ui_file_commands_test: Unable to write to Hueloom.INI: Not a directory."));
+    QCOMPARE(open.seen.value(1), "ui_file_commands_test: Unable to write to Hueloom.INI: " + reason(Failure::FileInFolderPlace) + ".");
 
     typeRedBob(window);
     const QString copy = path(QStringLiteral("copy.cfg"));

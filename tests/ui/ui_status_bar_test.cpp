@@ -3,11 +3,14 @@
 // into the entry box.
 #include "window_fixture.h"
 
+#include "files/preferences.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
 #include <QStatusBar>
@@ -92,7 +95,11 @@ void StatusBarTest::init()
 {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
+#ifdef Q_OS_WIN
+    qputenv("APPDATA", home->path().toLocal8Bit());
+#else
     qputenv("XDG_CONFIG_HOME", home->path().toUtf8());
+#endif
 }
 
 // A settings file of the test's own, remembered, so the window loads it.
@@ -102,7 +109,8 @@ QString StatusBarTest::remember(const QByteArray& settings)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
         qFatal("cannot write %s", qPrintable(path));
-    QSettings(home->filePath(QStringLiteral("Hueloom.INI")), QSettings::IniFormat).setValue("File/Filename", path);
+    QDir().mkpath(QFileInfo(hueloom::preferencesFilePath()).path());
+    QSettings(hueloom::preferencesFilePath(), QSettings::IniFormat).setValue("File/Filename", path);
     return path;
 }
 

@@ -89,20 +89,17 @@ dialog_of() {
   return 1
 }
 
+# Windows shows the program's name after the title the window sets.
 title_becomes() {
   for _ in $(seq 200); do
-    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    case "$(xdotool getwindowname "$1")" in "$2" | "$2 - "*) return 0 ;; esac
     sleep 0.05
   done
   return 1
 }
 
-# Clicks at a place given as in the form: relative to the client area, which
-# starts below the menu bar.
-click_form() {
-  local height
-  height="$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')"
-  xdotool mousemove --window "$1" "$2" $(( height - 329 + $3 )) click 1
+back_to() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
   sleep 0.3
 }
 
@@ -138,7 +135,7 @@ xdotool type --delay 20 "$settings_for_windows"
 xdotool key Return
 title_becomes "$main" "Hueloom Name Editor - settings.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
 grep -qixF "Filename=Z:$settings" <(tr -d '\r' <"$ini") || fail "Hueloom.INI does not name the file: $(cat "$ini")"
-click_form "$main" 100 60
+back_to "$main"
 exit_program
 
 echo "== next run: the remembered file loads; a coloured name is saved"
@@ -147,10 +144,10 @@ main="$(window_named '^Hueloom  ')" || fail "no main window"
 sleep 1
 [ -z "$(xdotool search --onlyvisible --classname 'hueloom.exe' 2>/dev/null | grep -vx "$main")" ] ||
   fail "a dialog came although a file is remembered"
-click_form "$main" 100 60          # into the entry box
+back_to "$main"                    # the entry box has the focus
 xdotool type --delay 30 "Bob"
 xdotool key Home shift+Right
-click_form "$main" 399 137         # Red
+xdotool key ctrl+3                 # Red, by its shortcut
 import -window root "$out/e2e-wine-window.png"
 file_menu s
 expected="$work/expected.cfg"
