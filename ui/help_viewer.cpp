@@ -48,7 +48,10 @@ void HelpViewer::showContents(const QStringList& helpFiles)
 QStringList helpFilePlaces(const QString& startupDirectory, const QString& programDirectory)
 {
     const QDir program(programDirectory);
-    return {QDir(startupDirectory).filePath(kHelpFile),
-            QDir::cleanPath(program.filePath(QStringLiteral(HUELOOM_DATA_FROM_PROGRAM) + u'/' + kHelpFile)),
-            program.filePath(kHelpFile)};
+    QStringList places{QDir(startupDirectory).filePath(kHelpFile)};
+#ifdef HUELOOM_DATA_FROM_PROGRAM
+    places << QDir::cleanPath(program.filePath(QStringLiteral(HUELOOM_DATA_FROM_PROGRAM) + u'/' + kHelpFile));
+#endif
+    places << program.filePath(kHelpFile);
+    return places;
 }

@@ -31,12 +31,15 @@ QString reason(Failure failure)
     return QString::fromStdString(hueloom::test::systemReason(failure));
 }
 
-// The folder under the test's home that holds Hueloom.INI: %APPDATA%\Hueloom
-// on Windows, $XDG_CONFIG_HOME elsewhere.
+// Under the test's home: the folder that holds Hueloom.INI (%APPDATA%\Hueloom
+// on Windows, $XDG_CONFIG_HOME elsewhere), and the folders where Help Contents
+// looks for the guide (a Windows program keeps it in its own folder only).
 #ifdef Q_OS_WIN
 const QString kConfig = QStringLiteral("Hueloom");
+const QStringList kHelpFolders{"start", "bin"};
 #else
 const QString kConfig = QStringLiteral("config");
+const QStringList kHelpFolders{"start", "share/hueloom", "bin"};
 #endif
 
 QByteArray readFile(const QString& path)
@@ -567,7 +570,9 @@ void FileCommandsTest::helpIsFoundWhereTheProgramIsInstalled_data()
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("start-up folder first") << QStringList{"start", "share/hueloom", "bin"} << "start";
+#ifndef Q_OS_WIN
     QTest::newRow("installed data beside bin") << QStringList{"share/hueloom", "bin"} << "share/hueloom";
+#endif
     QTest::newRow("the program's folder") << QStringList{"bin"} << "bin";
     QTest::newRow("nowhere") << QStringList{} << QString();
 }
@@ -591,7 +596,7 @@ void FileCommandsTest::helpIsFoundWhereTheProgramIsInstalled()
     }
     // The message names every place it looked.
     QVERIFY(viewer.toPlainText().startsWith("Cannot find the help file help1.hlp."));
-    for (const QString folder : {"start", "share/hueloom", "bin"})
+    for (const QString& folder : kHelpFolders)
         QVERIFY2(viewer.toPlainText().contains(QDir::toNativeSeparators(path(folder + "/help1.hlp"))),
                  qPrintable(viewer.toPlainText()));
 }

@@ -117,5 +117,15 @@ void HighDpiTest::iconsHoldOnlyTheirOwnColours()
     QVERIFY(opaqueColours(glyph.toImage()).subtract(glyphColours).isEmpty());
 }
 
-QTEST_MAIN(HighDpiTest)
+// The scale is set here and not in the test's environment, since wine passes
+// no QT_* variable on to a Windows program.
+int main(int argc, char** argv)
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    HighDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "ui_high_dpi_test.moc"
