@@ -16,7 +16,6 @@ try {
     GuardedApplication app(argc, argv);
     const QIcon icon = applicationIcon();
     QApplication::setWindowIcon(icon);
-    QApplication::setApplicationDisplayName(QStringLiteral("Hueloom"));
 
     TForm1 form;
     // The form holds the 32-pixel XPM of its description; the window shows

@@ -14,7 +14,7 @@ void reportFailure(const QString& what)
 {
     std::fprintf(stderr, "hueloom: %s\n", hueloom::printableText(what.toStdString()).c_str());
     // Not modal: the failure may come from inside another modal loop.
-    auto* box = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), what,
+    auto* box = new QMessageBox(QMessageBox::Critical, GuardedApplication::title(), what,
                                 QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

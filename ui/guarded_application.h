@@ -9,5 +9,9 @@ class GuardedApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
+    // The title of the program's message boxes. Not Qt's display name, which
+    // would be appended to every window caption.
+    static QString title() { return QStringLiteral("Hueloom"); }
+
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -3,10 +3,10 @@
 #include "core/name_encoder.h"
 #include "files/file_access.h"
 #include "files/save_commands.h"
+#include "ui/guarded_application.h"
 #include "ui_tform1.h"
 
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 // Encodes the preview box. The positions read go to the clipboard, and the
@@ -51,7 +51,7 @@ void TForm1::SaveAs2Click()
 void TForm1::reportSave(const QString& error, const QString& notice)
 {
     if (!notice.isEmpty())
-        QMessageBox::information(this, QGuiApplication::applicationDisplayName(), notice + QLatin1Char('.'));
+        QMessageBox::information(this, GuardedApplication::title(), notice + QLatin1Char('.'));
     if (!error.isEmpty())
         showFailure(error);
 }

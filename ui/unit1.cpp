@@ -2,11 +2,11 @@
 
 #include "core/preview_length_scan.h"
 #include "ui/glyph.h"
+#include "ui/guarded_application.h"
 #include "ui_tform1.h"
 
 #include <QFileDialog>
 #include <QFont>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -121,7 +121,7 @@ QFileDialog* TForm1::saveDialog()
 
 void TForm1::showFailure(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message + QLatin1Char('.'),
+    QMessageBox box(QMessageBox::Critical, GuardedApplication::title(), message + QLatin1Char('.'),
                     QMessageBox::Ok, this);
     box.exec();
 }

@@ -41,9 +41,6 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/game"
 chmod 700 "$XDG_RUNTIME_DIR"
 settings="$work/game/settings.cfg"
 ini="$XDG_CONFIG_HOME/Hueloom.INI"
-# On X the application's display name follows each window's own title in
-# _NET_WM_NAME, which getwindowname reads; searches match WM_NAME, without it.
-by=" — Hueloom"
 
 fail() {
   echo "FAIL: $*"
@@ -113,7 +110,7 @@ window_named '^Open$' >/dev/null || fail "no open dialog at the first run"
 xdotool type --delay 10 "$settings"
 xdotool key Return
 sleep 0.5
-title_becomes "$main" "Hueloom Name Editor - settings.cfg$by" || fail "caption is '$(xdotool getwindowname "$main")'"
+title_becomes "$main" "Hueloom Name Editor - settings.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
 grep -qxF "Filename=$settings" "$ini" || fail "Hueloom.INI does not name the file: $(cat "$ini")"
 back_to "$main"
 exit_program
@@ -160,7 +157,7 @@ file_menu o
 window_named '^Open$' >/dev/null || fail "no open dialog"
 xdotool type --delay 10 "$current"
 xdotool key Return
-title_becomes "$main" "Hueloom Name Editor - current.cfg$by" || fail "caption is '$(xdotool getwindowname "$main")'"
+title_becomes "$main" "Hueloom Name Editor - current.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
 xdotool key ctrl+e
 sleep 0.3
 xdotool key End shift+Left ctrl+5

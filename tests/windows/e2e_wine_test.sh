@@ -92,7 +92,7 @@ dialog_of() {
 # Windows shows the program's name after the title the window sets.
 title_becomes() {
   for _ in $(seq 200); do
-    case "$(xdotool getwindowname "$1")" in "$2" | "$2 - "*) return 0 ;; esac
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
     sleep 0.05
   done
   return 1
