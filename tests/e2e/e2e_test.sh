@@ -8,97 +8,19 @@ set -euo pipefail
 program="$(realpath "$1")"
 out="$(realpath "$2")"
 
-for tool in Xvfb openbox xprop xdotool import; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
+name=e2e
+source "$(dirname "$0")/../x_desktop.sh"
 
-work="$(mktemp -d)"
-xvfb_pid=""
-wm_pid=""
-cleanup() {
-  pkill -P $$ -x hueloom 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-if [ ! -s "$work/display" ]; then
-  echo "SKIPPED: no X server could start:"; cat "$work/xvfb.log"; exit 77
-fi
-export DISPLAY=":$(cat "$work/display")"
-# A window manager, as on a desktop: it gives the focus back when a dialog closes.
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-# It announces itself before it is done starting; a window mapped meanwhile is lost.
-sleep 1
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$work/game"
 chmod 700 "$XDG_RUNTIME_DIR"
 settings="$work/game/settings.cfg"
 ini="$XDG_CONFIG_HOME/Hueloom.INI"
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$out/e2e-failure.png" 2>/dev/null && echo "screen: $out/e2e-failure.png"
-  [ -f "$work/app.log" ] && cat "$work/app.log"
-  exit 1
-}
-
 start_program() {
   # The start-up folder is where Help Contents looks for the guide.
   (cd "$(dirname "$program")" && exec "$program") >"$work/app.log" 2>&1 &
   app_pid=$!
-}
-
-# Waits for a visible window whose whole title matches; prints its id.
-window_named() {
-  local id
-  for _ in $(seq 200); do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-
-title_becomes() {
-  for _ in $(seq 200); do
-    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-# Brings the main window back to the front; its focus is in the entry box,
-# the first control in the tab order, as when it first showed.
-back_to() {
-  xdotool windowactivate --sync "$1"
-  sleep 0.2
-}
-
-# Picks a File menu item by its access keys, as a keyboard user would.
-file_menu() {
-  xdotool key alt+f
-  sleep 0.4
-  xdotool key "$1"
-  sleep 0.3
-}
-
-exit_program() {
-  file_menu x
-  for _ in $(seq 300); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program"
-  local code=0
-  wait "$app_pid" || code=$?
-  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
 }
 
 printf 'seta r_mode "4"\r\nname=Old\r\nseta fov "90"\r\n' >"$settings"

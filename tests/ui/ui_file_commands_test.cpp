@@ -280,7 +280,7 @@ void FileCommandsTest::storedFileThatNoLongerOpensIsReported()
     DialogAnswers answers{pressOk};
     Window window;
     QTRY_VERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot open file " + missing + ": " + reason(Failure::MissingFile) + "."});
+    QCOMPARE(answers.seen, QStringList{"Hueloom: Cannot open file " + missing + ": " + reason(Failure::MissingFile) + "."});
     QVERIFY(!action(window.form, "Save1")->isEnabled());
     QTest::keyClicks(window.entry, QStringLiteral("Al"));
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{yellow}Al"));
@@ -337,7 +337,7 @@ void FileCommandsTest::failedSaveIsReportedAndTheWindowGoesOn()
     DialogAnswers answers{pressOk};
     action(window.form, "Save1")->trigger();
     QVERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen, QStringList{"ui_file_commands_test: Cannot create file " + settings + ": " + reason(Failure::MissingFolder) + "."});
+    QCOMPARE(answers.seen, QStringList{"Hueloom: Cannot create file " + settings + ": " + reason(Failure::MissingFolder) + "."});
 
     // The window keeps working, and the buffer still holds the name line.
     const QString elsewhere = path(QStringLiteral("elsewhere.cfg"));
@@ -360,7 +360,7 @@ void FileCommandsTest::unrememberedFileIsNeverOverwritten()
     DialogAnswers open{chooseFile(second), pressOk};
     action(window.form, "Open1")->trigger();
     QVERIFY(open.allAnswered());
-    QCOMPARE(open.seen.value(1), "ui_file_commands_test: Unable to write to Hueloom.INI: " + reason(Failure::FileInFolderPlace) + ".");
+    QCOMPARE(open.seen.value(1), "Hueloom: Unable to write to Hueloom.INI: " + reason(Failure::FileInFolderPlace) + ".");
     QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
 
     // Hueloom.INI could not follow, so Save must not put second.cfg's lines into first.cfg.
@@ -425,7 +425,7 @@ void FileCommandsTest::refusedSaveAdvisesWhatHelps()
     DialogAnswers save{pressOk, pressOk};
     action(window.form, "Save1")->trigger();
     QCOMPARE(save.seen.size(), 1);
-    QVERIFY2(save.seen[0].startsWith("ui_file_commands_test: Not saved:"), qPrintable(save.seen[0]));
+    QVERIFY2(save.seen[0].startsWith("Hueloom: Not saved:"), qPrintable(save.seen[0]));
     QVERIFY2(save.seen[0].endsWith(advice), qPrintable(save.seen[0]));
     QVERIFY(!QFile::exists(first) || readFile(first) == "name=One\r\n");
 }
@@ -458,7 +458,7 @@ void FileCommandsTest::failedPreferencesWriteLeavesNoStaleNameLine()
     DialogAnswers open{chooseFile(secondPath), pressOk};
     action(window.form, "Open1")->trigger();
     QVERIFY(open.allAnswered());
-    QCOMPARE(open.seen.value(1), "ui_file_commands_test: Unable to write to Hueloom.INI: " + reason(Failure::FileInFolderPlace) + ".");
+    QCOMPARE(open.seen.value(1), "Hueloom: Unable to write to Hueloom.INI: " + reason(Failure::FileInFolderPlace) + ".");
 
     typeRedBob(window);
     const QString copy = path(QStringLiteral("copy.cfg"));

@@ -10,33 +10,8 @@ run="$1"
 program="$(realpath "$2")"
 out="$(realpath "$3")"
 
-for tool in Xvfb openbox xprop xdotool import; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-xvfb_pid=""
-wm_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-if [ ! -s "$work/display" ]; then
-  echo "SKIPPED: no X server could start:"; cat "$work/xvfb.log"; exit 77
-fi
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-sleep 1
+name=e2e-wine
+source "$(dirname "$0")/../x_desktop.sh"
 
 # wine's desktop process belongs to the X display it started on; one left
 # from an earlier test's X server would take no new windows.
@@ -54,27 +29,10 @@ settings="$work/game/settings.cfg"
 # The settings file as Windows programs name it: on drive Z:, with backslashes.
 settings_for_windows="Z:${settings//\//\\}"
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$out/e2e-wine-failure.png" 2>/dev/null && echo "screen: $out/e2e-wine-failure.png"
-  [ -f "$work/app.log" ] && cat "$work/app.log"
-  exit 1
-}
-
 start_program() {
   # The start-up folder is where Help Contents looks for the guide.
   (cd "$(dirname "$program")" && exec "$run" "$program") >"$work/app.log" 2>&1 &
   app_pid=$!
-}
-
-window_named() {
-  local id
-  for _ in $(seq 600); do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
 }
 
 # Another visible window of the program than `main` (wine's file dialog has
@@ -87,40 +45,6 @@ dialog_of() {
     sleep 0.05
   done
   return 1
-}
-
-# Windows shows the program's name after the title the window sets.
-title_becomes() {
-  for _ in $(seq 200); do
-    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-back_to() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || true
-  sleep 0.3
-}
-
-file_menu() {
-  xdotool key alt+f
-  sleep 0.5
-  xdotool key "$1"
-  sleep 0.5
-}
-
-exit_program() {
-  file_menu x
-  for _ in $(seq 300); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program"
-  local code=0
-  wait "$app_pid" || code=$?
-  app_pid=""
-  [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
 }
 
 printf 'seta r_mode "4"\r\nname=Old\r\nseta fov "90"\r\n' >"$settings"
