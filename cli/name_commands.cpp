@@ -1,4 +1,4 @@
-#include "name_commands.h"
+#include "cli/name_commands.h"
 
 #include "core/markup.h"
 #include "core/name_encoder.h"

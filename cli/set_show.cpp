@@ -10,7 +10,7 @@
 #include "core/utf8.h"
 #include "files/game_file.h"
 #include "files/file_access.h"
-#include "files/save_commands.h"
+#include "files/saving.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
-#include "markup.h"
+#include "core/markup.h"
 
-#include "utf8.h"
+#include "core/utf8.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rich_text.h"
+#include "core/rich_text.h"
 
 #include <optional>
 #include <string>

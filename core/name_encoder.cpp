@@ -1,7 +1,7 @@
-#include "name_encoder.h"
+#include "core/name_encoder.h"
 
-#include "name_tables.h"
-#include "windows1252.h"
+#include "core/name_tables.h"
+#include "core/windows1252.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "name_tables.h"
+#include "core/name_tables.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "utf8.h"
+#include "core/utf8.h"
 
-#include "rich_text.h"
+#include "core/rich_text.h"
 
 namespace hueloom {
 

@@ -1,4 +1,4 @@
-#include "game_buffer.h"
+#include "files/game_buffer.h"
 
 #include <algorithm>
 #include <cstring>

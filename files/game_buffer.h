@@ -1,6 +1,6 @@
 #pragma once
 
-#include "large_block_allocator.h"
+#include "files/large_block_allocator.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "ini_text.h"
+#include "files/ini_text.h"
 
 #include <algorithm>
 #include <cctype>

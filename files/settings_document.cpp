@@ -1,4 +1,4 @@
-#include "settings_document.h"
+#include "files/settings_document.h"
 
 namespace hueloom {
 

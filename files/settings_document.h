@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_buffer.h"
+#include "files/game_buffer.h"
 
 #include <cstddef>
 #include <optional>

@@ -57,8 +57,7 @@ void TForm1::chooseAndLoadFile(bool enablesSave)
     saveDialog()->selectFile(path);
     // The next open dialog starts with an empty file name field; a dialog
     // cannot clear its own, so the next one is a fresh dialog.
-    OpenDialog1 = nullptr;
-    dialog->deleteLater();
+    OpenDialog1.release()->deleteLater();
 }
 
 void TForm1::New1Click()

@@ -2,7 +2,7 @@
 
 #include "core/name_encoder.h"
 #include "files/file_access.h"
-#include "files/save_commands.h"
+#include "files/saving.h"
 #include "ui/guarded_application.h"
 #include "ui_tform1.h"
 

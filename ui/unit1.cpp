@@ -100,23 +100,23 @@ bool TForm1::event(QEvent* event)
 QFileDialog* TForm1::openDialog()
 {
     if (!OpenDialog1) {
-        OpenDialog1 = new QFileDialog(this);
+        OpenDialog1 = std::make_unique<QFileDialog>(this);
         OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
         OpenDialog1->setOptions(kDialogKind);
     }
-    return OpenDialog1;
+    return OpenDialog1.get();
 }
 
 QFileDialog* TForm1::saveDialog()
 {
     if (!SaveDialog1) {
-        SaveDialog1 = new QFileDialog(this);
+        SaveDialog1 = std::make_unique<QFileDialog>(this);
         SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
         SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
         // Replacing a settings file is what saving is for: no question.
         SaveDialog1->setOptions(kDialogKind | QFileDialog::DontConfirmOverwrite);
     }
-    return SaveDialog1;
+    return SaveDialog1.get();
 }
 
 void TForm1::showFailure(const QString& message)

@@ -109,7 +109,8 @@ private:
     bool savedAsSinceLoad = false;
     bool activated = false;
     QString startupDirectory;
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
+    // Made when first needed; children of the form, so that they centre on it.
+    std::unique_ptr<QFileDialog> OpenDialog1;
+    std::unique_ptr<QFileDialog> SaveDialog1;
     QPointer<HelpViewer> helpViewer;
 };

@@ -4,7 +4,7 @@
 
 #include "cli/cli.h"
 #include "files/file_access.h"
-#include "files/save_commands.h"
+#include "files/saving.h"
 
 #include "files_test_support.h"
 #include "posix_test_support.h"

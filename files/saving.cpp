@@ -1,4 +1,4 @@
-#include "files/save_commands.h"
+#include "files/saving.h"
 
 #include "files/file_access.h"
 #include "files/preferences.h"

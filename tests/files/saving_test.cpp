@@ -1,4 +1,4 @@
-#include "files/save_commands.h"
+#include "files/saving.h"
 #include "tests/system_reasons.h"
 
 #include "files/file_access.h"

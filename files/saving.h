@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_file.h"
+#include "files/game_file.h"
 
 #include <QString>
 
