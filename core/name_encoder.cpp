@@ -1,5 +1,6 @@
 #include "core/name_encoder.h"
 
+#include "core/name_limits.h"
 #include "core/name_tables.h"
 #include "core/windows1252.h"
 
@@ -60,7 +61,8 @@ EncodedName NameEncoder(const RichText& preview)
             if (recognised)
                 appendCharacterAt(encoded, position);
         } else {
-            if (budget < 10)
+            // A colour code and its character take two places.
+            if (budget + 2 <= kBudgetLimit)
                 budget += 2;
             else
                 running = false;
@@ -71,7 +73,7 @@ EncodedName NameEncoder(const RichText& preview)
         }
         ++position;
         previous = current;
-        if (position > 13 || budget > 10)
+        if (position > kLastEncodedPosition || budget >= kBudgetLimit)
             running = false;
     }
     return {encoded, position};

@@ -11,7 +11,7 @@
 
 // Encodes the preview box. The positions read go to the clipboard, and the
 // preview is left with its caret at the start, nothing selected.
-std::string TForm1::NameEncoder()
+std::string TForm1::encodePreviewAndCopy()
 {
     RichEdit* preview = ui->RichEdit4;
     const hueloom::EncodedName name = hueloom::NameEncoder(preview->richText());
@@ -22,7 +22,7 @@ std::string TForm1::NameEncoder()
 
 void TForm1::Save1Click()
 {
-    const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, NameEncoder(), savedAsSinceLoad);
+    const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, encodePreviewAndCopy(), savedAsSinceLoad);
     // Save writes only to the file the lines were loaded from.
     if (outcome.written)
         showCurrentName(hueloom::displayPath(gameFile.loadedPath()));
@@ -31,7 +31,7 @@ void TForm1::Save1Click()
 
 void TForm1::SaveAs2Click()
 {
-    const std::string nameLine = NameEncoder();
+    const std::string nameLine = encodePreviewAndCopy();
     QString target;
     const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [&]() -> std::optional<hueloom::os::Path> {
         QFileDialog* dialog = saveDialog();

@@ -82,7 +82,7 @@ private:
     // Save and Save As
     void Save1Click();
     void SaveAs2Click();
-    std::string NameEncoder();
+    std::string encodePreviewAndCopy();
     void reportSave(const QString& error, const QString& notice);
 
     // The dialogs cost start-up time, so they are made when first needed.
