@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -235,6 +236,45 @@ TEST_F(Win32FileSystem, ASaveRemovesWhatAKilledSaveLeft)
 
     ASSERT_TRUE(replace(file, "name=New\r\n").ok());
     EXPECT_EQ(entries(folder.wstring()), std::vector<std::wstring>{L"settings.cfg"});
+}
+
+// A write in place keeps the old content in a copy beside the file until the
+// file is whole again. A save cut off in the middle leaves the file half
+// written: the copy is then the only whole old version, and later saves keep
+// it. A copy the file still equals holds nothing to recover.
+TEST_F(Win32FileSystem, ASaveKeepsTheOldCopyOfAnInPlaceWriteThatWasCutOff)
+{
+    struct Case {
+        const char* what;
+        std::string fileAfterTheCut;
+        bool copyKept;
+    };
+    const std::string old = "a=1\r\nname=Old\r\nb=2\r\n";
+    for (const Case& c : {Case{"cut off while writing the file", "a=1\r\nna", true},
+                          Case{"cut off before writing the file", old, false}}) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = folder / L"settings.cfg";
+        ASSERT_TRUE(replace(file, old).ok());
+        std::wstring oldCopy;
+        {
+            ReplacementFile cut;
+            ASSERT_TRUE(cut.open(file).ok());
+            for (const std::wstring& name : entries(folder.wstring()))
+                if (name.ends_with(L".tmp"))
+                    oldCopy = name.substr(0, name.size() - 4) + L".old";
+        }
+        ASSERT_FALSE(oldCopy.empty());
+        ASSERT_TRUE(replace(folder / oldCopy, old).ok());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.fileAfterTheCut;
+
+        ASSERT_TRUE(replace(file, "a=1\r\nname=New\r\nb=2\r\n").ok());
+        if (c.copyKept)
+            EXPECT_EQ(readAll(folder / oldCopy), old);
+        else
+            EXPECT_EQ(entries(folder.wstring()), std::vector<std::wstring>{L"settings.cfg"});
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
 }
 
 TEST(Win32Text, ArgumentsAndMessagesAreUtf8)

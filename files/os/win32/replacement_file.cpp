@@ -119,21 +119,52 @@ Status copyWhole(HANDLE from, HANDLE into)
     return {};
 }
 
-void removeLeftovers(const std::wstring& target)
+bool sameContent(HANDLE a, HANDLE b)
+{
+    std::vector<char> left(std::size_t(1) << 20);
+    std::vector<char> right(left.size());
+    for (;;) {
+        DWORD gotLeft = 0;
+        DWORD gotRight = 0;
+        if (!ReadFile(a, left.data(), DWORD(left.size()), &gotLeft, nullptr)
+            || !ReadFile(b, right.data(), DWORD(right.size()), &gotRight, nullptr) || gotLeft != gotRight
+            || !std::equal(left.begin(), left.begin() + gotLeft, right.begin()))
+            return false;
+        if (gotLeft == 0)
+            return true;
+    }
+}
+
+// What earlier saves of the target left, to be removed once this save is
+// done; looked at before it writes. An old copy of a write in place that
+// was cut off stays unless the target still equals it: the target may be
+// half written, and the copy the only whole old version.
+std::vector<std::wstring> leftoversOf(const std::wstring& target)
 {
     const std::wstring ours = ourNamesFor(target);
     const std::wstring folder = target.substr(0, nameStart(target));
     const std::wstring pattern = ours + L"*";
+    std::vector<std::wstring> leftovers;
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
-        return;
+        return leftovers;
     do {
-        // A save still running holds its file open without sharing delete,
-        // so deleting it fails and it is left alone.
-        DeleteFileW((folder + found.cFileName).c_str());
+        const std::wstring path = folder + found.cFileName;
+        if (std::wstring_view(found.cFileName).ends_with(kOldCopyExtension)) {
+            // A save still running holds its copy without sharing it.
+            const win32::FileHandle copy(
+                CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+            const win32::FileHandle current(CreateFileW(target.c_str(), GENERIC_READ,
+                                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                        nullptr, OPEN_EXISTING, 0, nullptr));
+            if (!copy.valid() || !current.valid() || !sameContent(copy.get(), current.get()))
+                continue;
+        }
+        leftovers.push_back(path);
     } while (FindNextFileW(search, &found));
     FindClose(search);
+    return leftovers;
 }
 
 } // namespace
@@ -232,10 +263,14 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
         return win32::lastErrorStatus();
     if (expected && identityOf(impl_->target) != *expected)
         return {Status::Changed, "the file was changed by another program"};
+    const std::vector<std::wstring> leftovers = leftoversOf(impl_->target.native());
     Status status = impl_->writeInPlace ? impl_->copyIntoTarget() : impl_->replaceTarget();
     if (!status.ok())
         return status;
-    removeLeftovers(impl_->target.native());
+    // A save still running holds its file open without sharing delete, so
+    // deleting it fails and it is left alone.
+    for (const std::wstring& leftover : leftovers)
+        DeleteFileW(leftover.c_str());
     return {};
 }
 
