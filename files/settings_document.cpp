@@ -7,13 +7,31 @@ std::optional<std::size_t> lastNameLine(const GameBuffer& buffer)
     return buffer.lastLineContaining(kNameKey);
 }
 
+namespace {
+
+std::optional<std::string_view> encodedNameOn(std::string_view line)
+{
+    const std::size_t key = line.find(kNameKey);
+    if (key == std::string_view::npos)
+        return std::nullopt;
+    return line.substr(key + kNameKey.size());
+}
+
+} // namespace
+
 std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer)
 {
     const std::optional<std::size_t> index = lastNameLine(buffer);
     if (!index)
         return std::nullopt;
-    const std::string_view line = buffer.line(*index);
-    return line.substr(line.find(kNameKey) + kNameKey.size());
+    return encodedNameOn(buffer.line(*index));
+}
+
+std::optional<std::string_view> SettingsDocument::encodedName() const
+{
+    if (nameLineIndex >= buffer.lineCount())
+        return std::nullopt;
+    return encodedNameOn(buffer.line(nameLineIndex));
 }
 
 void SettingsDocument::FindNameLine()

@@ -38,6 +38,12 @@ public:
     // keeps its value. Runs after every load: the lines are the file's own.
     void FindNameLine();
 
+    // The encoded name on the name line, without searching again: after a
+    // search that found one, the index is the last name line, and a line
+    // the index is left on from another file holds no "name=". None when the
+    // lines hold no name line.
+    std::optional<std::string_view> encodedName() const;
+
     // Puts the name line text at the name line index when that line is a
     // name line, or in place of the one empty line of an empty buffer.
     // Otherwise the index points at a line the user needs (it is left over

@@ -41,15 +41,21 @@ fail() {
   exit 1
 }
 
-# Waits for a visible window whose whole title matches; prints its id.
-window_named() {
+# Runs a command until it prints a window id, for 30 s at most; prints the
+# first one.
+wait_for_window() {
   local id
   for _ in $(seq 600); do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" || true
+    id="$("$@" 2>/dev/null | head -n 1)" || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
   return 1
+}
+
+# Waits for a visible window whose whole title matches; prints its id.
+window_named() {
+  wait_for_window xdotool search --onlyvisible --name "$1"
 }
 
 title_becomes() {

@@ -62,7 +62,7 @@ void TForm1::EditCurrentName1Click()
 // After every load and every successful write: the file and the name in it.
 void TForm1::showCurrentName(const QString& path)
 {
-    const std::optional<std::string_view> encoded = hueloom::lastEncodedName(gameFile.document.buffer);
+    const std::optional<std::string_view> encoded = gameFile.document.encodedName();
     currentName.reset();
     if (encoded)
         currentName = hueloom::decodeEncodedName(*encoded);

@@ -18,6 +18,13 @@
 
 namespace hueloom::test {
 
+// A test with a folder of its own, removed afterwards.
+class InTemporaryFolder : public testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return dir.path() + "/" + name; }
+    QTemporaryDir dir;
+};
+
 std::string joinedLines(const GameBuffer& buffer, std::string_view separator = "|");
 std::string writtenBytes(const GameBuffer& buffer);
 

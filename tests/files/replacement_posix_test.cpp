@@ -20,11 +20,7 @@ using test::readBytes;
 using test::writeBytes;
 using test::writeGameFile;
 
-class GameFileOnPosixDisk : public testing::Test {
-protected:
-    QString pathOf(const QString& name) const { return dir.path() + "/" + name; }
-    QTemporaryDir dir;
-};
+class GameFileOnPosixDisk : public test::InTemporaryFolder {};
 
 TEST_F(GameFileOnPosixDisk, WritesThroughASymbolicLinkAndKeepsPermissionBits)
 {

@@ -15,11 +15,7 @@ using test::readBytes;
 using test::writeBytes;
 using test::writeGameFile;
 
-class GameFileOnDisk : public testing::Test {
-protected:
-    QString pathOf(const QString& name) const { return dir.path() + "/" + name; }
-    QTemporaryDir dir;
-};
+class GameFileOnDisk : public test::InTemporaryFolder {};
 
 TEST_F(GameFileOnDisk, SaveAfterLoadKeepsEveryByteButTheNameLine)
 {

@@ -121,8 +121,9 @@ TEST_F(SaveSafety, ModeOwnerGroupAttributesAndLinksAreKept)
             continue;  // only root may write these
         const std::string path = pathOf("game.cfg");
         write("game.cfg", "a=1\r\nname=old\r\n");
-        if (c.otherOwner)
+        if (c.otherOwner) {
             ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        }
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
         const struct stat before = statusOf(path);
 

@@ -15,10 +15,8 @@ using test::writeBytes;
 
 constexpr std::string_view kNewLine = "name=\x03" "B\x01ob";
 
-class SaveCommands : public testing::Test {
+class SaveCommands : public test::InTemporaryFolder {
 protected:
-    QString pathOf(const QString& name) const { return dir.path() + "/" + name; }
-
     // Open as the window does it: load, store the path, search.
     void open(const QString& path)
     {
@@ -28,7 +26,6 @@ protected:
     }
 
     test::IsolatedConfig config;
-    QTemporaryDir dir;
     GameFile file;
 };
 

@@ -80,5 +80,18 @@ TEST(LastEncodedName, IsWhatFollowsTheFirstNameEqualsOfTheLastNameLine)
     EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("Name=a\r\n")), std::nullopt);
 }
 
+// After the search that follows every load, the name is read at the index,
+// whatever another file left there.
+TEST(EncodedName, AfterTheSearchIsTheLastNameLinesWithoutSearchingAgain)
+{
+    for (const std::string file : {"name=a\r\nusername=b name=c\r\nx\r\n", "x\r\nname=\r\n", "Name=a\r\n", ""}) {
+        for (const std::size_t indexBefore : {0u, 1u, 2u, 9u}) {
+            SettingsDocument document = documentOf(file, indexBefore);
+            document.FindNameLine();
+            EXPECT_EQ(document.encodedName(), lastEncodedName(document.buffer)) << file << " index " << indexBefore;
+        }
+    }
+}
+
 } // namespace
 } // namespace hueloom

@@ -35,16 +35,15 @@ start_program() {
   app_pid=$!
 }
 
-# Another visible window of the program than `main` (wine's file dialog has
-# no title).
+# The program's visible windows other than `main`.
+other_windows() {
+  xdotool search --onlyvisible --classname 'hueloom.exe' | grep -vx "$1"
+}
+
+# Waits for another window of the program than `main` (wine's file dialog
+# has no title); prints its id.
 dialog_of() {
-  local id
-  for _ in $(seq 600); do
-    id="$(xdotool search --onlyvisible --classname 'hueloom.exe' 2>/dev/null | grep -vx "$1" | head -n 1)" || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
+  wait_for_window other_windows "$1"
 }
 
 printf 'seta r_mode "4"\r\nname=Old\r\nseta fov "90"\r\n' >"$settings"
@@ -66,7 +65,7 @@ echo "== next run: the remembered file loads; a coloured name is saved"
 start_program
 main="$(window_named '^Hueloom  ')" || fail "no main window"
 sleep 1
-[ -z "$(xdotool search --onlyvisible --classname 'hueloom.exe' 2>/dev/null | grep -vx "$main")" ] ||
+[ -z "$(other_windows "$main" 2>/dev/null)" ] ||
   fail "a dialog came although a file is remembered"
 back_to "$main"                    # the entry box has the focus
 xdotool type --delay 30 "Bob"
