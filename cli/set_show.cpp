@@ -33,17 +33,16 @@ int runSet(std::span<const std::string> args, const CommandIo& io)
     // What typing the markup into the empty entry box leaves in the preview box.
     const RichText preview = PreviewLengthScan(typedIntoEntryBox(typed)).preview;
 
-    GameFile file;
-    if (const std::optional<QString> error = file.LoadFromFile(path))
-        return fail(*error, io);
-    file.document.FindNameLine();
-
     const EncodedName name = NameEncoder(preview);
-    const SaveOutcome outcome = saveAs(file, name.nameLineText(), [&path] { return path; });
-    if (!outcome.written)
+    GameFile file;
+    const SaveOutcome outcome = setNameInFile(file, path, name.nameLineText());
+    if (!outcome.written) {
+        if (!file.cutSaveNotice().isEmpty())
+            io.err << "hueloom-cli: " << printableText(file.cutSaveNotice().toStdString()) << '\n';
         return fail(outcome.error, io);
+    }
     if (!outcome.notice.isEmpty())
-        io.err << "hueloom-cli: " << outcome.notice.toStdString() << '\n';
+        io.err << "hueloom-cli: " << printableText(outcome.notice.toStdString()) << '\n';
     if (preview.chars.size() < typed.size()) {
         const std::vector<RichChar> cut(typed.begin() + std::ptrdiff_t(preview.chars.size()), typed.end());
         io.err << "hueloom-cli: the game's length limit left out " << toMarkup(cut) << '\n';
@@ -63,6 +62,8 @@ int runShow(std::span<const std::string> args, const CommandIo& io)
     GameFile file;
     if (const std::optional<QString> error = file.LoadFromFile(path))
         return fail(*error, io);
+    if (!file.cutSaveNotice().isEmpty())
+        io.err << "hueloom-cli: " << printableText(file.cutSaveNotice().toStdString()) << '\n';
     const std::optional<std::string_view> encoded = lastEncodedName(file.document.buffer);
     if (!encoded)
         return fail(QStringLiteral("%1 has no line with \"name=\"").arg(displayPath(path)), io);

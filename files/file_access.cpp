@@ -6,12 +6,18 @@
 
 #include <new>
 
+#include <utility>
+
 namespace hueloom {
 namespace {
 
 // Room past the size the file reported, so that the read which finds the
 // end needs no larger block; files that grow or report no size get one.
 constexpr std::size_t kReadAhead = 64 * 1024;
+
+// A program that rewrites the file while it is saved (the game itself) is
+// given this many chances before the save gives up.
+constexpr int kAttempts = 5;
 
 QString withReason(const QString& message, const std::string& reason)
 {
@@ -20,11 +26,27 @@ QString withReason(const QString& message, const std::string& reason)
 
 } // namespace
 
-std::optional<FileContent> readWholeFile(const os::Path& path, std::string& reason)
+std::optional<FileContent> readWholeFile(const os::Path& path, std::string& reason, os::CutSave* cutSave)
 {
     os::InputFile file;
     if (const os::Status opened = file.open(path); !opened.ok()) {
         reason = opened.reason;
+        return std::nullopt;
+    }
+    if (cutSave)
+        *cutSave = file.cutSave();
+    return readWholeFile(file, reason);
+}
+
+std::optional<FileContent> readWholeFile(os::InputFile& file, std::string& reason)
+{
+    if (const os::Status rewound = file.rewind(); !rewound.ok()) {
+        reason = rewound.reason;
+        return std::nullopt;
+    }
+    const std::optional<os::FileIdentity> identity = file.identityNow();
+    if (!identity) {
+        reason = "its size cannot be told";
         return std::nullopt;
     }
     const std::uint64_t limit = os::physicalMemory() / 2;
@@ -32,10 +54,10 @@ std::optional<FileContent> readWholeFile(const os::Path& path, std::string& reas
         reason = "too large";
         return std::nullopt;
     };
-    if (file.identity().size > limit)
+    if (identity->size > limit)
         return tooLarge();
     try {
-        FileContent content{GameBuffer::Bytes(std::size_t(file.identity().size) + kReadAhead), file.identity()};
+        FileContent content{GameBuffer::Bytes(std::size_t(identity->size) + kReadAhead), *identity};
         GameBuffer::Bytes& bytes = content.bytes;
         std::size_t filled = 0;
         while (true) {
@@ -61,20 +83,99 @@ std::optional<FileContent> readWholeFile(const os::Path& path, std::string& reas
     }
 }
 
-os::Status replaceFile(const os::Path& path, const ContentWriter& content,
-                       const std::optional<os::FileIdentity>& expected)
+os::Status replaceFile(const os::Path& path, const ContentWriter& content)
 {
-    os::ReplacementFile file;
-    if (os::Status opened = file.open(path); !opened.ok())
-        return opened;
-    os::Status written;
-    const bool whole = content([&](std::string_view piece) {
-        written = file.write(piece);
-        return written.ok();
-    });
-    if (!whole)
-        return written.ok() ? os::Status::failed("the content could not be produced") : written;
-    return file.commit(expected);
+    return rewriteFile(path, std::nullopt, true, {}, content).status;
+}
+
+namespace {
+
+// Another program's write shows in the size or the modification time; the
+// change time moves with a rename over the file too, which is ours.
+bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdentity& then)
+{
+    return now && now->device == then.device && now->file == then.file && now->size == then.size &&
+           now->modified == then.modified;
+}
+
+} // namespace
+
+Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, bool mayCreate,
+                    const Reread& reread, const ContentWriter& content)
+{
+    Rewrite result;
+    os::InputFile held;
+    // A file that is not there yet is created; nothing can hold it before.
+    const auto hold = [&] {
+        held = os::InputFile();
+        const os::Status opened = held.open(path);
+        if (opened.ok() && held.cutSave() != os::CutSave::None)
+            result.cutSave = held.cutSave();
+        if (opened.ok() || (mayCreate && !os::identityOf(path)))
+            return true;
+        // Only a caller that has no content yet needed the read; for the
+        // others the file could not be written.
+        result.status = opened;
+        result.readFailed = !known && reread;
+        return false;
+    };
+    const auto readAgain = [&](os::InputFile& file) {
+        std::string reason;
+        std::optional<FileContent> bytes = readWholeFile(file, reason);
+        if (!bytes) {
+            result.status = os::Status::failed(reason);
+            result.readFailed = true;
+            return false;
+        }
+        if (known)
+            ++result.otherVersions;
+        known = bytes->identity;
+        reread(std::move(*bytes));
+        return true;
+    };
+    if (!hold())
+        return result;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (reread && held.isOpen() && (!known || !sameVersion(held.identity(), *known)) && !readAgain(held))
+            return result;
+        os::ReplacementFile replacement;
+        if (result.status = replacement.open(path); !result.status.ok())
+            return result;
+        const bool whole = content([&](std::string_view piece) {
+            result.status = replacement.write(piece);
+            return result.status.ok();
+        });
+        if (!whole) {
+            if (result.status.ok())
+                result.status = os::Status::failed("the content could not be produced");
+            return result;
+        }
+        result.status = replacement.commit(held.isOpen() ? std::optional(held.identity()) : std::nullopt);
+        if (result.status.code == os::Status::Changed) {
+            if (!hold())
+                return result;
+            continue;
+        }
+        if (!result.status.ok() || !reread || !held.isOpen())
+            return result;
+        os::InputFile next = replacement.takeNewVersion();
+        if (!next.isOpen() || sameVersion(held.identityNow(), held.identity()))
+            return result;
+        // Written into the replaced file after it was read: those bytes live
+        // only there now, so they are read and the save is made again.
+        if (!sameVersion(next.identityNow(), next.identity())) {
+            result.status = os::Status::failed(
+                "another program wrote to it during the save, both before and after the new version took its "
+                "place, so not all its writes could be kept; the file holds its last ones");
+            return result;
+        }
+        if (!readAgain(held))
+            return result;
+        known = next.identity();
+        held = std::move(next);
+    }
+    result.status = {os::Status::Changed, "another program kept changing it while it was saved"};
+    return result;
 }
 
 bool isSameFile(const std::optional<os::FileIdentity>& a, const std::optional<os::FileIdentity>& b)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_access.h"
 #include "files/os/file_system.h"
 #include "files/settings_document.h"
 
@@ -19,9 +20,16 @@ public:
 
     // Replaces the buffer by the file's lines; does not search for the name
     // line. On failure returns "Cannot open file %s" with the reason, and
-    // changes nothing.
+    // changes nothing. A save of the file that was cut off is finished (or
+    // undone) first; cutSaveNotice() then says so.
     std::optional<QString> LoadFromFile(const os::Path& path);
     std::optional<QString> LoadFromFile(const QString& path);
+    // The lines of `content`, read from `path`.
+    void loadContent(const os::Path& path, FileContent content);
+    // What the last load or save found of an earlier save that was cut off;
+    // empty when it found none.
+    QString cutSaveNotice() const;
+    void noteCutSave(os::CutSave cutSave) { cutSave_ = cutSave; }
 
     // Empty while the buffer holds no file's lines.
     const os::Path& loadedPath() const { return loadedPath_; }
@@ -37,6 +45,7 @@ public:
 
 private:
     os::Path loadedPath_;
+    os::CutSave cutSave_ = os::CutSave::None;
     std::optional<os::FileIdentity> loadedVersion_;
 };
 

@@ -15,10 +15,6 @@ const QString kFileName = QStringLiteral("Hueloom.INI");
 constexpr std::string_view kSection = "File";
 constexpr std::string_view kKey = "Filename";
 
-// Another copy of the program may write the file between our read and our
-// write; its change is read again and kept this many times.
-constexpr int kAttempts = 5;
-
 QString unableToWrite(const QString& reason)
 {
     return QCoreApplication::translate("hueloom", "Unable to write to %1").arg(kFileName) + QStringLiteral(": ") + reason;
@@ -56,23 +52,20 @@ std::optional<QString> writePreferredFile(const QString& path)
     const QString iniPath = preferencesFilePath();
     const os::Path ini = pathFromText(iniPath);
     QDir().mkpath(QFileInfo(iniPath).path());
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::string reason;
-        const std::optional<FileContent> content = readWholeFile(ini, reason);
-        if (!content && os::identityOf(ini))
-            return unableToWrite(QString::fromStdString(reason));
-        const std::optional<std::string> edited = withIniValue(textOf(content), kSection, kKey, path.toStdString());
-        if (!edited)
-            return unableToWrite(QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored"));
-        const os::Status status = replaceFile(
-            ini, [&edited](const GameBuffer::Sink& sink) { return sink(*edited); },
-            content ? std::optional(content->identity) : std::nullopt);
-        if (status.ok())
-            return std::nullopt;
-        if (status.code != os::Status::Changed)
-            return unableToWrite(QString::fromStdString(status.reason));
-    }
-    return unableToWrite(QCoreApplication::translate("hueloom", "it kept changing while it was written"));
+    // Another copy of the program may write the file too: the value goes into
+    // whatever version the file holds under the lock.
+    std::optional<std::string> edited = withIniValue({}, kSection, kKey, path.toStdString());
+    const Rewrite rewrite = rewriteFile(
+        ini, std::nullopt, true,
+        [&](FileContent content) {
+            edited = withIniValue(textOf(std::optional(std::move(content))), kSection, kKey, path.toStdString());
+        },
+        [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); });
+    if (!edited)
+        return unableToWrite(QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored"));
+    if (!rewrite.status.ok())
+        return unableToWrite(QString::fromStdString(rewrite.status.reason));
+    return std::nullopt;
 }
 
 } // namespace hueloom

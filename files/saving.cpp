@@ -11,10 +11,6 @@
 namespace hueloom {
 namespace {
 
-// Another program (the game itself) may rewrite the file while it is saved;
-// its version is read again and the name placed in it this many times.
-constexpr int kAttempts = 5;
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("SaveCommands", text);
@@ -36,41 +32,41 @@ QString wrongTargetMessage(const GameFile& file, const QString& target, bool aft
     return mismatch + tr("To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
 }
 
-// Writes the buffer; when the target is the loaded file and another program
-// changed it since the load, reads it again, places the name line in it
-// again and tries once more, so that program's changes are kept.
-void write(GameFile& file, const os::Path& target, std::string_view nameLineText, SaveOutcome& outcome)
+// Writes the buffer. When the target is the loaded file, its version is
+// read again under the file's lock whenever another program changed it since
+// the load, and the name line placed in it again, so that program's changes
+// are kept; with `readFirst` the file is read under the lock to begin with.
+void write(GameFile& file, const os::Path& target, std::string_view nameLineText, SaveOutcome& outcome,
+           bool readFirst = false)
 {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const bool loadedFile = file.isLoadedFile(target);
-        const os::Status status = replaceFile(
-            target, [&file](const GameBuffer::Sink& sink) { return file.document.buffer.writeTo(sink); },
-            loadedFile ? file.loadedVersion() : std::nullopt);
-        if (status.ok()) {
-            if (loadedFile)
-                file.noteSaved();
-            outcome.written = true;
-            QStringList notices;
-            // The line may have waited in the buffer since a save that wrote nothing.
-            if (std::exchange(file.document.nameLineAddedUnwritten, false))
-                notices << tr("The file had no line with \"name=\"; the name was added as its last line");
-            if (attempt > 0)
-                notices << tr("The file was changed by another program since it was loaded; those changes were kept");
-            outcome.notice = notices.join(QStringLiteral(". "));
-            return;
-        }
-        if (status.code != os::Status::Changed) {
-            outcome.error = cannotCreateFileMessage(target, status.reason);
-            return;
-        }
-        if (const std::optional<QString> error = file.LoadFromFile(os::Path(file.loadedPath()))) {
-            outcome.error = *error;
-            return;
-        }
-        file.document.FindNameLine();
-        file.document.putNameLine(nameLineText);
+    const bool loadedFile = readFirst || file.isLoadedFile(target);
+    const Rewrite rewrite = rewriteFile(
+        target, readFirst ? std::nullopt : file.loadedVersion(), !loadedFile,
+        loadedFile ? Reread([&](FileContent content) {
+            file.loadContent(target, std::move(content));
+            file.document.FindNameLine();
+            file.document.putNameLine(nameLineText);
+        })
+                   : Reread(),
+        [&file](const GameBuffer::Sink& sink) { return file.document.buffer.writeTo(sink); });
+    file.noteCutSave(rewrite.cutSave);
+    if (!rewrite.status.ok()) {
+        outcome.error = rewrite.readFailed ? cannotOpenFileMessage(target, rewrite.status.reason)
+                                           : cannotCreateFileMessage(target, rewrite.status.reason);
+        return;
     }
-    outcome.error = cannotCreateFileMessage(target, tr("it kept changing while it was saved").toStdString());
+    if (loadedFile)
+        file.noteSaved();
+    outcome.written = true;
+    QStringList notices;
+    if (!file.cutSaveNotice().isEmpty())
+        notices << file.cutSaveNotice();
+    // The line may have waited in the buffer since a save that wrote nothing.
+    if (std::exchange(file.document.nameLineAddedUnwritten, false))
+        notices << tr("The file had no line with \"name=\"; the name was added as its last line");
+    if (rewrite.otherVersions > 0)
+        notices << tr("The file was changed by another program since it was loaded; those changes were kept");
+    outcome.notice = notices.join(QStringLiteral(". "));
 }
 
 } // namespace
@@ -97,6 +93,13 @@ SaveOutcome saveAs(GameFile& file, std::string_view nameLineText,
     SaveOutcome outcome;
     if (const std::optional<os::Path> target = chooseTarget())
         write(file, *target, nameLineText, outcome);
+    return outcome;
+}
+
+SaveOutcome setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText)
+{
+    SaveOutcome outcome;
+    write(file, path, nameLineText, outcome, true);
     return outcome;
 }
 

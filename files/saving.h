@@ -37,4 +37,8 @@ SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText, b
 SaveOutcome saveAs(GameFile& file, std::string_view nameLineText,
                    const std::function<std::optional<os::Path>()>& chooseTarget);
 
+// What a script does in one step: reads the file under its lock, places the
+// name line in it and writes it, without a load before.
+SaveOutcome setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText);
+
 } // namespace hueloom

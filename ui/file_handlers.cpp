@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "files/preferences.h"
+#include "ui/guarded_application.h"
 #include "ui/help_viewer.h"
 #include "ui_tform1.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 void TForm1::FormActivate()
 {
@@ -33,6 +35,8 @@ bool TForm1::loadGameFile(const QString& path)
     gameFile.document.FindNameLine();
     savedAsSinceLoad = false;
     showCurrentName(path);
+    if (const QString notice = gameFile.cutSaveNotice(); !notice.isEmpty())
+        QMessageBox::information(this, GuardedApplication::title(), notice + QLatin1Char('.'));
     return true;
 }
 

@@ -43,21 +43,42 @@ struct Status {
     static Status failed(std::string reason) { return {Failed, std::move(reason)}; }
 };
 
-// A regular file opened for reading. Opening never blocks (a FIFO without a
-// writer is refused, not waited on) and never follows a link by text.
+// What opening a file did about a save of it that was cut off in the middle
+// of writing into the file itself.
+enum class CutSave {
+    None,      // there was none
+    Finished,  // the file now holds that save's new version
+    Undone,    // the new version was not whole: the file holds the old one again
+};
+
+// A regular file held for one load or one save: opened, then locked against
+// every other save of it, by this program or another, until it is closed.
+// Opening never blocks on a FIFO and never follows a link by text; it waits
+// for a save that holds the lock to end. Once locked, a save that was cut off
+// in the middle of a write in place is finished or undone from the copies it
+// kept beside the file; where that cannot be told, opening fails and names
+// the copies. A torn file is never read as if it were whole.
 class InputFile {
 public:
     InputFile();
     ~InputFile();
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
+    InputFile(InputFile&&) noexcept;
+    InputFile& operator=(InputFile&&) noexcept;
 
     Status open(const Path& path);
+    bool isOpen() const;
+    // The version opened (or taken over from a save), and the file now, which
+    // tells whether a program that does not lock wrote to it since.
     const FileIdentity& identity() const;
+    std::optional<FileIdentity> identityNow() const;
+    CutSave cutSave() const;
+    // Reads from the start again.
+    Status rewind();
     // Bytes read into `into`, 0 at the end; nullopt and `status` on failure.
     std::optional<std::size_t> read(char* into, std::size_t capacity, Status& status);
 
 private:
+    friend class ReplacementFile;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -85,6 +106,10 @@ public:
     Status open(const Path& target);
     Status write(std::string_view bytes);
     Status commit(const std::optional<FileIdentity>& expected);
+    // After a commit that put a new file in the target's place: that file,
+    // still locked, so the save can go on holding it. Not open after a write
+    // in place, where the target itself stays the file held.
+    InputFile takeNewVersion();
 
 private:
     struct Impl;

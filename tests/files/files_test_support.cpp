@@ -12,7 +12,7 @@ namespace hueloom::test {
 bool writeGameFile(const GameBuffer& buffer, const QString& path)
 {
     return replaceFile(
-               pathFromText(path), [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); }, std::nullopt)
+               pathFromText(path), [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); })
         .ok();
 }
 

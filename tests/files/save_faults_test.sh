@@ -55,8 +55,9 @@ inject_all() {
         fi
         if [ "$(leftovers)" -ne 0 ] && ! grep -q 'is whole in' "$work/err"; then
           # Only a removal that failed after the save may leave one, for the next save.
-          "$cli" set "$file" Bob > /dev/null 2>&1
-          [ "$code" -eq 0 ] && [ "$(leftovers)" -eq 0 ] || fail "$what left a file of ours"
+          "$cli" set "$file" Bob > /dev/null 2> "$work/next-err" || fail "$what, then the next save failed: $(cat "$work/next-err")"
+          { [ "$code" -eq 0 ] || grep -q 'folder could not be synced' "$work/err"; } && [ "$(leftovers)" -eq 0 ] ||
+            fail "$what left a file of ours"
         fi
         check_extra "$what"
       done
@@ -93,7 +94,7 @@ for i in $(seq 30); do
   cmp -s "$file" "$big_old" || cmp -s "$file" "$big_new" || fail "kill $i left a mixed file"
   [ "$(leftovers)" -le 1 ] || fail "kill $i left $(leftovers) files of ours"
 done
-"$cli" set "$file" Bob > /dev/null
+"$cli" set "$file" Bob > /dev/null || fail "the save after the kills failed"
 [ "$(leftovers)" -eq 0 ] || fail "the next save did not remove what a killed save left"
 
 # Two writers at once: one of the two results, never a mix.
@@ -107,6 +108,99 @@ for i in $(seq 10); do
   [ "$name" == "name=Ann" ] || [ "$name" == "name=Bob" ] || fail "two writers gave '$name'"
   [ "$(grep -c 'setting_' "$file")" -eq 200000 ] || fail "two writers lost lines"
 done
+
+# Killed at every write, truncation, sync, rename and removal of a save, by
+# each signal that ends a program: the next save ends with every line whole,
+# the new name in place and nothing of ours left. For a file of its own
+# (renamed) and one with a second name (written in place, with copies).
+mid_old="$work/mid.old"
+head -c 3000000 "$big_old" | sed '$d' > "$mid_old"
+printf 'name=old\n' >> "$mid_old"
+mid_ann="$work/mid.ann"
+sed 's/$/\r/' "$mid_old" | sed 's/^name=old\r$/name=Ann\r/' > "$mid_ann"
+kill_every_step() {
+  local label="$1" trace="$work/trace" calls="write,pwrite64,ftruncate,fsync,linkat,renameat,renameat2,rename,unlinkat"
+  reset
+  strace -f -qq -o "$trace" -e trace="$calls" "$cli" set "$file" Bob > /dev/null
+  local call n total sig runs=0
+  for call in ${calls//,/ }; do
+    total=$(sed -E 's/^[0-9]+ +//' "$trace" | grep -c "^$call(" || true)
+    for ((n = 1; n <= total; n++)); do
+      for sig in KILL INT TERM PIPE; do
+        reset
+        # In a subshell, which keeps the shell's word on the killed job to itself.
+        (strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:signal=SIG$sig:when=$n" \
+          "$cli" set "$file" Bob) > /dev/null 2>&1 || true
+        runs=$((runs + 1))
+        local what="$label: SIG$sig at $call #$n"
+        "$cli" set "$file" Ann > /dev/null 2> "$work/err" || fail "$what, then the next save failed: $(cat "$work/err")"
+        cmp -s "$file" "$mid_ann" || fail "$what, then the next save did not leave every line whole"
+        [ "$(leftovers)" -eq 0 ] || fail "$what left $(leftovers) files of ours after the next save"
+        check_extra "$what"
+      done
+    done
+  done
+  echo "kills, $label: $runs runs"
+}
+reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$mid_old" "$file"; }
+check_extra() { :; }
+kill_every_step "renamed"
+reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$mid_old" "$file"; ln "$file" "$work/link.cfg"; }
+check_extra() { [ "$file" -ef "$work/link.cfg" ] || fail "$1: the two names are two files now"; }
+kill_every_step "in place"
+
+# Two saves of a file with two names at once: written in place under the
+# file's lock, one after the other, so the file ends as one whole version.
+big_ann="$work/big.ann"
+sed 's/^name=Bob\r$/name=Ann\r/' "$big_new" > "$big_ann"
+for i in $(seq 20); do
+  rm -f "$work/link.cfg"
+  cp "$big_old" "$file"
+  ln "$file" "$work/link.cfg"
+  "$cli" set "$file" Ann > /dev/null 2>&1 & a=$!
+  "$cli" set "$work/link.cfg" Bob > /dev/null 2>&1 & b=$!
+  wait "$a" || fail "two in-place saves: the first failed"
+  wait "$b" || fail "two in-place saves: the second failed"
+  cmp -s "$file" "$big_ann" || cmp -s "$file" "$big_new" || fail "two in-place saves at once left neither version"
+  [ "$file" -ef "$work/link.cfg" ] || fail "two in-place saves split the names"
+done
+rm -f "$work/link.cfg"
+
+# Another program appends while the save waits at a rename: over the file,
+# where the line lands in the version being replaced and is read from it
+# again; or, in place, of a copy before the file is written.
+append_at_rename() {
+  local label="$1"
+  reset
+  strace -f -qq -o /dev/null -e trace=renameat,renameat2,rename \
+    -e inject=renameat,renameat2,rename:delay_enter=2000000 "$cli" set "$file" Bob > /dev/null 2> "$work/err" & s=$!
+  sleep 1
+  printf 'appended=1\n' >> "$file"
+  wait "$s" || fail "$label: set with an append at its rename failed: $(cat "$work/err")"
+  tr -d '\r' < "$file" | grep -qx 'appended=1' || fail "$label: an append during the rename was lost"
+  tr -d '\r' < "$file" | grep -qx 'name=Bob' || fail "$label: the name was lost to an append during the rename"
+}
+reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; ln "$file" "$work/link.cfg"; }
+append_at_rename "in place"
+reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; }
+append_at_rename "renamed"
+
+# A live appender while set runs again and again: a save that says it
+# succeeded never lost a line.
+reset
+( for i in $(seq 20000); do printf 'line=%d\n' "$i" >> "$file"; done ) & appender=$!
+ok=0
+for i in $(seq 5); do
+  code=0
+  "$cli" set "$file" "Ann$i" > /dev/null 2> "$work/err" || code=$?
+  [ "$code" -eq 0 ] && ok=$((ok + 1))
+  [ "$code" -eq 0 ] || grep -q 'another program' "$work/err" || fail "set beside an appender: exit $code: $(cat "$work/err")"
+done
+wait "$appender"
+lines=$(tr -d '\r' < "$file" | grep -c '^line=' || true)
+unique=$(tr -d '\r' < "$file" | grep '^line=' | sort -u | wc -l)
+[ "$lines" -eq 20000 ] && [ "$unique" -eq 20000 ] || fail "beside an appender, $ok saves succeeded and the file has $lines lines ($unique different) of 20000"
+echo "beside an appender: $ok of 5 saves succeeded"
 
 # A failed write of the output is a failure, said so.
 reset

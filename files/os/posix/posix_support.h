@@ -71,3 +71,13 @@ private:
 };
 
 } // namespace hueloom::os::posix
+
+namespace hueloom::os {
+
+struct InputFile::Impl {
+    posix::Descriptor file;  // locked against other saves
+    FileIdentity identity;
+    CutSave cutSave = CutSave::None;
+};
+
+} // namespace hueloom::os

@@ -1,90 +1,25 @@
 #include "files/os/file_system.h"
+#include "files/os/posix/beside_target.h"
 #include "files/os/posix/posix_support.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
 
-#include <array>
-#include <cstdio>
-#include <random>
-#include <set>
 #include <vector>
 
 namespace hueloom::os {
 namespace {
 
-// Our files beside a target are named ".~hueloom-TAG-RANDOM" plus a suffix:
-// short whatever the target's name, and tied to it by TAG, so that the next
-// save of that file can tell its own leftovers.
-constexpr std::string_view kOurPrefix = ".~hueloom-";
-constexpr std::string_view kNewVersionSuffix = ".tmp";  // renamed over the target
-// An in-place write keeps both versions beside the target until it is done.
-constexpr std::string_view kNewCopySuffix = ".new";
-constexpr std::string_view kOldCopySuffix = ".old";
-
-std::string hex8(std::uint32_t value)
-{
-    std::array<char, 9> text{};
-    std::snprintf(text.data(), text.size(), "%08x", value);
-    return text.data();
-}
-
-std::string tagOf(const std::string& name)
-{
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const unsigned char c : name)
-        hash = (hash ^ c) * 16777619u;
-    return hex8(hash);
-}
-
-std::string randomPart()
-{
-    static std::mt19937 random{std::random_device{}()};
-    return hex8(std::uint32_t(random()));
-}
-
-std::string ourName(const std::string& tag, const std::string& random, std::string_view suffix)
-{
-    return std::string(kOurPrefix) + tag + '-' + random + std::string(suffix);
-}
-
-bool endsWith(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
+using posix::kNewCopySuffix;
+using posix::kOldCopySuffix;
+using posix::kPartialSuffix;
 
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
-}
-
-// Through the kernel: links, "..", links to folders, all as an open would
-// see them. A target that does not exist yet needs an existing folder.
-Status resolve(const Path& target, Path& resolved)
-{
-    if (target.empty())
-        return posix::failure(ENOENT);
-    if (char* real = ::realpath(target.c_str(), nullptr)) {
-        resolved = real;
-        std::free(real);
-        return {};
-    }
-    if (errno != ENOENT)
-        return posix::failure(errno);
-    struct stat link {};
-    if (::lstat(target.c_str(), &link) == 0)
-        return posix::failure(ENOENT);  // a link to nothing
-    const Path parent = target.has_parent_path() ? target.parent_path() : Path(".");
-    char* real = ::realpath(parent.c_str(), nullptr);
-    if (!real)
-        return posix::failure(errno);
-    resolved = Path(real) / target.filename();
-    std::free(real);
-    return {};
 }
 
 // Every extended attribute of `from`, ACLs among them, onto `to`.
@@ -128,50 +63,11 @@ Status writeAll(int fd, std::string_view bytes)
     return {};
 }
 
-bool sameContent(int a, int b)
-{
-    std::vector<char> left(1 << 16), right(1 << 16);
-    for (off_t at = 0;; at += off_t(left.size())) {
-        const ssize_t l = posix::retryInterrupted([&] { return ::pread(a, left.data(), left.size(), at); });
-        const ssize_t r = posix::retryInterrupted([&] { return ::pread(b, right.data(), right.size(), at); });
-        if (l < 0 || l != r || std::memcmp(left.data(), right.data(), std::size_t(l)) != 0)
-            return false;
-        if (l == 0)
-            return true;
-    }
-}
-
-// The whole of `from` into `to`, synced; 0 or the errno of the failure.
-int copyContent(int from, int to)
-{
-    std::vector<char> block(1 << 20);
-    off_t at = 0;
-    while (true) {
-        const ssize_t got = posix::retryInterrupted([&] { return ::pread(from, block.data(), block.size(), at); });
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            break;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t wrote = posix::retryInterrupted(
-                [&] { return ::pwrite(to, block.data() + done, std::size_t(got - done), at + done); });
-            if (wrote < 0)
-                return errno;
-            done += wrote;
-        }
-        at += got;
-    }
-    if (posix::retryInterrupted([&] { return ::ftruncate(to, at); }) != 0 || ::fsync(to) != 0)
-        return errno;
-    return 0;
-}
-
 } // namespace
 
 struct ReplacementFile::Impl {
     Path resolved;
     std::string name;  // of the target within its folder
-    std::string tag;
     posix::Descriptor folder;
     std::optional<struct stat> existing;
 
@@ -182,46 +78,40 @@ struct ReplacementFile::Impl {
     posix::Descriptor target;  // for an in-place write
     bool committed = false;
     bool keepCopies = false;  // the only whole versions left after a failure
+    std::optional<FileIdentity> expected;  // the version the new content came from
 
-    Status createNext(bool mayBeUnnamed, std::string_view suffix);
-    Status createNamed(std::string_view suffix, posix::Descriptor& file, std::string& fileName);
+    Status createNext(bool mayBeUnnamed);
     Status keepMetadata();
     Status replaceTarget();
     Status writeInPlace();
-    void removeLeftovers();
     void discardNext();
 };
 
-Status ReplacementFile::Impl::createNamed(std::string_view suffix, posix::Descriptor& file, std::string& fileName)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fileName = ourName(tag, randomPart(), suffix);
-        file = posix::Descriptor(::openat(folder.get(), fileName.c_str(),
-                                          O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (file.valid())
-            break;
-        fileName.clear();
-        if (errno != EEXIST)
-            return posix::failure(errno);
-    }
-    if (!file.valid())
-        return posix::failure(EEXIST);
-    // Held until the process ends: a lock that can be taken marks a leftover.
-    if (::flock(file.get(), LOCK_EX) != 0)
-        return posix::failure(errno);
-    return {};
-}
-
-Status ReplacementFile::Impl::createNext(bool mayBeUnnamed, std::string_view suffix)
+// Locked at once and held until the process ends or the save does: its lock
+// tells a later open that a live save owns it, and a renamed new version
+// stays locked against other saves while this one finishes.
+Status ReplacementFile::Impl::createNext(bool mayBeUnnamed)
 {
     if (mayBeUnnamed && ::access("/proc/self/fd", X_OK) == 0) {
         // Unnamed until linked just before the rename: a kill leaves nothing.
         next = posix::Descriptor(::openat(folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
         unnamed = next.valid();
-        if (unnamed && ::flock(next.get(), LOCK_EX) != 0)
-            return posix::failure(errno);
+        if (unnamed)
+            return ::flock(next.get(), LOCK_EX) == 0 ? Status{} : posix::failure(errno);
     }
-    return unnamed ? Status{} : createNamed(suffix, next, nextName);
+    for (int attempt = 0; attempt < 100 && !next.valid(); ++attempt) {
+        nextName = posix::newStem(name) + std::string(kPartialSuffix);
+        next = posix::Descriptor(::openat(folder.get(), nextName.c_str(),
+                                          O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!next.valid()) {
+            nextName.clear();
+            if (errno != EEXIST)
+                return posix::failure(errno);
+        }
+    }
+    if (!next.valid())
+        return posix::failure(EEXIST);
+    return ::flock(next.get(), LOCK_EX) == 0 ? Status{} : posix::failure(errno);
 }
 
 // The new version takes the target's owner, group, attributes and mode, or,
@@ -255,7 +145,7 @@ Status ReplacementFile::Impl::keepMetadata()
     if (!S_ISREG(now.st_mode) || now.st_ino != old.st_ino || now.st_dev != old.st_dev)
         return {Status::Changed, "the file was replaced while it was opened"};
     discardNext();
-    return createNext(false, kNewCopySuffix);
+    return createNext(false);
 }
 
 void ReplacementFile::Impl::discardNext()
@@ -272,7 +162,7 @@ Status ReplacementFile::Impl::replaceTarget()
     if (unnamed) {
         const std::string self = "/proc/self/fd/" + std::to_string(next.get());
         for (int attempt = 0; nextName.empty() && attempt < 100; ++attempt) {
-            nextName = ourName(tag, randomPart(), kNewVersionSuffix);
+            nextName = posix::newStem(name) + std::string(kPartialSuffix);
             if (::linkat(AT_FDCWD, self.c_str(), folder.get(), nextName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
                 const int error = errno;
                 nextName.clear();
@@ -293,98 +183,64 @@ Status ReplacementFile::Impl::replaceTarget()
     return {};
 }
 
-// The new version is whole and synced beside the target. A synced copy of
-// the old one joins it, under its final name only once whole, before the
-// target is touched: a crash then leaves both whole, and a failure puts the
-// old one back.
+// The new version is whole and synced beside the target, and gets its final
+// name; a synced copy of the old one joins it, named only once whole. Both
+// names present mark the target as being written: from then on an open that
+// finds them finishes the write from the new copy. A failure here puts the
+// old content back.
 Status ReplacementFile::Impl::writeInPlace()
 {
-    const std::string stem = nextName.substr(0, nextName.size() - kNewCopySuffix.size());
-    const std::string partialName = stem + std::string(kOldCopySuffix) + std::string(kNewVersionSuffix);
+    const std::string stem = nextName.substr(0, nextName.size() - kPartialSuffix.size());
+    const std::string newName = stem + std::string(kNewCopySuffix);
+    const std::string partialOldName = stem + std::string(kOldCopySuffix) + std::string(kPartialSuffix);
     const std::string oldName = stem + std::string(kOldCopySuffix);
+    if (::renameat(folder.get(), nextName.c_str(), folder.get(), newName.c_str()) != 0)
+        return posix::failure(errno);
+    nextName = newName;
     posix::Descriptor old(
-        ::openat(folder.get(), partialName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
+        ::openat(folder.get(), partialOldName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!old.valid())
         return posix::failure(errno);
-    int error = ::flock(old.get(), LOCK_EX) == 0 ? copyContent(target.get(), old.get()) : errno;
-    if (error == 0 && ::renameat(folder.get(), partialName.c_str(), folder.get(), oldName.c_str()) != 0)
+    int error = ::flock(old.get(), LOCK_EX) == 0 ? posix::copyContent(target.get(), old.get()) : errno;
+    if (error == 0 && ::renameat(folder.get(), partialOldName.c_str(), folder.get(), oldName.c_str()) != 0)
         error = errno;
     if (error == 0 && ::fsync(folder.get()) != 0)
         error = errno;
     if (error != 0) {
-        ::unlinkat(folder.get(), partialName.c_str(), 0);
+        ::unlinkat(folder.get(), partialOldName.c_str(), 0);
         ::unlinkat(folder.get(), oldName.c_str(), 0);
         return posix::failure(error);
     }
-    if ((error = copyContent(next.get(), target.get())) != 0) {
-        if (copyContent(old.get(), target.get()) != 0) {
+    // The copies took a while: a program that does not lock may have written
+    // to the file since it was read, and writing over it would lose that.
+    struct stat now {};
+    if (expected && (::fstat(target.get(), &now) != 0 || posix::identityFrom(now) != *expected)) {
+        ::unlinkat(folder.get(), oldName.c_str(), 0);
+        return {Status::Changed, "the file was changed by another program"};
+    }
+    if ((error = posix::copyContent(next.get(), target.get())) != 0) {
+        if (posix::copyContent(old.get(), target.get()) != 0) {
             keepCopies = true;
             return Status::failed(std::string(std::strerror(error)) + "; the old content is whole in " +
                                   (resolved.parent_path() / oldName).string() + ", the new in " +
-                                  (resolved.parent_path() / nextName).string());
+                                  (resolved.parent_path() / newName).string());
         }
         ::unlinkat(folder.get(), oldName.c_str(), 0);
         return posix::failure(error);
     }
     committed = true;
-    // A copy whose removal fails or does not survive a crash is removed by
-    // the next save.
-    ::unlinkat(folder.get(), oldName.c_str(), 0);
+    // The old copy first, and on disk before the new one goes: the new one
+    // alone marks a finished write. What a failed removal leaves, the next
+    // open removes.
+    // While the old copy stays, so does the new one: with both, the next
+    // open finds the file equal to the new one and only removes them.
+    if (::unlinkat(folder.get(), oldName.c_str(), 0) != 0)
+        return {};
+    if (::fsync(folder.get()) != 0)
+        return Status::failed("the new content is in place, but its folder could not be synced: " +
+                              std::string(std::strerror(errno)));
     discardNext();
     return {};
-}
-
-// What earlier saves of this file left (killed, or a removal failed). Taken
-// only when no running save holds it:
-// - a ".tmp" file: a new version or a copy not yet whole;
-// - a ".new" copy alone: the in-place write never began, or ended;
-// - an ".old" copy alone: the in-place write ended;
-// - both: the target may be half-written; they go once it is whole again
-//   (equal to one of them), else they are the versions to recover from.
-void ReplacementFile::Impl::removeLeftovers()
-{
-    DIR* listing = ::fdopendir(::dup(folder.get()));
-    if (!listing)
-        return;
-    const std::string ours = std::string(kOurPrefix) + tag + '-';
-    std::set<std::string> names;
-    while (const dirent* entry = ::readdir(listing))
-        if (std::string_view(entry->d_name).starts_with(ours))
-            names.insert(entry->d_name);
-    ::closedir(listing);
-
-    const auto openUnheld = [this](const std::string& leftover) {
-        posix::Descriptor file(
-            ::openat(folder.get(), leftover.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-        if (file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
-            return posix::Descriptor();
-        return file;
-    };
-    const auto remove = [this](const std::string& leftover) { ::unlinkat(folder.get(), leftover.c_str(), 0); };
-    const posix::Descriptor current(
-        ::openat(folder.get(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    for (const std::string& leftover : names) {
-        const bool isNew = endsWith(leftover, kNewCopySuffix);
-        const bool isOld = endsWith(leftover, kOldCopySuffix);
-        const posix::Descriptor file = openUnheld(leftover);
-        if (!file.valid()) {
-            continue;
-        } else if (endsWith(leftover, kNewVersionSuffix)) {
-            remove(leftover);
-        } else if (isNew || isOld) {
-            const std::string stem = leftover.substr(0, leftover.size() - (isNew ? kNewCopySuffix : kOldCopySuffix).size());
-            const std::string partner = stem + std::string(isNew ? kOldCopySuffix : kNewCopySuffix);
-            const posix::Descriptor other = openUnheld(partner);
-            const bool alone = !names.contains(partner);
-            const bool whole = current.valid() && (sameContent(file.get(), current.get()) ||
-                                                   (other.valid() && sameContent(other.get(), current.get())));
-            if (alone || whole) {
-                remove(leftover);
-                if (!alone)
-                    remove(partner);
-            }
-        }
-    }
 }
 
 ReplacementFile::ReplacementFile() : impl_(std::make_unique<Impl>()) {}
@@ -398,10 +254,9 @@ ReplacementFile::~ReplacementFile()
 Status ReplacementFile::open(const Path& target)
 {
     Impl& d = *impl_;
-    if (Status resolved = resolve(target, d.resolved); !resolved.ok())
+    if (Status resolved = posix::resolve(target, d.resolved); !resolved.ok())
         return resolved;
     d.name = d.resolved.filename().string();
-    d.tag = tagOf(d.name);
     d.folder = posix::Descriptor(::open(d.resolved.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!d.folder.valid())
         return posix::failure(errno);
@@ -417,7 +272,7 @@ Status ReplacementFile::open(const Path& target)
     } else if (errno != ENOENT) {
         return posix::failure(errno);
     }
-    if (Status created = d.createNext(true, kNewVersionSuffix); !created.ok())
+    if (Status created = d.createNext(true); !created.ok())
         return created;
     return d.keepMetadata();
 }
@@ -440,10 +295,20 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
         if (!exists || posix::identityFrom(now) != *expected)
             return {Status::Changed, "the file was changed by another program"};
     }
-    const Status replaced = d.inPlace ? d.writeInPlace() : d.replaceTarget();
-    if (d.committed)
-        d.removeLeftovers();
-    return replaced;
+    d.expected = expected;
+    return d.inPlace ? d.writeInPlace() : d.replaceTarget();
+}
+
+InputFile ReplacementFile::takeNewVersion()
+{
+    Impl& d = *impl_;
+    InputFile held;
+    struct stat status {};
+    if (!d.committed || d.inPlace || !d.next.valid() || ::fstat(d.next.get(), &status) != 0)
+        return held;
+    held.impl_->file = std::move(d.next);
+    held.impl_->identity = posix::identityFrom(status);
+    return held;
 }
 
 } // namespace hueloom::os

@@ -5,35 +5,84 @@
 #include <algorithm>
 
 namespace hueloom::os {
+namespace {
+
+// Windows locks are mandatory: a locked byte cannot be read or written
+// through another handle. The lock sits far past any file's end, where it
+// stops only other saves, never a reader or the game.
+constexpr DWORD kLockOffsetHigh = 0xfffffff0;
+
+// A save of a settings file takes well under a second; a lock held longer
+// than this belongs to something stuck.
+constexpr int kLockWaitMilliseconds = 30000;
+constexpr int kLockPollMilliseconds = 5;
+
+Status lockExclusive(HANDLE file)
+{
+    for (int waited = 0;; waited += kLockPollMilliseconds) {
+        OVERLAPPED at{};
+        at.OffsetHigh = kLockOffsetHigh;
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+            return {};
+        if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING)
+            return win32::lastErrorStatus();
+        if (waited >= kLockWaitMilliseconds)
+            return Status::failed("another save of it has not ended for 30 seconds");
+        Sleep(kLockPollMilliseconds);
+    }
+}
+
+bool sameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b)
+{
+    return a && b && a->device == b->device && a->file == b->file;
+}
+
+} // namespace
 
 struct InputFile::Impl {
-    win32::FileHandle file;
+    win32::FileHandle file;  // locked against other saves
     FileIdentity identity;
 };
 
 InputFile::InputFile() : impl_(std::make_unique<Impl>()) {}
 InputFile::~InputFile() = default;
+InputFile::InputFile(InputFile&&) noexcept = default;
+InputFile& InputFile::operator=(InputFile&&) noexcept = default;
 
 Status InputFile::open(const Path& path)
 {
-    impl_->file.close();
+    impl_ = std::make_unique<Impl>();
     if (win32::isFolder(path.native()))
         return win32::notRegular();
-    // Others may go on reading, writing, renaming or deleting the file: the
-    // identity taken here tells later whether they did.
-    win32::FileHandle file(CreateFileW(path.c_str(), GENERIC_READ,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!file.valid())
-        return win32::lastErrorStatus();
-    if (Status kind = win32::checkDiskFile(file.get()); !kind.ok())
-        return kind;
-    const std::optional<FileIdentity> identity = win32::identityOfHandle(file.get());
-    if (!identity)
-        return win32::lastErrorStatus();
-    impl_->file = std::move(file);
-    impl_->identity = *identity;
-    return {};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Others may go on reading, writing, renaming or deleting the file:
+        // the identity taken here tells later whether they did.
+        win32::FileHandle file(CreateFileW(path.c_str(), GENERIC_READ,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        if (!file.valid())
+            return win32::lastErrorStatus();
+        if (Status kind = win32::checkDiskFile(file.get()); !kind.ok())
+            return kind;
+        if (Status locked = lockExclusive(file.get()); !locked.ok())
+            return locked;
+        const std::optional<FileIdentity> identity = win32::identityOfHandle(file.get());
+        if (!identity)
+            return win32::lastErrorStatus();
+        // A save that replaced the file before our lock leaves us holding
+        // the old one: then again, with the file the path names now.
+        if (!sameFile(identity, identityOf(path)))
+            continue;
+        impl_->file = std::move(file);
+        impl_->identity = *identity;
+        return {};
+    }
+    return {Status::Changed, "it was replaced again and again while it was opened"};
+}
+
+bool InputFile::isOpen() const
+{
+    return impl_ && impl_->file.valid();
 }
 
 const FileIdentity& InputFile::identity() const
@@ -41,9 +90,28 @@ const FileIdentity& InputFile::identity() const
     return impl_->identity;
 }
 
+std::optional<FileIdentity> InputFile::identityNow() const
+{
+    return win32::identityOfHandle(impl_->file.get());
+}
+
+CutSave InputFile::cutSave() const
+{
+    return CutSave::None;
+}
+
+Status InputFile::rewind()
+{
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(impl_->file.get(), start, nullptr, FILE_BEGIN))
+        return win32::lastErrorStatus();
+    return {};
+}
+
 std::optional<std::size_t> InputFile::read(char* into, std::size_t capacity, Status& status)
 {
-    // ReadFile takes at most 4 GiB less one byte at a time.
+    // ReadFile takes at most 4 GiB less one byte at a time; 2 GiB keeps the
+    // count a positive DWORD with room to spare.
     const DWORD wanted = DWORD(std::min<std::size_t>(capacity, 0x7fffffff));
     DWORD got = 0;
     if (!ReadFile(impl_->file.get(), into, wanted, &got, nullptr)) {

@@ -274,6 +274,13 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
     return {};
 }
 
+// The new version is renamed into place and closed; a save on Windows holds
+// the target's lock to the end instead.
+InputFile ReplacementFile::takeNewVersion()
+{
+    return {};
+}
+
 // NTFS journals its folders, so there is no folder to sync after the rename;
 // MOVEFILE_WRITE_THROUGH makes the move itself return only once it is on disk.
 Status ReplacementFile::Impl::replaceTarget()

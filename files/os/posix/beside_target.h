@@ -1,0 +1,47 @@
+#pragma once
+
+// The files a save keeps beside its target, and what a later open does with
+// those a cut-off save left.
+
+#include "files/os/file_system.h"
+#include "files/os/posix/posix_support.h"
+
+#include <string>
+#include <string_view>
+
+namespace hueloom::os::posix {
+
+// Named ".~hueloom-TAG-RANDOM" plus a suffix: short whatever the target's
+// name, and tied to it by TAG, so that a later open of that file finds them.
+inline constexpr std::string_view kOurPrefix = ".~hueloom-";
+// Not whole yet: a new version before its rename, or a copy being made.
+inline constexpr std::string_view kPartialSuffix = ".tmp";
+// A write in place keeps both versions, whole and synced, beside the target
+// while it writes into it; the two together mark the target as possibly torn.
+inline constexpr std::string_view kNewCopySuffix = ".new";
+inline constexpr std::string_view kOldCopySuffix = ".old";
+
+// ".~hueloom-TAG-" for a target's name.
+std::string ourPrefixFor(const std::string& targetName);
+std::string newStem(const std::string& targetName);
+
+// The target through the kernel: links, "..", links to folders, all as an
+// open would see them. A target that does not exist yet needs an existing
+// folder; a link to nothing is refused.
+Status resolve(const Path& target, Path& resolved);
+
+// Whether two descriptors hold the same bytes.
+bool sameContent(int a, int b);
+// The whole of `from` into `to`, truncated and synced; 0 or the errno.
+int copyContent(int from, int to);
+
+// Held for a process's whole save: a copy whose lock can be taken is a
+// leftover.
+bool isHeldByLiveSave(int folder, const std::string& name);
+
+// With the target locked (`target`, its descriptor): finishes or undoes a
+// write in place that was cut off, and removes what else earlier saves left.
+// Fails, naming the copies, where it cannot tell which version is whole.
+Status tidyBeside(int folder, const Path& folderPath, const std::string& name, int target, CutSave& did);
+
+} // namespace hueloom::os::posix

@@ -1,0 +1,132 @@
+#include "files/os/file_system.h"
+#include "files/os/posix/beside_target.h"
+#include "files/os/posix/posix_support.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <chrono>
+#include <thread>
+
+namespace hueloom::os {
+namespace {
+
+// A save of a settings file takes well under a second; a lock held longer
+// than this belongs to something stuck, and waiting on is no answer.
+constexpr auto kLockWait = std::chrono::seconds(30);
+constexpr auto kLockPoll = std::chrono::milliseconds(5);
+
+Status lockExclusive(int fd)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return posix::failure(errno);
+        if (std::chrono::steady_clock::now() > giveUp)
+            return Status::failed("another save of it has not ended for " +
+                                  std::to_string(kLockWait.count()) + " seconds");
+        std::this_thread::sleep_for(kLockPoll);
+    }
+    return {};
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+InputFile::InputFile() : impl_(std::make_unique<Impl>()) {}
+InputFile::~InputFile() = default;
+InputFile::InputFile(InputFile&&) noexcept = default;
+InputFile& InputFile::operator=(InputFile&&) noexcept = default;
+
+Status InputFile::open(const Path& path)
+{
+    impl_ = std::make_unique<Impl>();
+    // A save that replaces the file between our open and our lock leaves us
+    // holding the old one: then again, with the file the path names now.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Looked at before opening: opening a device can rewind a tape or
+        // hang up a modem. The kernel follows links, never a text rule.
+        struct stat named {};
+        if (::stat(path.c_str(), &named) != 0)
+            return posix::failure(errno);
+        if (!S_ISREG(named.st_mode))
+            return posix::notRegular();
+        // Non-blocking, in case a FIFO took the file's place since the look.
+        posix::Descriptor file(posix::retryInterrupted(
+            [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); }));
+        if (!file.valid())
+            return posix::failure(errno);
+        struct stat opened {};
+        if (::fstat(file.get(), &opened) != 0)
+            return posix::failure(errno);
+        if (!S_ISREG(opened.st_mode))
+            return posix::notRegular();
+        if (Status locked = lockExclusive(file.get()); !locked.ok())
+            return locked;
+        if (::stat(path.c_str(), &named) != 0 || !sameFile(named, opened))
+            continue;
+
+        Path resolved;
+        if (Status found = posix::resolve(path, resolved); !found.ok())
+            return found;
+        const posix::Descriptor folder(::open(resolved.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.valid()) {
+            const Status tidied = posix::tidyBeside(folder.get(), resolved.parent_path(),
+                                                    resolved.filename().string(), file.get(), impl_->cutSave);
+            if (!tidied.ok())
+                return tidied;
+        }
+        if (::fstat(file.get(), &opened) != 0)
+            return posix::failure(errno);
+        impl_->file = std::move(file);
+        impl_->identity = posix::identityFrom(opened);
+        return {};
+    }
+    return {Status::Changed, "it was replaced again and again while it was opened"};
+}
+
+bool InputFile::isOpen() const
+{
+    return impl_ && impl_->file.valid();
+}
+
+const FileIdentity& InputFile::identity() const
+{
+    return impl_->identity;
+}
+
+std::optional<FileIdentity> InputFile::identityNow() const
+{
+    struct stat status {};
+    if (::fstat(impl_->file.get(), &status) != 0)
+        return std::nullopt;
+    return posix::identityFrom(status);
+}
+
+CutSave InputFile::cutSave() const
+{
+    return impl_->cutSave;
+}
+
+Status InputFile::rewind()
+{
+    if (::lseek(impl_->file.get(), 0, SEEK_SET) != 0)
+        return posix::failure(errno);
+    return {};
+}
+
+std::optional<std::size_t> InputFile::read(char* into, std::size_t capacity, Status& status)
+{
+    const ssize_t got = posix::retryInterrupted([&] { return ::read(impl_->file.get(), into, capacity); });
+    if (got < 0) {
+        status = posix::failure(errno);
+        return std::nullopt;
+    }
+    return std::size_t(got);
+}
+
+} // namespace hueloom::os

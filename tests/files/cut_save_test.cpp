@@ -1,0 +1,99 @@
+// A write in place that was cut off leaves the target possibly torn, with a
+// whole new copy and a whole old copy beside it. Every later open finishes
+// or undoes it before anything reads the file.
+#include "files/game_file.h"
+#include "files/os/posix/beside_target.h"
+
+#include "files_test_support.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace hueloom {
+namespace {
+
+using test::entriesOf;
+using test::readBytes;
+using test::writeBytes;
+
+const std::string kOld = "a=1\r\nname=old\r\nb=2\r\n";
+const std::string kNew = "a=1\r\nname=Bob\r\nb=2\r\n";
+const std::string kTorn = "a=1\r\nname=Bo";
+
+struct CutCase {
+    const char* what;
+    std::optional<std::string> newCopy;  // none: absent; "FIFO": a copy that cannot be read
+    std::optional<std::string> oldCopy;
+    std::string target;
+    os::CutSave did;
+    std::string after;  // the file's content, or empty when the open must fail
+};
+
+void PrintTo(const CutCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class CutSave : public test::InTemporaryFolder, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutSave, IsFinishedOrUndoneBeforeTheFileIsRead)
+{
+    const CutCase& c = GetParam();
+    const QString path = pathOf("game.cfg");
+    const QString stem = pathOf(QString::fromStdString(os::posix::ourPrefixFor("game.cfg")) + "0badcafe");
+    writeBytes(path, c.target);
+    if (c.newCopy == "FIFO")
+        ASSERT_EQ(::mkfifo(QFile::encodeName(stem + ".new").constData(), 0600), 0);
+    else if (c.newCopy)
+        writeBytes(stem + ".new", *c.newCopy);
+    if (c.oldCopy)
+        writeBytes(stem + ".old", *c.oldCopy);
+    writeBytes(stem + ".old.tmp", kOld.substr(0, 5));  // a copy cut off while it was made
+
+    GameFile file;
+    const std::optional<QString> error = file.LoadFromFile(path);
+    if (c.after.empty()) {
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_TRUE(error->contains(stem + ".old")) << error->toStdString();
+        EXPECT_EQ(readBytes(path), c.target) << "a file that cannot be told whole is left as it is";
+        return;
+    }
+    ASSERT_FALSE(error) << c.what << ": " << error->toStdString();
+    EXPECT_EQ(readBytes(path), c.after) << c.what;
+    EXPECT_EQ(test::writtenBytes(file.document.buffer), c.after) << c.what;
+    EXPECT_EQ(file.cutSaveNotice().isEmpty(), c.did == os::CutSave::None) << c.what;
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"}) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, CutSave,
+    testing::Values(
+        CutCase{"torn while written: both copies", kNew, kOld, kTorn, os::CutSave::Finished, kNew},
+        CutCase{"cut after the write, before the copies went", kNew, kOld, kNew, os::CutSave::None, kNew},
+        CutCase{"cut before the write began", kNew, std::nullopt, kOld, os::CutSave::None, kOld},
+        CutCase{"the new copy cannot be read", "FIFO", kOld, kTorn, os::CutSave::Undone, kOld},
+        CutCase{"an old copy alone, equal to the file", std::nullopt, kOld, kOld, os::CutSave::None, kOld},
+        CutCase{"an old copy alone, the file differs", std::nullopt, kOld, kTorn, os::CutSave::None, ""}),
+    [](const testing::TestParamInfo<CutCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(CutSaveInCli, ShowSaysWhatItFinished)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/game.cfg";
+    writeBytes(path, kTorn);
+    const QString stem = dir.path() + "/" + QString::fromStdString(os::posix::ourPrefixFor("game.cfg")) + "12345678";
+    writeBytes(stem + ".new", kNew);
+    writeBytes(stem + ".old", kOld);
+
+    const test::CliRun run = test::runCli({"show", QFile::encodeName(path).toStdString()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "{yellow}Bob\n");
+    EXPECT_NE(run.err.find("was cut off before it ended; it has been finished"), std::string::npos) << run.err;
+    EXPECT_EQ(readBytes(path), kNew);
+}
+
+} // namespace
+} // namespace hueloom
