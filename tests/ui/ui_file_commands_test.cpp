@@ -4,6 +4,9 @@
 #include "tests/system_reasons.h"
 
 #include "ui/help_viewer.h"
+#ifndef Q_OS_WIN
+#include "files/os/posix/beside_target.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -121,6 +124,7 @@ private slots:
     void firstRunAsksForAFile();
     void nextRunLoadsTheRememberedFileAndSaves();
     void storedFileThatNoLongerOpensIsReported();
+    void saveCutOffIsFinishedAtStartAndSaid();
     void saveAsThenSaveWritesBothFiles();
     void cancelledSaveAsWritesNothing();
     void failedSaveIsReportedAndTheWindowGoesOn();
@@ -284,6 +288,30 @@ void FileCommandsTest::storedFileThatNoLongerOpensIsReported()
     QVERIFY(!action(window.form, "Save1")->isEnabled());
     QTest::keyClicks(window.entry, QStringLiteral("Al"));
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{yellow}Al"));
+}
+
+void FileCommandsTest::saveCutOffIsFinishedAtStartAndSaid()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the copies of a write in place are finished on Linux");
+#else
+    // A write in place killed half way: the file torn, both copies whole.
+    const QString settings = path(QStringLiteral("game.cfg"));
+    writeFile(settings, "a=1\r\nname=Bo");
+    const QString stem = path(QString::fromStdString(hueloom::os::posix::ourPrefixFor("game.cfg")) + "0badcafe");
+    writeFile(stem + ".new", "a=1\r\nname=Bob\r\n");
+    writeFile(stem + ".old", "a=1\r\nname=Old\r\n");
+    remember(settings);
+
+    DialogAnswers answers{pressOk};
+    Window window;
+    QTRY_VERIFY(answers.allAnswered());
+    QVERIFY2(answers.seen.value(0).contains(QStringLiteral("was cut off before it ended; it has been finished")),
+             qPrintable(answers.seen.value(0)));
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=Bob\r\n"));
+    QCOMPARE(QDir(home->path()).entryList(QStringList{QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden),
+             QStringList());
+#endif
 }
 
 void FileCommandsTest::saveAsThenSaveWritesBothFiles()
