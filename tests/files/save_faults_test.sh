@@ -149,21 +149,25 @@ reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$mid_old" "$file"; ln 
 check_extra() { [ "$file" -ef "$work/link.cfg" ] || fail "$1: the two names are two files now"; }
 kill_every_step "in place"
 
-# Two saves of a file with two names at once: written in place under the
-# file's lock, one after the other, so the file ends as one whole version.
-big_ann="$work/big.ann"
-sed 's/^name=Bob\r$/name=Ann\r/' "$big_new" > "$big_ann"
-for i in $(seq 20); do
-  rm -f "$work/link.cfg"
-  cp "$big_old" "$file"
-  ln "$file" "$work/link.cfg"
+# Two saves of a file with two names at once, the first slowed at every
+# write so that the second comes while it writes into the file: under the
+# file's lock they run one after the other, and the file ends as the second
+# one's whole version. The name line comes first, so a mix shows.
+first_old="$work/first.old"
+{ printf 'name=old\n'; grep -v '^name=' "$big_old"; } > "$first_old"
+first_bobby="$work/first.bobby"
+sed 's/$/\r/' "$first_old" | sed '1s/.*/name=Bobby\r/' > "$first_bobby"
+rm -f "$work/link.cfg"
+cp "$first_old" "$file"
+ln "$file" "$work/link.cfg"
+strace -f -qq -o /dev/null -e trace=pwrite64 -e inject=pwrite64:delay_enter=300000 \
   "$cli" set "$file" Ann > /dev/null 2>&1 & a=$!
-  "$cli" set "$work/link.cfg" Bob > /dev/null 2>&1 & b=$!
-  wait "$a" || fail "two in-place saves: the first failed"
-  wait "$b" || fail "two in-place saves: the second failed"
-  cmp -s "$file" "$big_ann" || cmp -s "$file" "$big_new" || fail "two in-place saves at once left neither version"
-  [ "$file" -ef "$work/link.cfg" ] || fail "two in-place saves split the names"
-done
+sleep 3
+"$cli" set "$work/link.cfg" Bobby > /dev/null 2>&1 & b=$!
+wait "$a" || fail "two in-place saves: the first failed"
+wait "$b" || fail "two in-place saves: the second failed"
+cmp -s "$file" "$first_bobby" || fail "two in-place saves at once did not end as the second one's whole version"
+[ "$file" -ef "$work/link.cfg" ] || fail "two in-place saves split the names"
 rm -f "$work/link.cfg"
 
 # Another program appends while the save waits at a rename: over the file,
