@@ -19,6 +19,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -141,6 +142,11 @@ std::string giveSetIdBits(const Place& p)
     return ::chmod(p.file.c_str(), 06775) == 0 ? std::string() : reasonOf(errno);
 }
 
+std::string giveSetIdBitsWritableByAll(const Place& p)
+{
+    return ::chmod(p.file.c_str(), 06777) == 0 ? std::string() : reasonOf(errno);
+}
+
 // The folder hands every new file to a stranger; the file itself is 0640
 // with no ACL, and must not become readable by the stranger.
 std::string giveFolderDefaultAcl(const Place& p)
@@ -162,17 +168,28 @@ std::string giveAccessAcl(const Place& p)
                                   {ACL_OTHER, 0}}));
 }
 
-// chattr +d +A +S
-std::string giveInodeFlags(const Place& p)
+std::string addFlags(const std::string& path, int added)
 {
-    const int file = ::open(p.file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     int flags = 0;
     bool given = file >= 0 && ::ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
-    flags |= FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL;
+    flags |= added;
     given = given && ::ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
     const int error = errno;
     ::close(file);
     return given ? std::string() : "this file system takes no d, A or S flag: " + reasonOf(error);
+}
+
+// chattr +d +A +S
+std::string giveInodeFlags(const Place& p)
+{
+    return addFlags(p.file, FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL);
+}
+
+// The folder hands these flags to every new file; the file has none.
+std::string giveFolderInodeFlags(const Place& p)
+{
+    return addFlags(p.folder, FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL);
 }
 
 // chattr +j needs CAP_SYS_RESOURCE; a new file of a user without it cannot
@@ -184,7 +201,8 @@ std::string giveJournalDataFlag(const Place& p)
     return p.image->addFlagsUnmounted(QString::fromStdString(p.inImage), FS_JOURNAL_DATA_FL).toStdString();
 }
 
-enum class Saver { Owner, Root };
+// Files belong to an unprivileged user; another user may write but not own.
+enum class Saver { Owner, Root, AnotherUser };
 
 struct Case {
     const char* name;
@@ -212,8 +230,8 @@ TEST_P(KeptAttributes, ASaveKeepsTheAttributeOrWritesNothing)
 {
     const Case& c = GetParam();
     const bool root = ::geteuid() == 0;
-    if (c.saver == Saver::Root && !root)
-        GTEST_SKIP() << "needs root";
+    if (c.saver != Saver::Owner && !root)
+        GTEST_SKIP() << "needs root, to save as a user other than the owner";
     const bool onImage = image->mounted();
     if (!onImage) {
         ASSERT_EQ(::chmod(QFile::encodeName(fallback.path()).constData(), 0755), 0);
@@ -235,24 +253,20 @@ TEST_P(KeptAttributes, ASaveKeepsTheAttributeOrWritesNothing)
     }
     // Before the attribute: a change of owner clears some.
     test::giveToUnprivilegedOwner(folder);
-    test::giveToUnprivilegedOwner(file);
+    if (c.saver != Saver::AnotherUser)
+        test::giveToUnprivilegedOwner(file);
     if (const std::string why = c.give(place); !why.empty())
         GTEST_SKIP() << why << (onImage ? "" : " (no ext4 image: " + image->why().toStdString() + ")");
     const Attributes before = attributesOf(place.file);
 
-    std::optional<bool> saved;
-    if (c.saver == Saver::Root) {
+    const auto save = [&] {
         const test::CliRun r = test::runCli({"set", place.file, "Bob"});
-        saved = r.code == 0;
-        if (c.refused) {
-            EXPECT_NE(r.err.find("would be lost"), std::string::npos) << r.err;
-        }
-    } else {
-        saved = test::runUnprivileged([&] { return test::runCli({"set", place.file, "Bob"}).code == 0; });
-        ASSERT_TRUE(saved.has_value()) << "cannot switch to an unprivileged user";
-    }
-
-    EXPECT_EQ(*saved, !c.refused);
+        return c.refused ? r.code == 1 && r.err.find("would be lost: this user may not set them") != std::string::npos
+                         : r.code == 0;
+    };
+    const std::optional<bool> asExpected = c.saver == Saver::Root ? save() : test::runUnprivileged(save);
+    ASSERT_TRUE(asExpected.has_value()) << "cannot switch to an unprivileged user";
+    EXPECT_TRUE(*asExpected) << (c.refused ? "not refused with the reason" : "not saved");
     EXPECT_EQ(readBytes(file), c.refused ? "a=1\r\nname=old\r\n" : "a=1\r\nname=Bob\r\n");
     EXPECT_EQ(attributesOf(place.file), before);
     EXPECT_EQ(entriesOf(folder), names);
@@ -269,12 +283,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"SetIdBitsByItsOwner", giveSetIdBits, Saver::Owner},
                     Case{"SetIdBitsOfAHardLinkedFileByItsOwner", giveSetIdBits, Saver::Owner, true},
                     Case{"SetIdBitsByRoot", giveSetIdBits, Saver::Root},
+                    Case{"SetIdBitsByAnotherUser", giveSetIdBitsWritableByAll, Saver::AnotherUser, false, true},
                     Case{"FolderDefaultAclByItsOwner", giveFolderDefaultAcl, Saver::Owner},
                     Case{"FolderDefaultAclByRoot", giveFolderDefaultAcl, Saver::Root},
                     Case{"AccessAclByItsOwner", giveAccessAcl, Saver::Owner},
                     Case{"AccessAclByRoot", giveAccessAcl, Saver::Root},
                     Case{"InodeFlagsByItsOwner", giveInodeFlags, Saver::Owner},
                     Case{"InodeFlagsByRoot", giveInodeFlags, Saver::Root},
+                    Case{"FolderInodeFlagsByItsOwner", giveFolderInodeFlags, Saver::Owner},
+                    Case{"FolderInodeFlagsByRoot", giveFolderInodeFlags, Saver::Root},
                     Case{"JournalDataFlagByItsOwner", giveJournalDataFlag, Saver::Owner},
                     Case{"JournalDataFlagByRoot", giveJournalDataFlag, Saver::Root}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
