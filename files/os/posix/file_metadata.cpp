@@ -126,14 +126,15 @@ Status readMetadata(int oldFd, KeptMetadata& kept)
     if (::fstat(oldFd, &kept.status) != 0)
         return failure(errno);
     std::vector<std::string> names;
-    if (Status listed = listAttributes(oldFd, names); !listed.ok())
-        return listed;
+    kept.complete = listAttributes(oldFd, names).ok();
     for (const std::string& name : names) {
         std::string value;
-        if (const int error = readAttribute(oldFd, name, value); error == ENODATA)
+        if (const int error = readAttribute(oldFd, name, value); error == ENODATA) {
             continue;  // removed since it was listed
-        else if (error != 0)
-            return failure(error);
+        } else if (error != 0) {
+            kept.complete = false;
+            continue;
+        }
         if (name == kCapabilityAttribute)
             kept.capability = std::move(value);
         else
@@ -143,7 +144,7 @@ Status readMetadata(int oldFd, KeptMetadata& kept)
     if (::ioctl(oldFd, FS_IOC_GETFLAGS, &flags) == 0)
         kept.flags = flags & kCopiedFlags;
     else if (!noSuchSupport(errno))
-        return failure(errno);
+        kept.complete = false;
     return {};
 }
 
@@ -158,6 +159,8 @@ Status checkRestorable(const KeptMetadata& kept)
 
 Status applyBeforeContent(int newFd, const KeptMetadata& kept)
 {
+    if (!kept.complete)
+        return Status::failed("not every attribute could be read");
     const struct stat& old = kept.status;
     // The owner first: a change of owner clears set-id bits and capabilities.
     if (::fchown(newFd, old.st_uid, old.st_gid) != 0)

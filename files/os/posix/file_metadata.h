@@ -22,6 +22,9 @@ struct KeptMetadata {
     std::optional<std::string> capability;
     // The inode flags that are copied; none where the file system has none.
     std::optional<int> flags;
+    // False when an attribute or the flags could not be read: only a write
+    // in place keeps what is unknown.
+    bool complete = true;
 };
 
 Status readMetadata(int oldFd, KeptMetadata& kept);
@@ -33,7 +36,7 @@ Status checkRestorable(const KeptMetadata& kept);
 
 // Owner, group, exactly the old extended attributes (an ACL inherited from
 // the folder is removed), inode flags, and the mode without set-id bits.
-// Fails where any of them does not hold.
+// Fails where any of them does not hold, or `kept` is not complete.
 Status applyBeforeContent(int newFd, const KeptMetadata& kept);
 
 // Set-id bits and capabilities, synced; nothing when the file has neither.
