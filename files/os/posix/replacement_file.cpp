@@ -301,7 +301,7 @@ Status ReplacementFile::Impl::writeInPlace()
                                   (resolved.parent_path() / oldName).string() + ", the new in " +
                                   (resolved.parent_path() / nextName).string());
         }
-        posix::applyAfterContent(target.get(), kept);
+        posix::applyAfterContent(target.get(), kept);  // the old content is back; its bits too, where they can be
         ::unlinkat(folder.get(), oldName.c_str(), 0);
         return posix::failure(error);
     }
