@@ -7,6 +7,6 @@ exec "$(dirname "$0")/install-packages.sh" \
   libgtest-dev googletest \
   clang libclang-rt-dev \
   libx11-dev xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation \
-  time strace \
+  time strace e2fsprogs \
   librsvg2-bin scdoc groff-base appstream desktop-file-utils bash-completion \
   dpkg-dev file lintian

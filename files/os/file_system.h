@@ -88,10 +88,11 @@ private:
 // open() resolves the target through the system once (a link stays a link;
 // what it points to is written), refuses anything but a regular file, and
 // starts an empty new file in the target's folder that will carry the
-// target's metadata (mode, owner, group, attributes, ACLs). Where that new
-// file cannot keep them (several hard links, an owner this process cannot
-// give), the content is written into the target itself at commit, after a
-// synced complete copy beside it. commit() syncs, checks that the target is
+// target's metadata (mode, owner, group, attributes, ACLs, inode flags; set-id
+// bits and capabilities after the content). Where that new file cannot keep
+// them (several hard links, an owner or a flag this process cannot give), the
+// content is written into the target itself at commit, after a synced
+// complete copy beside it. Where neither way could keep them, open() fails. commit() syncs, checks that the target is
 // still `expected` (when given), then replaces it and syncs the folder.
 // Anything not committed is removed by the destructor: a failure leaves the
 // old file byte for byte and no file of ours behind. A successful commit also

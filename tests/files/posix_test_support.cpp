@@ -1,12 +1,16 @@
 #include "posix_test_support.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +19,33 @@ namespace hueloom::test {
 namespace {
 
 constexpr uid_t kNobody = 65534;
+
+// An empty text, or what went wrong.
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(-1))
+        return QStringLiteral("%1 could not be run: %2").arg(program, tool.errorString());
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(tool.readAllStandardError()).trimmed());
+    return {};
+}
+
+std::optional<int> flagsOf(const QString& path)
+{
+    int flags = 0;
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool got = file >= 0 && ::ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    if (file >= 0)
+        ::close(file);
+    return got ? std::optional(flags) : std::nullopt;
+}
+
+QString imagePath(const QTemporaryDir& imageDir)
+{
+    return imageDir.path() + "/ext4.img";
+}
 
 } // namespace
 
@@ -45,6 +76,58 @@ void SmallTmpfs::fill() const
     const QByteArray block(4096, 'f');
     while (filler.write(block) == block.size()) {
     }
+}
+
+Ext4Image::Ext4Image()
+{
+    if (geteuid() != 0) {
+        why_ = "mounting an ext4 image needs root";
+        return;
+    }
+    QFile image(imagePath(imageDir_));
+    if (!image.open(QIODevice::WriteOnly) || !image.resize(32 << 20)) {
+        why_ = "the image could not be made: " + image.errorString();
+        return;
+    }
+    image.close();
+    why_ = runTool("mkfs.ext4", {"-q", "-F", image.fileName()});
+    if (why_.isEmpty())
+        why_ = mount();
+    mounted_ = why_.isEmpty();
+}
+
+Ext4Image::~Ext4Image()
+{
+    if (mounted_)
+        ::umount(QFile::encodeName(dir_.path()).constData());
+}
+
+QString Ext4Image::mount()
+{
+    // Other users reach the files inside, as on any real disk.
+    const QString mounted = runTool("mount", {"-o", "loop", imagePath(imageDir_), dir_.path()});
+    if (mounted.isEmpty() && ::chmod(QFile::encodeName(dir_.path()).constData(), 0755) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return mounted;
+}
+
+QString Ext4Image::addFlagsUnmounted(const QString& inside, int flags)
+{
+    const std::optional<int> current = flagsOf(path() + "/" + inside);
+    if (!current)
+        return "no inode flags: " + QString::fromLocal8Bit(std::strerror(errno));
+    if (::umount(QFile::encodeName(dir_.path()).constData()) != 0)
+        return "unmounting failed: " + QString::fromLocal8Bit(std::strerror(errno));
+    const QString request = QStringLiteral("set_inode_field /%1 flags 0x%2").arg(inside).arg(*current | flags, 0, 16);
+    const QString edited = runTool("debugfs", {"-w", "-R", request, imagePath(imageDir_)});
+    const QString remounted = mount();
+    mounted_ = remounted.isEmpty();
+    if (!edited.isEmpty() || !remounted.isEmpty())
+        return !edited.isEmpty() ? edited : remounted;
+    // debugfs says nothing through its exit code.
+    if (flagsOf(path() + "/" + inside).value_or(0) != (*current | flags))
+        return QStringLiteral("debugfs did not set the flags");
+    return {};
 }
 
 std::optional<bool> runUnprivileged(const std::function<bool()>& attempt)

@@ -1,7 +1,8 @@
 #pragma once
 
-// Linux only: a real full disk on a small tmpfs, and another user through
-// fork and setuid, for the tests of permission bits.
+// Linux only: a real full disk on a small tmpfs, an ext4 file system of its
+// own, and another user through fork and setuid, for the tests of permission
+// bits and attributes.
 
 #include <QString>
 #include <QTemporaryDir>
@@ -25,6 +26,31 @@ public:
     void fill() const;
 
 private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+    QString why_;
+};
+
+// A small ext4 file system in an image, mounted over a temporary folder: one
+// that holds ACLs, capabilities and every inode flag, whatever the machine's
+// temporary folder is. Needs root, mkfs.ext4 and a loop device; `mounted()`
+// says whether it worked, `why()` why not.
+class Ext4Image {
+public:
+    Ext4Image();
+    ~Ext4Image();
+    bool mounted() const { return mounted_; }
+    QString why() const { return why_; }
+    QString path() const { return dir_.path(); }
+    // Adds inode flags to a file (a path inside the image) with debugfs while
+    // unmounted, for flags that need more privilege than the test has; an
+    // empty text, or why not.
+    QString addFlagsUnmounted(const QString& inside, int flags);
+
+private:
+    QString mount();
+
+    QTemporaryDir imageDir_;
     QTemporaryDir dir_;
     bool mounted_ = false;
     QString why_;

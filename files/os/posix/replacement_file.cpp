@@ -1,10 +1,10 @@
 #include "files/os/file_system.h"
 #include "files/os/posix/beside_target.h"
+#include "files/os/posix/file_metadata.h"
 #include "files/os/posix/posix_support.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/xattr.h>
 
 #include <vector>
 
@@ -20,36 +20,6 @@ mode_t currentUmask()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
-}
-
-// Every extended attribute of `from`, ACLs among them, onto `to`.
-Status copyAttributes(const Path& from, int to)
-{
-    std::vector<char> names;
-    ssize_t size = 0;
-    do {
-        size = ::llistxattr(from.c_str(), nullptr, 0);
-        if (size < 0)
-            return errno == ENOTSUP ? Status{} : posix::failure(errno);
-        names.resize(std::size_t(size));
-        size = ::llistxattr(from.c_str(), names.data(), names.size());
-    } while (size < 0 && errno == ERANGE);
-    if (size < 0)
-        return posix::failure(errno);
-    std::vector<char> value;
-    for (const char* name = names.data(); name < names.data() + size; name += std::strlen(name) + 1) {
-        ssize_t length = 0;
-        do {
-            length = ::lgetxattr(from.c_str(), name, nullptr, 0);
-            if (length < 0)
-                return posix::failure(errno);
-            value.resize(std::size_t(length));
-            length = ::lgetxattr(from.c_str(), name, value.data(), value.size());
-        } while (length < 0 && errno == ERANGE);
-        if (length < 0 || ::fsetxattr(to, name, value.data(), std::size_t(length), 0) != 0)
-            return posix::failure(errno);
-    }
-    return {};
 }
 
 Status writeAll(int fd, std::string_view bytes)
@@ -70,6 +40,7 @@ struct ReplacementFile::Impl {
     std::string name;  // of the target within its folder
     posix::Descriptor folder;
     std::optional<struct stat> existing;
+    posix::KeptMetadata kept;  // of the existing target
 
     posix::Descriptor next;  // the new version, or its copy for an in-place write
     std::string nextName;    // empty while the new version has no name
@@ -114,8 +85,8 @@ Status ReplacementFile::Impl::createNext(bool mayBeUnnamed)
     return ::flock(next.get(), LOCK_EX) == 0 ? Status{} : posix::failure(errno);
 }
 
-// The new version takes the target's owner, group, attributes and mode, or,
-// where it cannot, the content is written in place instead.
+// The new version takes the target's owner, group, attributes, flags and
+// mode, or, where it cannot, the content is written in place instead.
 Status ReplacementFile::Impl::keepMetadata()
 {
     if (!existing) {
@@ -124,22 +95,29 @@ Status ReplacementFile::Impl::keepMetadata()
         return {};
     }
     const struct stat& old = *existing;
-    const mode_t mode = old.st_mode & 07777;
-    bool kept = old.st_nlink == 1;
-    // The owner first: a change of owner clears the set-id bits.
-    kept = kept && ::fchown(next.get(), old.st_uid, old.st_gid) == 0;
-    kept = kept && copyAttributes(resolved, next.get()).ok();
-    kept = kept && ::fchmod(next.get(), mode) == 0;
-    struct stat now {};
-    kept = kept && ::fstat(next.get(), &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
-           (now.st_mode & 07777) == mode;
-    if (kept)
+    const auto openOld = [this](int access) {
+        return posix::Descriptor(
+            ::openat(folder.get(), name.c_str(), access | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    };
+    posix::Descriptor oldFile = openOld(O_RDONLY);
+    if (!oldFile.valid() && errno == EACCES)  // a file this user may write but not read
+        oldFile = openOld(O_WRONLY);
+    if (!oldFile.valid())
+        return posix::failure(errno);
+    if (Status read = posix::readMetadata(oldFile.get(), kept); !read.ok())
+        return read;
+    if (kept.status.st_ino != old.st_ino || kept.status.st_dev != old.st_dev)
+        return {Status::Changed, "the file was replaced while it was opened"};
+    if (Status restorable = posix::checkRestorable(kept); !restorable.ok())
+        return restorable;
+    if (old.st_nlink == 1 && posix::applyBeforeContent(next.get(), kept).ok())
         return {};
 
     inPlace = true;
     target = posix::Descriptor(::openat(folder.get(), name.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (!target.valid())
         return posix::failure(errno);
+    struct stat now {};
     if (::fstat(target.get(), &now) != 0)
         return posix::failure(errno);
     if (!S_ISREG(now.st_mode) || now.st_ino != old.st_ino || now.st_dev != old.st_dev)
@@ -225,22 +203,27 @@ Status ReplacementFile::Impl::writeInPlace()
                                   (resolved.parent_path() / oldName).string() + ", the new in " +
                                   (resolved.parent_path() / newName).string());
         }
+        posix::applyAfterContent(target.get(), kept);  // the old content is back; its bits too, where they can be
         ::unlinkat(folder.get(), oldName.c_str(), 0);
         return posix::failure(error);
     }
     committed = true;
+    const Status restored = posix::applyAfterContent(target.get(), kept);
+    const auto inPlaceBut = [&restored](const std::string& also) {
+        return restored.ok() && also.empty() ? Status{}
+                                             : Status::failed("the new content is in place, but " +
+                                                              (restored.ok() ? also : restored.reason));
+    };
     // The old copy first, and on disk before the new one goes: the new one
-    // alone marks a finished write. What a failed removal leaves, the next
-    // open removes.
-    // While the old copy stays, so does the new one: with both, the next
-    // open finds the file equal to the new one and only removes them.
+    // alone marks a finished write. While the old copy stays, so does the
+    // new one: with both, the next open finds the file equal to the new one
+    // and only removes them.
     if (::unlinkat(folder.get(), oldName.c_str(), 0) != 0)
-        return {};
+        return inPlaceBut({});
     if (::fsync(folder.get()) != 0)
-        return Status::failed("the new content is in place, but its folder could not be synced: " +
-                              std::string(std::strerror(errno)));
+        return inPlaceBut("its folder could not be synced: " + std::string(std::strerror(errno)));
     discardNext();
-    return {};
+    return inPlaceBut({});
 }
 
 ReplacementFile::ReplacementFile() : impl_(std::make_unique<Impl>()) {}
@@ -285,6 +268,10 @@ Status ReplacementFile::write(std::string_view bytes)
 Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
 {
     Impl& d = *impl_;
+    if (!d.inPlace) {
+        if (Status restored = posix::applyAfterContent(d.next.get(), d.kept); !restored.ok())
+            return restored;
+    }
     if (::fsync(d.next.get()) != 0)
         return posix::failure(errno);
     if (expected) {
