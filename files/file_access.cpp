@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <new>
 
 #include <utility>
@@ -98,6 +99,39 @@ bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdent
            now->modified == then.modified;
 }
 
+// What `file` holds past the content we wrote into it, when it still
+// begins with that content; none when another program changed what we wrote.
+std::optional<std::string> bytesAfter(os::InputFile& file, const ContentWriter& content)
+{
+    if (!file.rewind().ok())
+        return std::nullopt;
+    std::vector<char> block;
+    os::Status status;
+    const auto readExactly = [&](std::size_t count) {
+        block.resize(count);
+        for (std::size_t filled = 0; filled < count;) {
+            const std::optional<std::size_t> got = file.read(block.data() + filled, count - filled, status);
+            if (!got || *got == 0)
+                return false;
+            filled += *got;
+        }
+        return true;
+    };
+    const bool same = content([&](std::string_view piece) {
+        return readExactly(piece.size()) && std::equal(piece.begin(), piece.end(), block.begin());
+    });
+    if (!same)
+        return std::nullopt;
+    std::string rest;
+    block.resize(1 << 16);
+    while (const std::optional<std::size_t> got = file.read(block.data(), block.size(), status)) {
+        if (*got == 0)
+            return rest;
+        rest.append(block.data(), *got);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, bool mayCreate,
@@ -119,7 +153,7 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         result.readFailed = !known && reread;
         return false;
     };
-    const auto readAgain = [&](os::InputFile& file) {
+    const auto readAgain = [&](os::InputFile& file, std::string_view appended = {}) {
         std::string reason;
         std::optional<FileContent> bytes = readWholeFile(file, reason);
         if (!bytes) {
@@ -130,6 +164,7 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         if (known)
             ++result.otherVersions;
         known = bytes->identity;
+        bytes->bytes.insert(bytes->bytes.end(), appended.begin(), appended.end());
         reread(std::move(*bytes));
         return true;
     };
@@ -162,14 +197,18 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         if (!next.isOpen() || sameVersion(held.identityNow(), held.identity()))
             return result;
         // Written into the replaced file after it was read: those bytes live
-        // only there now, so they are read and the save is made again.
-        if (!sameVersion(next.identityNow(), next.identity())) {
+        // only there now, so they are read and the save is made again. What
+        // the program went on to add to the new version comes after them.
+        std::optional<std::string> addedToNew = std::string();
+        if (!sameVersion(next.identityNow(), next.identity()))
+            addedToNew = bytesAfter(next, content);
+        if (!addedToNew) {
             result.status = os::Status::failed(
                 "another program wrote to it during the save, both before and after the new version took its "
                 "place, so not all its writes could be kept; the file holds its last ones");
             return result;
         }
-        if (!readAgain(held))
+        if (!readAgain(held, *addedToNew))
             return result;
         known = next.identity();
         held = std::move(next);
