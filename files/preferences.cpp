@@ -51,7 +51,13 @@ QString readPreferredFile()
     return stored ? QString::fromStdString(*stored) : kNoPreferredFile;
 }
 
-std::optional<QString> writePreferredFile(const QString& path)
+std::string readPreferencesText()
+{
+    std::string reason;
+    return textOf(readWholeFile(pathFromText(preferencesFilePath()), reason));
+}
+
+std::optional<QString> editPreferences(const PreferencesEdit& edit)
 {
     const QString iniPath = preferencesFilePath();
     const os::Path ini = pathFromText(iniPath);
@@ -61,9 +67,10 @@ std::optional<QString> writePreferredFile(const QString& path)
         const std::optional<FileContent> content = readWholeFile(ini, reason);
         if (!content && os::identityOf(ini))
             return unableToWrite(QString::fromStdString(reason));
-        const std::optional<std::string> edited = withIniValue(textOf(content), kSection, kKey, path.toStdString());
+        QString error;
+        const std::optional<std::string> edited = edit(textOf(content), error);
         if (!edited)
-            return unableToWrite(QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored"));
+            return unableToWrite(error);
         const os::Status status = replaceFile(
             ini, [&edited](const GameBuffer::Sink& sink) { return sink(*edited); },
             content ? std::optional(content->identity) : std::nullopt);
@@ -73,6 +80,16 @@ std::optional<QString> writePreferredFile(const QString& path)
             return unableToWrite(QString::fromStdString(status.reason));
     }
     return unableToWrite(QCoreApplication::translate("hueloom", "it kept changing while it was written"));
+}
+
+std::optional<QString> writePreferredFile(const QString& path)
+{
+    return editPreferences([&path](const std::string& text, QString& error) {
+        std::optional<std::string> edited = withIniValue(text, kSection, kKey, path.toStdString());
+        if (!edited)
+            error = QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored");
+        return edited;
+    });
 }
 
 } // namespace hueloom

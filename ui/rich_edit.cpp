@@ -220,7 +220,7 @@ void RichEdit::copyToClipboard(int count) const
         return;
 
     QTextDocument copy;
-    copy.setDefaultFont(font());
+    copy.setDefaultFont(fullFont());
     QTextCursor cursor(&copy);
     insertRichChars(cursor, content.chars);
 
@@ -228,6 +228,30 @@ void RichEdit::copyToClipboard(int count) const
     data->setHtml(copy.toHtml());
     data->setText(copy.toPlainText());
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void RichEdit::setTextScale(qreal scale)
+{
+    QFont scaled = fullFont();
+    m_fullFont = scaled;
+    scaled.setPointSizeF(scaled.pointSizeF() * scale);
+    if (scaled != font())
+        setFont(scaled);
+}
+
+qreal RichEdit::fullNameWidth() const
+{
+    return QFontMetricsF(fullFont()).horizontalAdvance(document()->firstBlock().text());
+}
+
+qreal RichEdit::nameRoom() const
+{
+    return viewport()->width() - 2 * document()->documentMargin() - cursorWidth() - 1;
+}
+
+QFont RichEdit::fullFont() const
+{
+    return m_fullFont.value_or(font());
 }
 
 bool RichEdit::event(QEvent* event)

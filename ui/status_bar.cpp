@@ -3,9 +3,15 @@
 #include "core/colour.h"
 #include "core/name_limits.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
+#include <QSizeGrip>
 
 namespace {
 
@@ -75,6 +81,9 @@ NameStatusBar::NameStatusBar(QWidget* parent)
     setAccessibleDescription(tr("The game's length budget, and the name in the loaded settings file"));
     budget->setObjectName(QStringLiteral("Budget"));
     budget->setAccessibleDescription(tr("How much of the game's name limit the preview takes"));
+    // Cut rather than push the file and the size grip out of the window.
+    budget->setMinimumWidth(1);
+    budget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     currentName->setObjectName(QStringLiteral("CurrentName"));
     currentName->setTextFormat(Qt::RichText);
     addWidget(budget, 1);
@@ -85,24 +94,57 @@ NameStatusBar::NameStatusBar(QWidget* parent)
 void NameStatusBar::showBudget(const hueloom::PreviewScanResult& scan, int nameLength)
 {
     budget->setText(budgetWords(scan, nameLength));
+    fitCurrentName();
 }
 
-void NameStatusBar::showCurrentName(const QString& fileName,
-                                    const std::optional<std::vector<hueloom::RichChar>>& name)
+void NameStatusBar::showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name)
 {
-    if (fileName.isEmpty()) {
-        currentName->setText(tr("No settings file loaded"));
+    currentPath = path;
+    currentNameChars = name;
+    currentName->setToolTip(QDir::toNativeSeparators(path));
+    if (path.isEmpty()) {
         currentName->setAccessibleDescription(tr("Open a settings file to see the name it holds"));
-        return;
-    }
-    if (!name) {
-        currentName->setText(tr("%1 has no name line").arg(fileName.toHtmlEscaped()));
+    } else if (!name) {
         currentName->setAccessibleDescription(tr("Saving adds the name as the file's last line"));
+    } else {
+        const QList<Run> runs = colourRuns(*name);
+        currentName->setAccessibleDescription(runs.isEmpty() ? tr("The name is empty") : nameInWords(runs));
+    }
+    fitCurrentName();
+}
+
+void NameStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    fitCurrentName();
+}
+
+void NameStatusBar::fitCurrentName()
+{
+    if (currentPath.isEmpty()) {
+        currentName->setText(tr("No settings file loaded"));
         return;
     }
-    const QList<Run> runs = colourRuns(*name);
-    currentName->setText(tr("%1: %2").arg(fileName.toHtmlEscaped(), nameHtml(runs)));
-    currentName->setAccessibleDescription(runs.isEmpty() ? tr("The name is empty") : nameInWords(runs));
+    const QString fileName = QFileInfo(currentPath).fileName();
+    const auto textFor = [this](const QString& shownFileName) {
+        const QString file = shownFileName.toHtmlEscaped();
+        if (!currentNameChars)
+            return tr("%1 has no name line").arg(file);
+        return tr("%1: %2").arg(file, nameHtml(colourRuns(*currentNameChars)));
+    };
+    // What the label may take: the bar less the grip and a little of the
+    // budget's words, which begin with how many places are used.
+    const QSizeGrip* grip = findChild<QSizeGrip*>();
+    const int gripWidth = grip && grip->isVisibleTo(this) ? grip->sizeHint().width() : 0;
+    const int room = width() - gripWidth - budget->fontMetrics().horizontalAdvance(budget->text().section(u'·', 0, 0))
+        - 4 * layout()->spacing() - 16;
+    currentName->setText(textFor(fileName));
+    const int excess = currentName->sizeHint().width() - room;
+    if (excess <= 0)
+        return;
+    const QFontMetrics metrics = currentName->fontMetrics();
+    const int fileNameRoom = std::max(metrics.horizontalAdvance(fileName) - excess, metrics.horizontalAdvance(u'…') * 4);
+    currentName->setText(textFor(metrics.elidedText(fileName, Qt::ElideMiddle, fileNameRoom)));
 }
 
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
