@@ -58,7 +58,8 @@ QString nameHtml(const QList<Run>& runs)
         const QColor colour(hueloom::redOf(run.colour), hueloom::greenOf(run.colour), hueloom::blueOf(run.colour));
         html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), run.text.toHtmlEscaped());
     }
-    return QStringLiteral("<span style=\"background-color:#808000; font-weight:bold; white-space:pre\"> %1 </span>")
+    // No-break spaces, as a label's width leaves ordinary ones at the end out.
+    return QStringLiteral("<span style=\"background-color:#808000; font-weight:bold; white-space:pre\">&nbsp;%1&nbsp;</span>")
         .arg(html);
 }
 
@@ -132,18 +133,18 @@ void NameStatusBar::fitCurrentName()
             return tr("%1 has no name line").arg(file);
         return tr("%1: %2").arg(file, nameHtml(colourRuns(*currentNameChars)));
     };
-    // What the label may take: the bar less the grip and a little of the
-    // budget's words, which begin with how many places are used.
+    // What the label may take: the bar less the grip and the budget's words.
     const QSizeGrip* grip = findChild<QSizeGrip*>();
     const int gripWidth = grip && grip->isVisibleTo(this) ? grip->sizeHint().width() : 0;
-    const int room = width() - gripWidth - budget->fontMetrics().horizontalAdvance(budget->text().section(u'·', 0, 0))
+    const int room = width() - gripWidth - budget->fontMetrics().horizontalAdvance(budget->text())
         - 4 * layout()->spacing() - 16;
     currentName->setText(textFor(fileName));
     const int excess = currentName->sizeHint().width() - room;
     if (excess <= 0)
         return;
     const QFontMetrics metrics = currentName->fontMetrics();
-    const int fileNameRoom = std::max(metrics.horizontalAdvance(fileName) - excess, metrics.horizontalAdvance(u'…') * 4);
+    const int fileNameRoom = std::max(metrics.horizontalAdvance(fileName) - excess,
+                                      metrics.horizontalAdvance(QStringLiteral("xxxxxx…")));
     currentName->setText(textFor(metrics.elidedText(fileName, Qt::ElideMiddle, fileNameRoom)));
 }
 

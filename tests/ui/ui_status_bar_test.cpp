@@ -265,22 +265,25 @@ void StatusBarTest::longFileNameIsElidedInItsMiddle()
     QSettings(hueloom::preferencesFilePath(), QSettings::IniFormat).setValue("File/Filename", settings);
 
     Window window;
-    QTest::keyClicks(window.entry, "Hueloom");
+    // The longest words the budget has.
+    QTest::keyClicks(window.entry, "ABCDEFGHIJK");
+    selectWithKeys(window.entry, 3, 3);
+    QTest::mouseClick(window.button("Red"), Qt::LeftButton);
     QLabel* current = label(window, "CurrentName");
     QCOMPARE(current->toolTip(), QDir::toNativeSeparators(settings));
     const QString shown = shownName(window).text;
     QVERIFY2(shown.endsWith(".cfg:  Bob ") && shown.startsWith(u'A'), qPrintable(shown));
     QCOMPARE(shown.contains(u'…'), nameLength > 8);
 
+    // The layout follows the new texts once events are processed.
+    QLabel* budget = label(window, "Budget");
+    QTRY_COMPARE(current->width(), current->sizeHint().width());
     const QSizeGrip* grip = window.form.statusBar()->findChild<QSizeGrip*>();
     QVERIFY(grip && grip->isVisible());
-    QVERIFY2(current->geometry().right() < grip->geometry().left(),
-             qPrintable(QStringLiteral("%1 %2").arg(current->geometry().right()).arg(grip->geometry().left())));
-    // The budget still says how many places are used.
-    QLabel* budget = label(window, "Budget");
-    const int budgetNeeds = budget->fontMetrics().horizontalAdvance(QStringLiteral("7 of 11 places used"));
-    QVERIFY2(current->geometry().left() - budget->geometry().left() >= budgetNeeds,
-             qPrintable(QString::number(current->geometry().left() - budget->geometry().left())));
+    QVERIFY(current->geometry().right() < grip->geometry().left());
+    // The budget's words are whole, the name is whole and nothing is cut.
+    QVERIFY2(budget->width() >= budget->fontMetrics().horizontalAdvance(budget->text()), qPrintable(budget->text()));
+    QVERIFY(budget->geometry().right() < current->geometry().left());
 }
 
 QTEST_MAIN(StatusBarTest)
