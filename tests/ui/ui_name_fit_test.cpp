@@ -106,6 +106,8 @@ void NameFitTest::screenshot()
     window.entry->setCaret(window.entry->length());
     const QString name = QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-wide-name-%1x.png")
                              .arg(window.form.devicePixelRatio());
+    // The status bar's layout follows its new texts once events are processed.
+    QCoreApplication::processEvents();
     QVERIFY(window.form.grab().save(name));
 }
 
