@@ -295,6 +295,13 @@ void RichEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
+    // Alt with a letter is a menu's key, never a letter of the name; AltGr,
+    // which Windows reports as Ctrl+Alt, still types.
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::AltModifier && !typed.isEmpty() && typed.front().isPrint()) {
+        event->ignore();
+        return;
+    }
     const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!typed.isEmpty() && typed.front().isPrint() && !commandKey) {
         replaceSelection(typed);

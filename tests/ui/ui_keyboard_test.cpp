@@ -188,8 +188,8 @@ void KeyboardTest::standardKeysRunTheirCommands()
     }
 }
 
-// Alt and the underlined letter open each menu, and type nothing into the
-// name.
+// Alt and the underlined letter open each menu; Alt and a letter never
+// type into the name.
 void KeyboardTest::altAndALetterOpensEveryMenu_data()
 {
     QTest::addColumn<Qt::Key>("letter");
@@ -199,6 +199,7 @@ void KeyboardTest::altAndALetterOpensEveryMenu_data()
     QTest::newRow("Alt+E") << Qt::Key_E << "Edit1";
     QTest::newRow("Alt+P") << Qt::Key_P << "Preferences1";
     QTest::newRow("Alt+H") << Qt::Key_H << "Help1";
+    QTest::newRow("Alt+Z, no menu's key") << Qt::Key_Z << "";
 }
 
 void KeyboardTest::altAndALetterOpensEveryMenu()
@@ -211,6 +212,10 @@ void KeyboardTest::altAndALetterOpensEveryMenu()
     window.entry->setFocus();
     QTest::keyClicks(window.entry, "Bob");
     QTest::keyClick(window.entry, letter, Qt::AltModifier);
+    if (menu.isEmpty()) {
+        QCOMPARE(window.entry->text(), QStringLiteral("Bob"));
+        return;
+    }
     QTRY_VERIFY(QApplication::activePopupWidget());
     QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
