@@ -51,7 +51,7 @@ private:
     void updatePreview();
     void fitNamesToBoxes();
 
-    // Undo and Redo over the entry box
+    // Undo and Redo over the entry box, and Copy Name
     void Undo1Click();
     void Redo1Click();
     void CopyName1Click();
