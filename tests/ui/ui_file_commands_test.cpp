@@ -698,14 +698,21 @@ void FileCommandsTest::recentFilesReopenTheLastFiveOpened()
     };
     QMenu* recent = openRecentFiles();
     QVERIFY(recent);
+    // Each item: its access key, and the path, shortened in its middle if
+    // long, and whole in its hint.
+    const QList<QAction*> items = recent->actions();
+    QCOMPARE(items.size(), 7);
     QStringList shown;
-    for (QAction* item : recent->actions())
-        shown << item->text() + (item->isEnabled() ? "" : " (disabled)");
-    QCOMPARE(shown, (QStringList{"&1 " + QDir::toNativeSeparators(files[5]),
-                                 "&2 " + QDir::toNativeSeparators(files[4]) + " (disabled)",
-                                 "&3 " + QDir::toNativeSeparators(files[3]),
-                                 "&4 " + QDir::toNativeSeparators(files[2]),
-                                 "&5 " + QDir::toNativeSeparators(files[1]), "", "&Clear List"}));
+    for (QAction* item : items.mid(0, 5)) {
+        QVERIFY(item->text().startsWith(QStringLiteral("&%1 ").arg(shown.size() + 1)));
+        QVERIFY2(item->text().endsWith(item->toolTip()) || item->text().contains(u'…'), qPrintable(item->text()));
+        shown << item->toolTip() + (item->isEnabled() ? "" : " (disabled)");
+    }
+    QCOMPARE(shown, (QStringList{QDir::toNativeSeparators(files[5]), QDir::toNativeSeparators(files[4]) + " (disabled)",
+                                 QDir::toNativeSeparators(files[3]), QDir::toNativeSeparators(files[2]),
+                                 QDir::toNativeSeparators(files[1])}));
+    QVERIFY(items[5]->isSeparator());
+    QCOMPARE(items[6]->text(), QStringLiteral("&Clear List"));
     QTest::keyClick(recent, Qt::Key_3);
     QTRY_COMPARE(window.form.windowTitle(), QStringLiteral("Hueloom Name Editor - game4.cfg"));
     QCOMPARE(remembered(), files[3]);
@@ -713,7 +720,7 @@ void FileCommandsTest::recentFilesReopenTheLastFiveOpened()
 
     recent = openRecentFiles();
     QVERIFY(recent);
-    QCOMPARE(recent->actions().value(0)->text(), "&1 " + QDir::toNativeSeparators(files[3]));
+    QCOMPARE(recent->actions().value(0)->toolTip(), QDir::toNativeSeparators(files[3]));
     QTest::keyClick(recent, Qt::Key_C);
     // The list has a section of its own; [File] stays as it was.
     recent = openRecentFiles();
