@@ -19,6 +19,11 @@ struct NewestFirstCase {
     QStringList after;
 };
 
+void PrintTo(const NewestFirstCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class RecentFilesNewestFirst : public testing::TestWithParam<NewestFirstCase> {};
 
 TEST_P(RecentFilesNewestFirst, EachFileOnceAtMostFive)

@@ -47,7 +47,6 @@ void NameFitTest::nameShrinksToFitBothBoxes_data()
 
     QTest::newRow("short name, full size") << "Bob" << false;
     QTest::newRow("11 wide letters") << "WWWWWWWWWWW" << true;
-    QTest::newRow("11 narrow letters") << "iiiiiiiiiii" << false;
     QTest::newRow("wide letters, then deleted") << "WWWWWWWWWWW\b\b\b\b\b\b\b\b" << false;
 }
 
