@@ -100,6 +100,8 @@ xdotool key ctrl+shift+s
 dialog="$(dialog_of "$main")" || fail "no save dialog"
 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 sleep 1
+# The dialog proposes the opened file's name, with the caret before it.
+xdotool key End shift+Home
 xdotool type --delay 20 "Z:${victim//\//\\}"
 xdotool key Return
 question="$(wait_for_window other_windows "$main" "$dialog")" || fail "no question before replacing the file"
