@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/identity.h"
 #include "ui/guarded_application.h"
 #include "ui/unit1.h"
@@ -18,6 +19,8 @@ try {
     QApplication::setWindowIcon(icon);
 
     TForm1 form;
+    if (const std::optional<QString> file = settingsFileArgument(QCoreApplication::arguments()))
+        form.openAtStart(*file);
     // The form holds the 32-pixel XPM of its description; the window shows
     // the scalable icon, as the desktop does.
     form.setWindowIcon(icon);

@@ -1,5 +1,5 @@
 // Time from a key press in the entry box to the updated preview: the whole
-// change handling, clipboard copy, status bar and undo step included. Prints
+// change handling, name fitting, status bar and undo step included. Prints
 // the median and the 99th percentile over many keystrokes.
 //   QT_QPA_PLATFORM=offscreen keystroke_bench [KEYSTROKES]
 #include "ui/rich_edit.h"

@@ -134,4 +134,15 @@ std::optional<std::string> withIniValue(std::string_view text, std::string_view 
     return edited + '[' + std::string(section) + ']' + std::string(found.lineBreak) + entry + std::string(found.lineBreak);
 }
 
+std::string withoutIniKey(std::string_view text, std::string_view section, std::string_view key)
+{
+    std::string edited(text);
+    const Found found = find(text, section, key);
+    if (!found.keyLine)
+        return edited;
+    std::size_t end = found.keyLine->end;
+    end += text.substr(end, 2) == "\r\n" ? 2 : text.substr(end, 1) == "\n" ? 1 : 0;
+    return edited.erase(found.keyLine->start, end - found.keyLine->start);
+}
+
 } // namespace hueloom

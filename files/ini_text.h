@@ -21,4 +21,7 @@ std::optional<std::string> iniValue(std::string_view text, std::string_view sect
 std::optional<std::string> withIniValue(std::string_view text, std::string_view section, std::string_view key,
                                         std::string_view value);
 
+// `text` without the key's line; unchanged where the key is missing.
+std::string withoutIniKey(std::string_view text, std::string_view section, std::string_view key);
+
 } // namespace hueloom

@@ -47,25 +47,40 @@ QString readPreferredFile()
     return stored ? QString::fromStdString(*stored) : kNoPreferredFile;
 }
 
-std::optional<QString> writePreferredFile(const QString& path)
+std::string readPreferencesText()
+{
+    std::string reason;
+    return textOf(readWholeFile(pathFromText(preferencesFilePath()), reason));
+}
+
+std::optional<QString> editPreferences(const PreferencesEdit& edit)
 {
     const QString iniPath = preferencesFilePath();
     const os::Path ini = pathFromText(iniPath);
     QDir().mkpath(QFileInfo(iniPath).path());
-    // Another copy of the program may write the file too: the value goes into
+    // Another copy of the program may write the file too: the edit goes into
     // whatever version the file holds under the lock.
-    std::optional<std::string> edited = withIniValue({}, kSection, kKey, path.toStdString());
+    QString error;
+    std::optional<std::string> edited = edit({}, error);
     const Rewrite rewrite = rewriteFile(
         ini, std::nullopt, true,
-        [&](FileContent content) {
-            edited = withIniValue(textOf(std::optional(std::move(content))), kSection, kKey, path.toStdString());
-        },
+        [&](FileContent content) { edited = edit(textOf(std::optional(std::move(content))), error); },
         [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); });
     if (!edited)
-        return unableToWrite(QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored"));
+        return unableToWrite(error);
     if (!rewrite.status.ok())
         return unableToWrite(QString::fromStdString(rewrite.status.reason));
     return std::nullopt;
+}
+
+std::optional<QString> writePreferredFile(const QString& path)
+{
+    return editPreferences([&path](const std::string& text, QString& error) {
+        std::optional<std::string> edited = withIniValue(text, kSection, kKey, path.toStdString());
+        if (!edited)
+            error = QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored");
+        return edited;
+    });
 }
 
 } // namespace hueloom

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace hueloom {
 
@@ -22,5 +24,15 @@ QString readPreferredFile();
 // settings file, crash-safe. On failure returns "Unable to write to
 // Hueloom.INI" with the reason, and the file stays as it was.
 std::optional<QString> writePreferredFile(const QString& path);
+
+// The text of Hueloom.INI, empty while there is none. Never fails.
+std::string readPreferencesText();
+
+// Replaces Hueloom.INI by what `edit` makes of its text, the same way:
+// crash-safe, and read and edited again when another copy of the program
+// wrote it meanwhile. `edit` gives none, or an error text, for a value that
+// cannot be stored.
+using PreferencesEdit = std::function<std::optional<std::string>(const std::string& text, QString& error)>;
+std::optional<QString> editPreferences(const PreferencesEdit& edit);
 
 } // namespace hueloom

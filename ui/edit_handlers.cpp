@@ -5,7 +5,6 @@
 #include "files/settings_document.h"
 #include "ui_tform1.h"
 
-#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -18,6 +17,13 @@ void TForm1::Undo1Click()
 void TForm1::Redo1Click()
 {
     restoreName(nameHistory.redo());
+}
+
+// The preview, what Save writes, with its colours for rich text editors and
+// as plain text for the rest.
+void TForm1::CopyName1Click()
+{
+    ui->RichEdit4->copyToClipboard(ui->RichEdit4->length());
 }
 
 // A refused change leaves the name as it was, and so no step.
@@ -66,6 +72,6 @@ void TForm1::showCurrentName(const QString& path)
     currentName.reset();
     if (encoded)
         currentName = hueloom::decodeEncodedName(*encoded);
-    ui->StatusBar1->showCurrentName(QFileInfo(path).fileName(), currentName);
+    ui->StatusBar1->showCurrentName(path, currentName);
     ui->EditCurrentName1->setEnabled(currentName.has_value());
 }

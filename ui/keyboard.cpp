@@ -20,8 +20,19 @@ QString withShortcut(const QString& hint, const QKeySequence& keys)
 // press them.
 void TForm1::bindShortcuts()
 {
+    // The platform's own keys, as in every editor. Save As has none on
+    // Windows and on a bare X server: there it takes the key other
+    // platforms give it.
+    ui->New1->setShortcuts(QKeySequence::New);
+    ui->Open1->setShortcuts(QKeySequence::Open);
+    ui->Save1->setShortcuts(QKeySequence::Save);
+    ui->SaveAs2->setShortcuts(QKeySequence::SaveAs);
+    if (ui->SaveAs2->shortcuts().isEmpty())
+        ui->SaveAs2->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ui->Exit1->setShortcuts(QKeySequence::Quit);
     ui->Undo1->setShortcuts(QKeySequence::Undo);
     ui->Redo1->setShortcuts(QKeySequence::Redo);
+    ui->HelpContents1->setShortcuts(QKeySequence::HelpContents);
 
     const QList<QToolButton*> colours{ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton5,
                                       ui->SpeedButton6};

@@ -7,6 +7,8 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 void TForm1::RichEdit2Change()
 {
     RichEdit* entry = ui->RichEdit2;
@@ -51,18 +53,36 @@ void TForm1::joinLinesIntoCurrentStep()
     ui->RichEdit2->joinFirstTwoLines();
 }
 
-// Mirrors what fits the game into the preview box. Users find the mirrored
-// characters on the clipboard afterwards, ready to paste with their colours.
-// Every change of the name ends here, so here the status bar learns the
-// budget and the change becomes an undo step.
+// Mirrors what fits the game into the preview box, directly: whatever the
+// user copied stays on the clipboard while they type. Every change of the
+// name ends here, so here the status bar learns the budget and the change
+// becomes an undo step.
 void TForm1::updatePreview()
 {
     RichEdit* entry = ui->RichEdit2;
     const hueloom::RichText name = entry->richText();
     const hueloom::PreviewScanResult scan = hueloom::PreviewLengthScan(name);
-    entry->copyToClipboard(int(scan.mirrored));
     ui->RichEdit4->setContent(scan.preview);
+    // As after the scan's own caret step: nothing left selected.
     entry->setCaret(entry->selectionStart());
     ui->StatusBar1->showBudget(scan, int(name.chars.size()));
     recordNameStep();
+}
+
+// A name wider than its box is drawn smaller, in both boxes alike, so that
+// neither hides a letter by scrolling sideways. The text itself, and so what
+// Save encodes, stays as it is.
+void TForm1::fitNamesToBoxes()
+{
+    RichEdit* entry = ui->RichEdit2;
+    RichEdit* preview = ui->RichEdit4;
+    // Past this a name typed into the preview scrolls rather than vanishes.
+    constexpr qreal kSmallestScale = 0.25;
+    // Glyphs hinted at a smaller size are not always exactly proportional.
+    constexpr qreal kHintingSlack = 0.98;
+    const qreal widest = std::max(entry->fullNameWidth(), preview->fullNameWidth());
+    const qreal room = std::min(entry->nameRoom(), preview->nameRoom());
+    const qreal scale = widest > room ? std::max(room / widest * kHintingSlack, kSmallestScale) : 1.0;
+    entry->setTextScale(scale);
+    preview->setTextScale(scale);
 }

@@ -220,7 +220,7 @@ void RichEdit::copyToClipboard(int count) const
         return;
 
     QTextDocument copy;
-    copy.setDefaultFont(font());
+    copy.setDefaultFont(fullFont());
     QTextCursor cursor(&copy);
     insertRichChars(cursor, content.chars);
 
@@ -228,6 +228,30 @@ void RichEdit::copyToClipboard(int count) const
     data->setHtml(copy.toHtml());
     data->setText(copy.toPlainText());
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void RichEdit::setTextScale(qreal scale)
+{
+    QFont scaled = fullFont();
+    m_fullFont = scaled;
+    scaled.setPointSizeF(scaled.pointSizeF() * scale);
+    if (scaled != font())
+        setFont(scaled);
+}
+
+qreal RichEdit::fullNameWidth() const
+{
+    return QFontMetricsF(fullFont()).horizontalAdvance(document()->firstBlock().text());
+}
+
+qreal RichEdit::nameRoom() const
+{
+    return viewport()->width() - 2 * document()->documentMargin() - cursorWidth() - 1;
+}
+
+QFont RichEdit::fullFont() const
+{
+    return m_fullFont.value_or(font());
 }
 
 bool RichEdit::event(QEvent* event)
@@ -271,6 +295,13 @@ void RichEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
+    // Alt with a letter is a menu's key, never a letter of the name; AltGr,
+    // which Windows reports as Ctrl+Alt, still types.
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::AltModifier && !typed.isEmpty() && typed.front().isPrint()) {
+        event->ignore();
+        return;
+    }
     const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!typed.isEmpty() && typed.front().isPrint() && !commandKey) {
         replaceSelection(typed);

@@ -5,6 +5,8 @@
 
 #include <QTextEdit>
 
+#include <optional>
+
 // A QTextEdit with what the name boxes need: selections by character
 // position, colours as the name coding sees them, a text limit, input that
 // keeps control characters out, and one changed() signal per edit.
@@ -58,8 +60,17 @@ public:
     void joinFirstTwoLines();
 
     // Puts the first count characters of the name, with their colours, on the
-    // system clipboard as HTML and plain text. Copies nothing for count 0.
+    // system clipboard as HTML and plain text, in the box's own font size.
+    // Copies nothing for count 0.
     void copyToClipboard(int count) const;
+
+    // Draws the text at `scale` times the box's own font size, so that a long
+    // name fits; the text and its colours stay as they are.
+    void setTextScale(qreal scale);
+    // How wide the name is at the box's own font size, and how wide it may
+    // be with nothing scrolled out of sight.
+    qreal fullNameWidth() const;
+    qreal nameRoom() const;
 
 signals:
     void changed();
@@ -79,6 +90,7 @@ private:
     QString admissible(const QString& text) const;
     QString fitted(const QString& text, int replacedLength) const;
     hueloom::Colour colourOf(const QTextCharFormat& format) const;
+    QFont fullFont() const;
     template <typename Edit>
     void applyEdit(Edit edit);
     void finishEvent();
@@ -90,4 +102,5 @@ private:
     int m_eventDepth = 0;
     bool m_contentsTouched = false;
     QString m_reportedText;
+    std::optional<QFont> m_fullFont;  // from the first change of scale on
 };

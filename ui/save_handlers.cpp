@@ -6,8 +6,16 @@
 #include "ui/guarded_application.h"
 #include "ui_tform1.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+namespace {
+
+constexpr int kPassingMessageTime = 8000;  // ms
+
+} // namespace
 
 // Encodes the preview box. The positions read go to the clipboard, and the
 // preview is left with its caret at the start, nothing selected.
@@ -25,7 +33,7 @@ void TForm1::Save1Click()
     const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, encodePreviewAndCopy(), savedAsSinceLoad);
     // Save writes only to the file the lines were loaded from.
     if (outcome.written)
-        showCurrentName(hueloom::displayPath(gameFile.loadedPath()));
+        showCurrentName(loadedFile);
     reportSave(outcome.error, outcome.notice);
 }
 
@@ -35,17 +43,36 @@ void TForm1::SaveAs2Click()
     QString target;
     const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [&]() -> std::optional<hueloom::os::Path> {
         QFileDialog* dialog = saveDialog();
-        if (dialog->exec() != QDialog::Accepted)
-            return std::nullopt;
-        target = dialog->selectedFiles().value(0);
-        return hueloom::pathFromText(target);
+        if (!loadedFile.isEmpty())
+            dialog->setDirectory(QFileInfo(loadedFile).absolutePath());
+        // Like the dialog's own question, and back to the dialog on No; the
+        // loaded file itself is what Save writes anyway, so no question there.
+        while (dialog->exec() == QDialog::Accepted) {
+            target = dialog->selectedFiles().value(0);
+            const hueloom::os::Path path = hueloom::pathFromText(target);
+            if (gameFile.isLoadedFile(path) || !hueloom::os::identityOf(path) || replaceConfirmed(target))
+                return path;
+        }
+        return std::nullopt;
     });
     if (outcome.written) {
         ui->Save1->setEnabled(true);
+        // The bar keeps naming the file that Save writes; where the copy
+        // went is news of the moment.
         savedAsSinceLoad = true;
-        showCurrentName(target);
+        if (gameFile.isLoadedFile(hueloom::pathFromText(target)))
+            showCurrentName(loadedFile);
+        statusBar()->showMessage(tr("Saved as %1").arg(QDir::toNativeSeparators(target)), kPassingMessageTime);
     }
     reportSave(outcome.error, outcome.notice);
+}
+
+bool TForm1::replaceConfirmed(const QString& path)
+{
+    const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+    return QMessageBox::warning(this, saveDialog()->windowTitle(), question.arg(QFileInfo(path).fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void TForm1::reportSave(const QString& error, const QString& notice)

@@ -3,9 +3,15 @@
 #include "core/colour.h"
 #include "core/name_limits.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
+#include <QSizeGrip>
 
 namespace {
 
@@ -52,7 +58,8 @@ QString nameHtml(const QList<Run>& runs)
         const QColor colour(hueloom::redOf(run.colour), hueloom::greenOf(run.colour), hueloom::blueOf(run.colour));
         html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), run.text.toHtmlEscaped());
     }
-    return QStringLiteral("<span style=\"background-color:#808000; font-weight:bold; white-space:pre\"> %1 </span>")
+    // No-break spaces, as a label's width leaves ordinary ones at the end out.
+    return QStringLiteral("<span style=\"background-color:#808000; font-weight:bold; white-space:pre\">&nbsp;%1&nbsp;</span>")
         .arg(html);
 }
 
@@ -75,6 +82,9 @@ NameStatusBar::NameStatusBar(QWidget* parent)
     setAccessibleDescription(tr("The game's length budget, and the name in the loaded settings file"));
     budget->setObjectName(QStringLiteral("Budget"));
     budget->setAccessibleDescription(tr("How much of the game's name limit the preview takes"));
+    // Cut rather than push the file and the size grip out of the window.
+    budget->setMinimumWidth(1);
+    budget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     currentName->setObjectName(QStringLiteral("CurrentName"));
     currentName->setTextFormat(Qt::RichText);
     addWidget(budget, 1);
@@ -85,24 +95,57 @@ NameStatusBar::NameStatusBar(QWidget* parent)
 void NameStatusBar::showBudget(const hueloom::PreviewScanResult& scan, int nameLength)
 {
     budget->setText(budgetWords(scan, nameLength));
+    fitCurrentName();
 }
 
-void NameStatusBar::showCurrentName(const QString& fileName,
-                                    const std::optional<std::vector<hueloom::RichChar>>& name)
+void NameStatusBar::showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name)
 {
-    if (fileName.isEmpty()) {
-        currentName->setText(tr("No settings file loaded"));
+    currentPath = path;
+    currentNameChars = name;
+    currentName->setToolTip(QDir::toNativeSeparators(path));
+    if (path.isEmpty()) {
         currentName->setAccessibleDescription(tr("Open a settings file to see the name it holds"));
-        return;
-    }
-    if (!name) {
-        currentName->setText(tr("%1 has no name line").arg(fileName.toHtmlEscaped()));
+    } else if (!name) {
         currentName->setAccessibleDescription(tr("Saving adds the name as the file's last line"));
+    } else {
+        const QList<Run> runs = colourRuns(*name);
+        currentName->setAccessibleDescription(runs.isEmpty() ? tr("The name is empty") : nameInWords(runs));
+    }
+    fitCurrentName();
+}
+
+void NameStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    fitCurrentName();
+}
+
+void NameStatusBar::fitCurrentName()
+{
+    if (currentPath.isEmpty()) {
+        currentName->setText(tr("No settings file loaded"));
         return;
     }
-    const QList<Run> runs = colourRuns(*name);
-    currentName->setText(tr("%1: %2").arg(fileName.toHtmlEscaped(), nameHtml(runs)));
-    currentName->setAccessibleDescription(runs.isEmpty() ? tr("The name is empty") : nameInWords(runs));
+    const QString fileName = QFileInfo(currentPath).fileName();
+    const auto textFor = [this](const QString& shownFileName) {
+        const QString file = shownFileName.toHtmlEscaped();
+        if (!currentNameChars)
+            return tr("%1 has no name line").arg(file);
+        return tr("%1: %2").arg(file, nameHtml(colourRuns(*currentNameChars)));
+    };
+    // What the label may take: the bar less the grip and the budget's words.
+    const QSizeGrip* grip = findChild<QSizeGrip*>();
+    const int gripWidth = grip && grip->isVisibleTo(this) ? grip->sizeHint().width() : 0;
+    const int room = width() - gripWidth - budget->fontMetrics().horizontalAdvance(budget->text())
+        - 4 * layout()->spacing() - 16;
+    currentName->setText(textFor(fileName));
+    const int excess = currentName->sizeHint().width() - room;
+    if (excess <= 0)
+        return;
+    const QFontMetrics metrics = currentName->fontMetrics();
+    const int fileNameRoom = std::max(metrics.horizontalAdvance(fileName) - excess,
+                                      metrics.horizontalAdvance(QStringLiteral("xxxxxx…")));
+    currentName->setText(textFor(metrics.elidedText(fileName, Qt::ElideMiddle, fileNameRoom)));
 }
 
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)

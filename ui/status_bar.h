@@ -21,12 +21,22 @@ public:
     explicit NameStatusBar(QWidget* parent = nullptr);
 
     void showBudget(const hueloom::PreviewScanResult& scan, int nameLength);
-    // An empty file name: nothing loaded. No name: the file has no name line.
-    void showCurrentName(const QString& fileName, const std::optional<std::vector<hueloom::RichChar>>& name);
+    // The file Save writes, by name, with its full path as the label's hint.
+    // An empty path: nothing loaded. No name: the file has no name line.
+    void showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A long file name gives way, elided in its middle, so that the budget
+    // and the size grip keep their places.
+    void fitCurrentName();
+
     QLabel* budget;
     QLabel* currentName;
+    QString currentPath;
+    std::optional<std::vector<hueloom::RichChar>> currentNameChars;
 };
 
 // "9 of 11 places used · 2 characters left out · a colour change takes one

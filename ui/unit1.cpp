@@ -60,6 +60,8 @@ void TForm1::bindEvents()
     connect(ui->RichEdit2, &RichEdit::changed, this, &TForm1::RichEdit2Change);
     connect(ui->RichEdit2, &RichEdit::entered, this, &TForm1::RichEdit2Enter);
     connect(ui->RichEdit2, &RichEdit::keyPressed, this, &TForm1::RichEdit2KeyDown);
+    connect(ui->RichEdit2, &RichEdit::changed, this, &TForm1::fitNamesToBoxes);
+    connect(ui->RichEdit4, &RichEdit::changed, this, &TForm1::fitNamesToBoxes);
 
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(ui->SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
@@ -73,11 +75,13 @@ void TForm1::bindEvents()
 
     connect(ui->Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
     connect(ui->Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
+    connect(ui->CopyName1, &QAction::triggered, this, &TForm1::CopyName1Click);
 
     connect(ui->EditCurrentName1, &QAction::triggered, this, &TForm1::EditCurrentName1Click);
 
     connect(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(ui->RecentFiles1, &QMenu::aboutToShow, this, &TForm1::RecentFiles1Show);
     connect(ui->Save1, &QAction::triggered, this, &TForm1::Save1Click);
     connect(ui->SaveAs2, &QAction::triggered, this, &TForm1::SaveAs2Click);
     connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -113,7 +117,7 @@ QFileDialog* TForm1::saveDialog()
         SaveDialog1 = std::make_unique<QFileDialog>(this);
         SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
         SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-        // Replacing a settings file is what saving is for: no question.
+        // Save As asks itself, as it asks for other files than the loaded one only.
         SaveDialog1->setOptions(kDialogKind | QFileDialog::DontConfirmOverwrite);
     }
     return SaveDialog1.get();

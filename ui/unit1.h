@@ -34,6 +34,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // Opened at the first activation, as File > Open opens a file, in place
+    // of the stored one.
+    void openAtStart(const QString& path) { fileToOpen = path; }
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,10 +49,12 @@ private:
     void RichEdit2KeyDown();
     void joinLinesIntoCurrentStep();
     void updatePreview();
+    void fitNamesToBoxes();
 
-    // Undo and Redo over the entry box
+    // Undo and Redo over the entry box, and Copy Name
     void Undo1Click();
     void Redo1Click();
+    void CopyName1Click();
     void recordNameStep();
     void restoreName(const NameHistory::State& state);
 
@@ -76,13 +82,19 @@ private:
     void Exit1Click();
     void ChangeIniDirectory1Click();
     void HelpContents1Click();
+    void chooseFirstFile();
+    void RecentFiles1Show();
+    void rememberRecentFile(const QString& path);
+    void storeRecentFiles(const QStringList& files);
     void chooseAndLoadFile(bool enablesSave);
+    bool openFile(const QString& path, bool enablesSave);
     bool loadGameFile(const QString& path);
 
     // Save and Save As
     void Save1Click();
     void SaveAs2Click();
     std::string encodePreviewAndCopy();
+    bool replaceConfirmed(const QString& path);
     void reportSave(const QString& error, const QString& notice);
 
     // The dialogs cost start-up time, so they are made when first needed.
@@ -100,6 +112,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
 
     hueloom::GameFile gameFile;
+    // The path the lines were loaded from, as the user gave it.
+    QString loadedFile;
     NameHistory nameHistory;
     // The name the loaded settings file holds, as last loaded or written;
     // none without a name line.
@@ -109,6 +123,7 @@ private:
     bool savedAsSinceLoad = false;
     bool activated = false;
     QString startupDirectory;
+    QString fileToOpen;
     // Made when first needed; children of the form, so that they centre on it.
     std::unique_ptr<QFileDialog> OpenDialog1;
     std::unique_ptr<QFileDialog> SaveDialog1;

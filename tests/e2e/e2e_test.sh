@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real program in a real X server, as a user would: first run
 # without Hueloom.INI, a next run that colours and saves a name, a save that
-# fails, and a name taken from the file, recoloured and saved again.
+# fails, a name taken from the file, recoloured and saved again, and a file
+# named on the command line, saved with Ctrl+S, and a Save As that asks
+# before it replaces another file.
 # Exit 77 (skipped) only when no X server can start.
 #   e2e_test.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
@@ -19,8 +21,13 @@ ini="$XDG_CONFIG_HOME/Hueloom.INI"
 
 start_program() {
   # The start-up folder is where Help Contents looks for the guide.
-  (cd "$(dirname "$program")" && exec "$program") >"$work/app.log" 2>&1 &
+  (cd "$(dirname "$program")" && exec "$program" "$@") >"$work/app.log" 2>&1 &
   app_pid=$!
+}
+
+# Visible windows with the title, but for one.
+visible_besides() {
+  xdotool search --onlyvisible --name "$1" | grep -vx "$2"
 }
 
 printf 'seta r_mode "4"\r\nname=Old\r\nseta fov "90"\r\n' >"$settings"
@@ -28,7 +35,7 @@ printf 'seta r_mode "4"\r\nname=Old\r\nseta fov "90"\r\n' >"$settings"
 echo "== first run: no Hueloom.INI, the open dialog asks for the settings file"
 start_program
 main="$(window_named '^Hueloom  ')" || fail "no main window"
-window_named '^Open$' >/dev/null || fail "no open dialog at the first run"
+window_named "^Choose the game's settings file\$" >/dev/null || fail "no open dialog at the first run"
 xdotool type --delay 10 "$settings"
 xdotool key Return
 sleep 0.5
@@ -88,6 +95,41 @@ import -window root "$out/e2e-current-name.png"
 file_menu s
 printf 'x=1\r\nname=\003Bo\004b\r\n' >"$expected"
 cmp "$current" "$expected" || fail "saved bytes: $(od -c "$current")"
+exit_program
+
+echo "== hueloom FILE: opened as Open opens it; Ctrl+S saves it"
+named="$work/named.cfg"
+printf 'a=1\r\nname=Old\r\n' >"$named"
+start_program "$named"
+main="$(window_named '^Hueloom Name Editor - named.cfg$')" || fail "the file on the command line was not opened"
+grep -qxF "Filename=$named" "$ini" || fail "Hueloom.INI does not name the file: $(cat "$ini")"
+back_to "$main"
+xdotool type --delay 20 "Al"
+xdotool key ctrl+s
+sleep 0.5
+printf 'a=1\r\nname=Al\r\n' >"$expected"
+cmp "$named" "$expected" || fail "Ctrl+S wrote: $(od -c "$named")"
+
+echo "== Save As onto another file asks first: No keeps it, Yes replaces it"
+victim="$work/victim.cfg"
+printf 'keep me\r\n' >"$victim"
+for answer in n y; do
+  xdotool key ctrl+shift+s
+  dialog="$(window_named '^Save As$')" || fail "no save dialog"
+  xdotool type --delay 10 "$victim"
+  xdotool key Return
+  question="$(wait_for_window visible_besides '^Save As$' "$dialog")" || fail "no question before replacing $victim"
+  xdotool key --window "$question" "$answer"
+  sleep 0.5
+  if [ "$answer" = n ]; then
+    # No goes back to the dialog, which is then cancelled.
+    window_named '^Save As$' >/dev/null || fail "No did not go back to the save dialog"
+    xdotool key Escape
+    sleep 0.5
+    cmp -s "$victim" <(printf 'keep me\r\n') || fail "No replaced the file: $(od -c "$victim")"
+  fi
+done
+cmp "$victim" "$expected" || fail "Yes wrote: $(od -c "$victim")"
 exit_program
 
 echo "screens: $out/e2e-window.png $out/e2e-current-name.png"

@@ -55,8 +55,8 @@ grep -v 'running with root privileges is not recommended' "$work/lintian.log" ||
 # line into a game settings file, every other byte kept.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-grep -qx "Exec=/usr/bin/hueloom" "$root/usr/share/applications/io.github.hueloom.Hueloom.desktop" \
-  || fail "the packed desktop entry does not start /usr/bin/hueloom"
+grep -qx "Exec=/usr/bin/hueloom %f" "$root/usr/share/applications/io.github.hueloom.Hueloom.desktop" \
+  || fail "the packed desktop entry does not start /usr/bin/hueloom with the file"
 newest=$(gzip -dc "$root/usr/share/doc/hueloom/changelog.gz" | sed -n '1s/^hueloom (\([^)]*\)).*/\1/p')
 [ "$newest" = "$version" ] || fail "newest changelog entry is '$newest', the project is $version"
 got=$("$root/usr/bin/hueloom-cli" --version) || fail "hueloom-cli --version failed"

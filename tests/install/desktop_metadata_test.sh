@@ -22,7 +22,7 @@ if grep -E '^ *[EWI]:' <<<"$out"; then fail "appstreamcli validate found the iss
 out=$(appstreamcli validate-tree --no-net "$dest/usr" 2>&1) || fail "appstreamcli validate-tree failed"
 if grep -E '^ *[EWI]:' <<<"$out"; then fail "appstreamcli validate-tree found the issues above"; fi
 
-grep -qx "Exec=/usr/bin/hueloom" "$share/applications/$id.desktop" || fail "desktop entry does not start /usr/bin/hueloom"
+grep -qx "Exec=/usr/bin/hueloom %f" "$share/applications/$id.desktop" || fail "desktop entry does not start /usr/bin/hueloom with the file"
 newest=$(grep -m1 -o '<release version="[^"]*"' "$share/metainfo/$id.metainfo.xml" | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "newest release in the metainfo is $newest, the project is $version"
 

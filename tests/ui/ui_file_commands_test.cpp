@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -136,6 +137,12 @@ private slots:
     void fileWithoutNameLineGetsOneAdded();
     void addedLineNoticeOnlyWithAWrite();
     void newEmptiesBothBoxesOnly();
+    void fileOnTheCommandLineOpensAsOpenDoes_data();
+    void fileOnTheCommandLineOpensAsOpenDoes();
+    void saveAsAsksBeforeReplacingAnotherFile_data();
+    void saveAsAsksBeforeReplacingAnotherFile();
+    void saveAsOpensInTheLoadedFilesFolder();
+    void recentFilesReopenTheLastFiveOpened();
     void helpComesFromTheStartupDirectory();
     void helpIsFoundWhereTheProgramIsInstalled_data();
     void helpIsFoundWhereTheProgramIsInstalled();
@@ -221,10 +228,19 @@ void FileCommandsTest::firstRunAsksForAFile()
     const QString settings = path(QStringLiteral("settings.ini"));
     writeFile(settings, "a=1\r\nname=Old\r\nusername=x\r\nb=2\r\n");
 
-    DialogAnswers answers{choose ? chooseFile(settings) : DialogAnswers::Answer(cancel)};
+    // The dialog says what it wants, and starts in the home folder.
+    QString caption;
+    QString folder;
+    DialogAnswers answers{[&](QWidget* w) {
+        caption = w->windowTitle();
+        folder = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+        choose ? chooseFile(settings)(w) : cancel(w);
+    }};
     Window window;
     QTRY_VERIFY(answers.allAnswered());
     QCOMPARE(answers.seen, QStringList{"OpenDialog1"});
+    QCOMPARE(caption, QStringLiteral("Choose the game's settings file"));
+    QCOMPARE(folder, QDir::home().absolutePath());
 
     QVERIFY(!action(window.form, "Save1")->isEnabled());
     if (!choose) {
@@ -238,10 +254,12 @@ void FileCommandsTest::firstRunAsksForAFile()
     QString nextFileName = QStringLiteral("<no dialog>");
     DialogAnswers reopen{[&](QWidget* w) {
         nextFileName = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        caption = w->windowTitle();
         cancel(w);
     }};
     action(window.form, "Open1")->trigger();
     QCOMPARE(nextFileName, QString());
+    QCOMPARE(caption, QStringLiteral("Open"));
     // Save As proposes the chosen file; the last name line (username=) is the one replaced.
     typeRedBob(window);
     DialogAnswers saveAs{[&](QWidget* w) {
@@ -563,6 +581,181 @@ void FileCommandsTest::newEmptiesBothBoxesOnly()
     QVERIFY(action(window.form, "Save1")->isEnabled());
     QCOMPARE(window.pickedCharacter->text(), QStringLiteral("Ç"));
     QCOMPARE(readFile(settings), QByteArray("name=Keep\r\n"));
+}
+
+// `hueloom FILE`: the file is opened as File > Open opens it, in place of
+// the stored one, and a file that cannot be read is told the same way.
+void FileCommandsTest::fileOnTheCommandLineOpensAsOpenDoes_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("a settings file") << true;
+    QTest::newRow("a missing file") << false;
+}
+
+void FileCommandsTest::fileOnTheCommandLineOpensAsOpenDoes()
+{
+    QFETCH(bool, readable);
+    const QString stored = path(QStringLiteral("stored.cfg"));
+    writeFile(stored, "name=Stored\r\n");
+    remember(stored);
+    const QString named = path(QStringLiteral("named.cfg"));
+    if (readable)
+        writeFile(named, "a=1\r\nname=Old\r\n");
+
+    DialogAnswers answers{pressOk};
+    TForm1 form;
+    form.openAtStart(named);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (!readable) {
+        QTRY_VERIFY(answers.allAnswered());
+        QCOMPARE(answers.seen.value(0), "Hueloom: Cannot open file " + named + ": " + reason(Failure::MissingFile) + ".");
+        QVERIFY(!action(form, "Save1")->isEnabled());
+        QCOMPARE(remembered(), stored);
+        return;
+    }
+    QTRY_COMPARE(form.windowTitle(), QStringLiteral("Hueloom Name Editor - named.cfg"));
+    QVERIFY(answers.seen.isEmpty());
+    QVERIFY(action(form, "Save1")->isEnabled());
+    QCOMPARE(remembered(), named);
+    auto* entry = form.findChild<RichEdit*>(QStringLiteral("RichEdit2"));
+    QTest::keyClicks(entry, QStringLiteral("Al"));
+    QTest::keySequence(entry, QKeySequence::Save);
+    QCOMPARE(readFile(named), QByteArray("a=1\r\nname=Al\r\n"));
+    QCOMPARE(readFile(stored), QByteArray("name=Stored\r\n"));
+}
+
+// Save As onto another file that exists asks first, as the dialog does
+// elsewhere: No goes back to the dialog, Yes replaces the file. The loaded
+// file itself and a new file are written without a question.
+void FileCommandsTest::saveAsAsksBeforeReplacingAnotherFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray saved("x=1\r\nname=\x03" "B\x01ob\r\n");
+    QTest::newRow("another file, No") << "other.cfg" << true << false << QByteArray("keep me\r\n");
+    QTest::newRow("another file, Yes") << "other.cfg" << true << true << saved;
+    QTest::newRow("the loaded file") << "opened.cfg" << false << false << saved;
+    QTest::newRow("a new file") << "new.cfg" << false << false << saved;
+}
+
+void FileCommandsTest::saveAsAsksBeforeReplacingAnotherFile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, asked);
+    QFETCH(bool, replace);
+    const QString opened = path(QStringLiteral("opened.cfg"));
+    writeFile(opened, "x=1\r\nname=Old\r\n");
+    writeFile(path(QStringLiteral("other.cfg")), "keep me\r\n");
+    remember(opened);
+
+    Window window;
+    typeRedBob(window);
+    const auto answer = [](QMessageBox::StandardButton button) {
+        return [button](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(button)->click(); };
+    };
+    std::optional<DialogAnswers> answers;
+    if (!asked)
+        answers.emplace(std::initializer_list<DialogAnswers::Answer>{chooseFile(path(target))});
+    else if (replace)
+        answers.emplace(std::initializer_list<DialogAnswers::Answer>{chooseFile(path(target)), answer(QMessageBox::Yes)});
+    else
+        answers.emplace(std::initializer_list<DialogAnswers::Answer>{chooseFile(path(target)), answer(QMessageBox::No), cancel});
+    QTest::keySequence(window.entry, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QVERIFY(answers->allAnswered());
+    if (asked) {
+        QCOMPARE(answers->seen.value(1), QStringLiteral("Save As: other.cfg already exists.\nDo you want to replace it?"));
+        if (!replace)
+            QCOMPARE(answers->seen.value(2), QStringLiteral("SaveDialog1"));
+    } else {
+        QCOMPARE(answers->seen, QStringList{"SaveDialog1"});
+    }
+    QTEST(readFile(path(target)), "expected");
+}
+
+void FileCommandsTest::saveAsOpensInTheLoadedFilesFolder()
+{
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral("game")));
+    const QString settings = path(QStringLiteral("game/settings.cfg"));
+    writeFile(settings, "name=Old\r\n");
+    remember(settings);
+
+    Window window;
+    QString folder;
+    DialogAnswers answers{[&](QWidget* w) {
+        folder = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+        cancel(w);
+    }};
+    action(window.form, "SaveAs2")->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(folder, path(QStringLiteral("game")));
+}
+
+// File > Recent Files, by the keyboard: the last five files opened, newest
+// first; a missing one is shown but cannot be chosen; Clear List empties it.
+void FileCommandsTest::recentFilesReopenTheLastFiveOpened()
+{
+    QStringList files;
+    for (int i = 1; i <= 6; ++i) {
+        files << path(QStringLiteral("game%1.cfg").arg(i));
+        writeFile(files.back(), "name=Game" + QByteArray::number(i) + "\r\n");
+    }
+    remember(files[0]);
+    Window window;
+    for (int i = 1; i < 6; ++i) {
+        DialogAnswers open{chooseFile(files[i])};
+        action(window.form, "Open1")->trigger();
+        QVERIFY(open.allAnswered());
+    }
+    QVERIFY(QFile::remove(files[4]));
+    // The offscreen platform leaves the closed dialog active.
+    QApplication::setActiveWindow(&window.form);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+
+    const auto openRecentFiles = [&]() -> QMenu* {
+        QTest::keyClick(window.entry, Qt::Key_F, Qt::AltModifier);
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+            return nullptr;
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);
+        const bool opened = QTest::qWaitFor([] { return QApplication::activePopupWidget()->objectName() == "RecentFiles1"; });
+        return opened ? qobject_cast<QMenu*>(QApplication::activePopupWidget()) : nullptr;
+    };
+    QMenu* recent = openRecentFiles();
+    QVERIFY(recent);
+    // Each item: its access key, and the path, shortened in its middle if
+    // long, and whole in its hint.
+    const QList<QAction*> items = recent->actions();
+    QCOMPARE(items.size(), 7);
+    QStringList shown;
+    for (QAction* item : items.mid(0, 5)) {
+        QVERIFY(item->text().startsWith(QStringLiteral("&%1 ").arg(shown.size() + 1)));
+        QVERIFY2(item->text().endsWith(item->toolTip()) || item->text().contains(u'…'), qPrintable(item->text()));
+        shown << item->toolTip() + (item->isEnabled() ? "" : " (disabled)");
+    }
+    QCOMPARE(shown, (QStringList{QDir::toNativeSeparators(files[5]), QDir::toNativeSeparators(files[4]) + " (disabled)",
+                                 QDir::toNativeSeparators(files[3]), QDir::toNativeSeparators(files[2]),
+                                 QDir::toNativeSeparators(files[1])}));
+    QVERIFY(items[5]->isSeparator());
+    QCOMPARE(items[6]->text(), QStringLiteral("&Clear List"));
+    QTest::keyClick(recent, Qt::Key_3);
+    QTRY_COMPARE(window.form.windowTitle(), QStringLiteral("Hueloom Name Editor - game4.cfg"));
+    QCOMPARE(remembered(), files[3]);
+    QVERIFY(action(window.form, "Save1")->isEnabled());
+
+    recent = openRecentFiles();
+    QVERIFY(recent);
+    QCOMPARE(recent->actions().value(0)->toolTip(), QDir::toNativeSeparators(files[3]));
+    QTest::keyClick(recent, Qt::Key_C);
+    // The list has a section of its own; [File] stays as it was.
+    recent = openRecentFiles();
+    QVERIFY(recent);
+    QCOMPARE(recent->actions().value(0)->text(), QStringLiteral("No recent files"));
+    QTest::keyClick(recent, Qt::Key_Escape);
+    QCOMPARE(remembered(), files[3]);
 }
 
 void FileCommandsTest::helpComesFromTheStartupDirectory()

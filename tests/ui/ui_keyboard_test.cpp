@@ -2,10 +2,20 @@
 // buttons, and the character list works with the arrow keys and Enter.
 #include "window_fixture.h"
 
+#include "files/preferences.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +43,13 @@ private slots:
     void colourShortcutsColourTheSelection_data();
     void colourShortcutsColourTheSelection();
     void characterListByKeys();
+    void standardKeysRunTheirCommands_data();
+    void standardKeysRunTheirCommands();
+    void altAndALetterOpensEveryMenu_data();
+    void altAndALetterOpensEveryMenu();
+
+private:
+    std::unique_ptr<QTemporaryDir> home;
 };
 
 void KeyboardTest::everyButtonIsPressedByTheShortcutInItsHint()
@@ -109,6 +126,100 @@ void KeyboardTest::characterListByKeys()
     QCOMPARE(window.entry->text(), QStringLiteral("BobÇüü"));
     QCOMPARE(window.preview->text(), QStringLiteral("BobÇüü"));
     QCOMPARE(QApplication::focusWidget(), window.characterList);
+}
+
+// The commands every editor has, by the platform's own keys, from the name
+// box. A settings file of the test's own, as Save writes it.
+void KeyboardTest::standardKeysRunTheirCommands_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence::StandardKey>("command");
+    QTest::addColumn<QString>("nameAfter");
+
+    QTest::newRow("New") << "New1" << QKeySequence::New << "";
+    QTest::newRow("Open") << "Open1" << QKeySequence::Open << "Bob";
+    QTest::newRow("Save") << "Save1" << QKeySequence::Save << "Bob";
+    // Where the platform has no key for it, the one other platforms give it.
+    QTest::newRow("Save As") << "SaveAs2" << (QKeySequence(QKeySequence::SaveAs).isEmpty() ? QKeySequence::UnknownKey : QKeySequence::SaveAs) << "Bob";
+    QTest::newRow("Help Contents") << "HelpContents1" << QKeySequence::HelpContents << "Bob";
+    QTest::newRow("Exit") << "Exit1" << QKeySequence::Quit << "Bob";
+}
+
+void KeyboardTest::standardKeysRunTheirCommands()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence::StandardKey, command);
+    const QKeySequence keys = command == QKeySequence::UnknownKey ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                                                  : QKeySequence(command);
+    if (keys.isEmpty())
+        QSKIP("the platform has no key for this command");
+
+    home = std::make_unique<QTemporaryDir>();
+#ifdef Q_OS_WIN
+    qputenv("APPDATA", home->path().toLocal8Bit());
+#else
+    qputenv("XDG_CONFIG_HOME", home->path().toUtf8());
+#endif
+    const QString settings = home->filePath(QStringLiteral("settings.cfg"));
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("name=Old\r\n") == 10);
+    file.close();
+    QDir().mkpath(QFileInfo(hueloom::preferencesFilePath()).path());
+    QSettings(hueloom::preferencesFilePath(), QSettings::IniFormat).setValue("File/Filename", settings);
+
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, "Bob");
+    QSignalSpy triggered(window.form.findChild<QAction*>(action), &QAction::triggered);
+    // The dialogs that Open and Save As show are cancelled.
+    QTimer cancel;
+    connect(&cancel, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    cancel.start(10);
+    QTest::keySequence(window.entry, keys);
+    QCOMPARE(triggered.count(), 1);
+    QTEST(window.entry->text(), "nameAfter");
+    if (action == "Save1") {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("name=Bob\r\n"));
+    }
+}
+
+// Alt and the underlined letter open each menu; Alt and a letter never
+// type into the name.
+void KeyboardTest::altAndALetterOpensEveryMenu_data()
+{
+    QTest::addColumn<Qt::Key>("letter");
+    QTest::addColumn<QString>("menu");
+
+    QTest::newRow("Alt+F") << Qt::Key_F << "File1";
+    QTest::newRow("Alt+E") << Qt::Key_E << "Edit1";
+    QTest::newRow("Alt+P") << Qt::Key_P << "Preferences1";
+    QTest::newRow("Alt+H") << Qt::Key_H << "Help1";
+    QTest::newRow("Alt+Z, no menu's key") << Qt::Key_Z << "";
+}
+
+void KeyboardTest::altAndALetterOpensEveryMenu()
+{
+    QFETCH(Qt::Key, letter);
+    QFETCH(QString, menu);
+
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, "Bob");
+    QTest::keyClick(window.entry, letter, Qt::AltModifier);
+    if (menu.isEmpty()) {
+        QCOMPARE(window.entry->text(), QStringLiteral("Bob"));
+        return;
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QCOMPARE(window.entry->text(), QStringLiteral("Bob"));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -19,7 +19,7 @@ private slots:
     void opensCentredWithPanelAsClientArea();
     void resizingMovesNothing();
     void menusAtStart();
-    void tabCyclesThroughTheBoxes();
+    void tabVisitsTheVisibleControlsInReadingOrder();
     void listCoversThePickerBoxes();
     void previewForbidsPointerButTakesTyping();
     void glyphsHaveTransparentCorners();
@@ -49,6 +49,8 @@ void MainWindowTest::resizingMovesNothing()
         QCOMPARE(controls[i]->geometry(), before[i]);
 }
 
+// Every menu opens with Alt and its letter; the commands every editor has
+// carry the platform's own keys.
 void MainWindowTest::menusAtStart()
 {
     // As created: loading the remembered file on activation enables Save.
@@ -57,20 +59,33 @@ void MainWindowTest::menusAtStart()
     for (QAction* menu : form.menuBar()->actions()) {
         QStringList items;
         for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
             const QString shortcut = item->shortcut().toString();
             items << item->text() + (shortcut.isEmpty() ? "" : " " + shortcut)
                          + (item->isEnabled() ? "" : " (disabled)");
         }
         menus << menu->text() + ": " + items.join(", ");
     }
-    const QString undo = QKeySequence(QKeySequence::Undo).toString();
-    const QString redo = QKeySequence(QKeySequence::Redo).toString();
-    QCOMPARE(menus, (QStringList{"&File: &New, &Open, Edit &Current Name Ctrl+E (disabled), &Save (disabled), Save &As, E&xit",
-                                 "&Edit: &Undo " + undo + " (disabled), &Redo " + redo + " (disabled)",
-                                 "Preferences: Change Ini Directory", "Help: Help Contents"}));
+    const auto key = [](QKeySequence::StandardKey command) {
+        const QString shortcut = QKeySequence(command).toString();
+        return shortcut.isEmpty() ? shortcut : " " + shortcut;
+    };
+    QCOMPARE(menus, (QStringList{"&File: &New" + key(QKeySequence::New) + ", &Open" + key(QKeySequence::Open)
+                                     + ", Recent &Files, Edit &Current Name Ctrl+E (disabled), &Save"
+                                     + key(QKeySequence::Save) + " (disabled), Save &As Ctrl+Shift+S"
+                                     + ", E&xit" + key(QKeySequence::Quit),
+                                 "&Edit: &Undo" + key(QKeySequence::Undo) + " (disabled), &Redo"
+                                     + key(QKeySequence::Redo) + " (disabled), &Copy Name Ctrl+Shift+C",
+                                 "&Preferences: &Change Ini Directory",
+                                 "&Help: Help &Contents" + key(QKeySequence::HelpContents)}));
+    QCOMPARE(QKeySequence(QKeySequence::HelpContents).toString(), QStringLiteral("F1"));
 }
 
-void MainWindowTest::tabCyclesThroughTheBoxes()
+// Tab goes through what the user sees, in reading order: the two name boxes
+// at the top, then the list and the notice below them. Each shows that it
+// has the focus.
+void MainWindowTest::tabVisitsTheVisibleControlsInReadingOrder()
 {
     Window window;
     QApplication::setActiveWindow(&window.form);
@@ -78,11 +93,23 @@ void MainWindowTest::tabCyclesThroughTheBoxes()
     QCOMPARE(QApplication::focusWidget(), window.entry);
 
     QStringList visited;
-    for (int i = 0; i < 6; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+    for (int i = 0; i < 4; ++i) {
+        QWidget* left = QApplication::focusWidget();
+        QTest::keyClick(left, Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        visited << focused->objectName();
+        QVERIFY2(focused->isVisible(), qPrintable(focused->objectName()));
+        QWidget* client = window.form.centralWidget();
+        QWidget* shown = client->childAt(focused->mapTo(client, focused->rect().center()));
+        QVERIFY2(shown == focused || focused->isAncestorOf(shown), qPrintable(focused->objectName()));
+        // The control looks different with the focus: a caret, a frame or
+        // a marked item, right away.
+        window.form.setFocus();
+        const QImage unfocused = focused->grab().toImage();
+        focused->setFocus(Qt::TabFocusReason);
+        QVERIFY2(focused->grab().toImage() != unfocused, qPrintable(focused->objectName()));
     }
-    QCOMPARE(visited, (QStringList{"RichEdit3", "RichEdit4", "Memo1", "ListBox1", "Edit4", "RichEdit2"}));
+    QCOMPARE(visited, (QStringList{"RichEdit4", "ListBox1", "Memo1", "RichEdit2"}));
 }
 
 void MainWindowTest::listCoversThePickerBoxes()

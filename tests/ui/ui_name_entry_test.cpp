@@ -2,6 +2,7 @@
 // preview follows every change.
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -15,7 +16,8 @@ private slots:
     void changeKeepsNameAndCaret();
     void thirdPastedLineWaitsForNextKey();
     void thirdPastedLineJoinsOnFocus();
-    void clipboardHoldsMirroredCharacters();
+    void typingLeavesTheClipboardAlone();
+    void copyNameCopiesThePreviewWithItsColours();
     void charactersOutsideTheCodePageShowAsTyped();
 };
 
@@ -104,23 +106,47 @@ void NameEntryTest::thirdPastedLineJoinsOnFocus()
     QCOMPARE(markup(window.preview->richText()), "{yellow}abcdef");
 }
 
-void NameEntryTest::clipboardHoldsMirroredCharacters()
+// Typing, colouring, adding and deleting leave whatever the user copied on
+// the clipboard; the preview follows all the same.
+void NameEntryTest::typingLeavesTheClipboardAlone()
 {
     Window window;
+    QApplication::clipboard()->setText(QStringLiteral("copied before"));
     QTest::keyClicks(window.entry, "ABCDEFGHIJK");
     selectWithKeys(window.entry, 10, 1);
     QTest::mouseClick(window.button("Red"), Qt::LeftButton);
-
-    // The last character opened a run that no longer fits: the preview drops
-    // it, yet it was mirrored, so the clipboard has it.
+    // The last character opened a run that no longer fits: the preview drops it.
     QCOMPARE(markup(window.preview->richText()), "{yellow}ABCDEFGHIJ");
-    QCOMPARE(clipboardMarkup(), "{yellow}ABCDEFGHIJ{red}K");
-    QCOMPARE(QApplication::clipboard()->text(), "ABCDEFGHIJK");
 
-    // One character less and the red one fits.
     QTest::keyClick(window.entry, Qt::Key_Backspace);
     QCOMPARE(markup(window.preview->richText()), "{yellow}ABCDEFGHI{red}K");
-    QCOMPARE(clipboardMarkup(), "{yellow}ABCDEFGHI{red}K");
+    window.chooseItem(0);
+    QTest::mouseClick(window.button("Add Character"), Qt::LeftButton);
+    QCOMPARE(window.preview->text(), "ABCDEFGHIK");
+    QCOMPARE(QApplication::clipboard()->text(), "copied before");
+    QCOMPARE(clipboardMarkup(), "<no rich text>");
+}
+
+// Edit > Copy Name puts the preview on the clipboard: with its colours for
+// rich text, and as plain text.
+void NameEntryTest::copyNameCopiesThePreviewWithItsColours()
+{
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, "ABCDEFGHIJK");
+    selectWithKeys(window.entry, 0, 2);
+    QTest::keyClick(window.entry, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(markup(window.preview->richText()), "{red}AB{yellow}CDEFGHI");
+
+    auto* copyName = window.form.findChild<QAction*>(QStringLiteral("CopyName1"));
+    QVERIFY(copyName);
+    QTest::keySequence(window.entry, copyName->shortcut());
+    QCOMPARE(clipboardMarkup(), "{red}AB{yellow}CDEFGHI");
+    QCOMPARE(QApplication::clipboard()->text(), "ABCDEFGHI");
+    // The name itself is as it was: nothing selected, nothing cut.
+    QCOMPARE(window.entry->text(), "ABCDEFGHIJK");
+    QCOMPARE(window.entry->selectionLength(), 0);
 }
 
 void NameEntryTest::charactersOutsideTheCodePageShowAsTyped()

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileDialog>
 #include <QLabel>
+#include <QSizeGrip>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -80,6 +82,9 @@ private slots:
     void currentNameFollowsLoadsAndSaves();
     void editCurrentNameIsAnUndoableChange();
     void fileWithoutNameLineHasNoNameToEdit();
+    void saveAsTellsWhereTheCopyWentInPassing();
+    void longFileNameIsElidedInItsMiddle_data();
+    void longFileNameIsElidedInItsMiddle();
 
 private:
     QString remember(const QByteArray& settings);
@@ -210,6 +215,75 @@ void StatusBarTest::fileWithoutNameLineHasNoNameToEdit()
     action(window, "Save1")->trigger();
     QCOMPARE(shownName(window).name, QStringLiteral("{yellow}Al"));
     QVERIFY(action(window, "EditCurrentName1")->isEnabled());
+}
+
+// The bar names the file that Save writes, and the name in it. Save As
+// writes elsewhere: a message that passes says where.
+void StatusBarTest::saveAsTellsWhereTheCopyWentInPassing()
+{
+    const QString settings = remember("name=Old\r\n");
+    Window window;
+    QTest::keyClicks(window.entry, "Al");
+    const QString copy = home->filePath(QStringLiteral("copy.cfg"));
+    QTimer::singleShot(0, [copy] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        dialog->selectFile(copy);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    action(window, "SaveAs2")->trigger();
+    QCOMPARE(readFile(copy), QByteArray("name=Al\r\n"));
+    QCOMPARE(shownName(window).text, QStringLiteral("settings.cfg:  Old "));
+    QCOMPARE(label(window, "CurrentName")->toolTip(), QDir::toNativeSeparators(settings));
+    QCOMPARE(window.form.statusBar()->currentMessage(), "Saved as " + QDir::toNativeSeparators(copy));
+    QTRY_COMPARE_WITH_TIMEOUT(window.form.statusBar()->currentMessage(), QString(), 15000);
+
+    action(window, "Save1")->trigger();
+    QCOMPARE(shownName(window).text, QStringLiteral("settings.cfg:  Al "));
+}
+
+// However long the file's name, the bar keeps the grip and the budget in
+// view; the whole path is in the label's hint.
+void StatusBarTest::longFileNameIsElidedInItsMiddle_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("short") << 8;
+    QTest::newRow("long") << 120;
+    QTest::newRow("longer than the window") << 200;
+}
+
+void StatusBarTest::longFileNameIsElidedInItsMiddle()
+{
+    QFETCH(int, nameLength);
+    const QString folder = home->filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString fileName = QString(nameLength - 4, u'x').replace(0, 1, u'A').append(QStringLiteral(".cfg"));
+    const QString settings = folder + u'/' + fileName;
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("name=Bob\r\n") == 10);
+    file.close();
+    QDir().mkpath(QFileInfo(hueloom::preferencesFilePath()).path());
+    QSettings(hueloom::preferencesFilePath(), QSettings::IniFormat).setValue("File/Filename", settings);
+
+    Window window;
+    // The longest words the budget has.
+    QTest::keyClicks(window.entry, "ABCDEFGHIJK");
+    selectWithKeys(window.entry, 3, 3);
+    QTest::mouseClick(window.button("Red"), Qt::LeftButton);
+    QLabel* current = label(window, "CurrentName");
+    QCOMPARE(current->toolTip(), QDir::toNativeSeparators(settings));
+    const QString shown = shownName(window).text;
+    QVERIFY2(shown.endsWith(".cfg:  Bob ") && shown.startsWith(u'A'), qPrintable(shown));
+    QCOMPARE(shown.contains(u'…'), nameLength > 8);
+
+    // The layout follows the new texts once events are processed.
+    QLabel* budget = label(window, "Budget");
+    QTRY_COMPARE(current->width(), current->sizeHint().width());
+    const QSizeGrip* grip = window.form.statusBar()->findChild<QSizeGrip*>();
+    QVERIFY(grip && grip->isVisible());
+    QVERIFY(current->geometry().right() < grip->geometry().left());
+    // The budget's words are whole, the name is whole and nothing is cut.
+    QVERIFY2(budget->width() >= budget->fontMetrics().horizontalAdvance(budget->text()), qPrintable(budget->text()));
+    QVERIFY(budget->geometry().right() < current->geometry().left());
 }
 
 QTEST_MAIN(StatusBarTest)

@@ -2,7 +2,8 @@
 # Drives the real hueloom.exe under wine in a real X server, as a user would:
 # a first run whose native open dialog asks for the settings file, then a
 # run that colours a letter of a typed name and saves, and every byte of the
-# file checked. Leaves a screenshot as e2e-wine-window.png. Exit 77
+# file checked, then a file named on the command line, saved with Ctrl+S,
+# and a Save As onto another file that asks first. Leaves a screenshot as e2e-wine-window.png. Exit 77
 # (skipped) only when no X server can start.
 #   e2e_wine_test.sh WINE_RUN PROGRAM OUTPUT_DIR
 set -euo pipefail
@@ -31,13 +32,15 @@ settings_for_windows="Z:${settings//\//\\}"
 
 start_program() {
   # The start-up folder is where Help Contents looks for the guide.
-  (cd "$(dirname "$program")" && exec "$run" "$program") >"$work/app.log" 2>&1 &
+  (cd "$(dirname "$program")" && exec "$run" "$program" "$@") >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 
-# The program's visible windows other than `main`.
+# The program's visible windows other than the ones given.
 other_windows() {
-  xdotool search --onlyvisible --classname 'hueloom.exe' | grep -vx "$1"
+  local shown="$(xdotool search --onlyvisible --classname 'hueloom.exe')" id
+  for id in "$@"; do shown="$(grep -vx "$id" <<<"$shown" || true)"; done
+  [ -n "$shown" ] && echo "$shown"
 }
 
 # Waits for another window of the program than `main` (wine's file dialog
@@ -76,5 +79,36 @@ file_menu s
 expected="$work/expected.cfg"
 printf 'seta r_mode "4"\r\nname=\003B\001ob\r\nseta fov "90"\r\n' >"$expected"
 cmp "$settings" "$expected" || fail "saved bytes: $(od -c "$settings")"
+exit_program
+
+echo "== hueloom.exe FILE: opened as Open opens it; Ctrl+S saves it"
+named="$work/game/named.cfg"
+printf 'a=1\r\nname=Old\r\n' >"$named"
+start_program "Z:${named//\//\\}"
+main="$(window_named '^Hueloom Name Editor - named.cfg$')" || fail "the file on the command line was not opened"
+back_to "$main"
+xdotool type --delay 30 "Al"
+xdotool key ctrl+s
+sleep 1
+printf 'a=1\r\nname=Al\r\n' >"$expected"
+cmp "$named" "$expected" || fail "Ctrl+S wrote: $(od -c "$named")"
+
+echo "== Save As onto another file asks first; Yes replaces it"
+victim="$work/game/victim.cfg"
+printf 'keep me\r\n' >"$victim"
+xdotool key ctrl+shift+s
+dialog="$(dialog_of "$main")" || fail "no save dialog"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+sleep 1
+# The dialog proposes the opened file's name, with the caret before it.
+xdotool key End shift+Home
+xdotool type --delay 20 "Z:${victim//\//\\}"
+xdotool key Return
+question="$(wait_for_window other_windows "$main" "$dialog")" || fail "no question before replacing the file"
+cmp -s "$victim" <(printf 'keep me\r\n') || fail "the file was replaced before the answer"
+xdotool windowactivate --sync "$question" 2>/dev/null || true
+xdotool key y
+sleep 1
+cmp "$victim" "$expected" || fail "Yes wrote: $(od -c "$victim")"
 exit_program
 echo "saved every byte right under wine"

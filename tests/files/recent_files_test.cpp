@@ -1,0 +1,93 @@
+#include "files/recent_files.h"
+
+#include "files/ini_text.h"
+#include "files/preferences.h"
+#include "files_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace hueloom {
+namespace {
+
+using test::readBytes;
+using test::writeBytes;
+
+struct NewestFirstCase {
+    const char* what;
+    QStringList before;
+    QString opened;
+    QStringList after;
+};
+
+void PrintTo(const NewestFirstCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class RecentFilesNewestFirst : public testing::TestWithParam<NewestFirstCase> {};
+
+TEST_P(RecentFilesNewestFirst, EachFileOnceAtMostFive)
+{
+    EXPECT_EQ(withRecentFile(GetParam().before, GetParam().opened), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecentFilesNewestFirst,
+    testing::Values(NewestFirstCase{"first", {}, "/a.cfg", {"/a.cfg"}},
+                    NewestFirstCase{"again moves to the front", {"/a.cfg", "/b.cfg", "/c.cfg"}, "/c.cfg",
+                                    {"/c.cfg", "/a.cfg", "/b.cfg"}},
+                    NewestFirstCase{"the same file by another spelling", {"/a.cfg", "/g/b.cfg"}, "/g/./b.cfg",
+                                    {"/g/./b.cfg", "/a.cfg"}},
+                    NewestFirstCase{"the oldest drops out", {"/1", "/2", "/3", "/4", "/5"}, "/6",
+                                    {"/6", "/1", "/2", "/3", "/4"}}),
+    [](const testing::TestParamInfo<NewestFirstCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+class RecentFiles : public testing::Test {
+protected:
+    test::IsolatedConfig config;
+};
+
+// The list lives in a section of its own: [File], comments and other
+// sections keep every byte; a shorter list leaves no old entry behind.
+TEST_F(RecentFiles, KeptInTheirOwnSectionAndNothingElseChanges)
+{
+    const std::string before = "; mine\r\n[File]\r\nFilename=/games/now.cfg\r\n[Window]\r\nleft=10\r\n";
+    writeBytes(config.iniPath(), before);
+    EXPECT_EQ(readRecentFiles(), QStringList());
+
+    const QStringList five{"/games/now.cfg", "/games/a b.cfg", "C:\\Games\\c.cfg", "/spiele/für Zoë.cfg", "/e.cfg"};
+    ASSERT_EQ(writeRecentFiles(five), std::nullopt);
+    EXPECT_EQ(readRecentFiles(), five);
+    EXPECT_EQ(readPreferredFile(), "/games/now.cfg");
+
+    ASSERT_EQ(writeRecentFiles({"/games/now.cfg"}), std::nullopt);
+    EXPECT_EQ(readRecentFiles(), QStringList{"/games/now.cfg"});
+    EXPECT_EQ(readBytes(config.iniPath()), before + "[Recent Files]\r\nFile1=/games/now.cfg\r\n");
+
+    ASSERT_EQ(writeRecentFiles({}), std::nullopt);
+    EXPECT_EQ(readRecentFiles(), QStringList());
+    EXPECT_EQ(readBytes(config.iniPath()), before + "[Recent Files]\r\n");
+}
+
+TEST_F(RecentFiles, AFolderInTheFilesPlaceIsAFailure)
+{
+    ASSERT_TRUE(QDir().mkpath(config.iniPath()));
+    EXPECT_EQ(writeRecentFiles({"/a.cfg"}), "Unable to write to Hueloom.INI: not a regular file");
+}
+
+TEST(IniText, WithoutAKeyOnlyItsLineGoes)
+{
+    const std::string text = "[A]\nk=1\n[B]\nk=2\r\nm=3\n";
+    EXPECT_EQ(withoutIniKey(text, "B", "k"), "[A]\nk=1\n[B]\nm=3\n");
+    EXPECT_EQ(withoutIniKey(text, "B", "m"), "[A]\nk=1\n[B]\nk=2\r\n");
+    EXPECT_EQ(withoutIniKey(text, "B", "x"), text);
+    EXPECT_EQ(withoutIniKey(text, "C", "k"), text);
+}
+
+} // namespace
+} // namespace hueloom

@@ -1,0 +1,54 @@
+#include "ui/unit1.h"
+
+#include "files/recent_files.h"
+#include "ui_tform1.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Wide enough for a folder or two, so that files of the same name differ.
+constexpr int kShownPathWidth = 420;
+
+} // namespace
+
+// Made anew each time it opens, so that a file deleted meanwhile shows as
+// missing, and a list another copy of Hueloom changed shows as it is now.
+void TForm1::RecentFiles1Show()
+{
+    QMenu* menu = ui->RecentFiles1;
+    menu->clear();
+    const QStringList files = hueloom::readRecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        const QString shown = menu->fontMetrics().elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
+                                                             kShownPathWidth);
+        QAction* item = menu->addAction(tr("&%1 %2").arg(i + 1).arg(QString(shown).replace(u'&', QStringLiteral("&&"))));
+        item->setToolTip(QDir::toNativeSeparators(path));
+        item->setEnabled(QFileInfo::exists(path));
+        connect(item, &QAction::triggered, this, [this, path] { openFile(path, true); });
+    }
+    if (files.isEmpty())
+        menu->addAction(tr("No recent files"))->setEnabled(false);
+    menu->addSeparator();
+    QAction* clear = menu->addAction(tr("&Clear List"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] { storeRecentFiles({}); });
+}
+
+void TForm1::rememberRecentFile(const QString& path)
+{
+    const QStringList files = hueloom::readRecentFiles();
+    const QStringList recent = hueloom::withRecentFile(files, path);
+    if (recent != files)
+        storeRecentFiles(recent);
+}
+
+// The list is a convenience: a failure to keep it is told in passing, not
+// in a box on top of the file just opened.
+void TForm1::storeRecentFiles(const QStringList& files)
+{
+    if (const std::optional<QString> error = hueloom::writeRecentFiles(files))
+        statusBar()->showMessage(*error, 8000);
+}
