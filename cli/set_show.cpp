@@ -37,6 +37,7 @@ int runSet(std::span<const std::string> args, const CommandIo& io)
     if (const std::optional<QString> error = file.LoadFromFile(path))
         return fail(*error, io);
     file.document.FindNameLine();
+    const std::optional<std::string> otherKeyLine(file.document.nameLineWithOtherKey());
 
     const EncodedName name = NameEncoder(preview);
     const SaveOutcome outcome = saveAs(file, name.nameLineText(), [&path] { return path; });
@@ -44,6 +45,9 @@ int runSet(std::span<const std::string> args, const CommandIo& io)
         return fail(outcome.error, io);
     if (!outcome.notice.isEmpty())
         io.err << "hueloom-cli: " << outcome.notice.toStdString() << '\n';
+    if (otherKeyLine)
+        io.err << "hueloom-cli: warning: replaced the line \"" << printableText(*otherKeyLine)
+               << "\": its key is not name, but it is the last line that contains \"name=\"\n";
     if (preview.chars.size() < typed.size()) {
         const std::vector<RichChar> cut(typed.begin() + std::ptrdiff_t(preview.chars.size()), typed.end());
         io.err << "hueloom-cli: the game's length limit left out " << toMarkup(cut) << '\n';

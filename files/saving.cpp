@@ -36,6 +36,18 @@ QString wrongTargetMessage(const GameFile& file, const QString& target, bool aft
     return mismatch + tr("To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
 }
 
+QString unreadableTargetMessage(const GameFile& file, const QString& failure)
+{
+    const QString ini = displayPath(pathFromText(preferencesFilePath()));
+    QString message = failure.isEmpty()
+                          ? tr("Not saved: Save writes to the file that %1 names, and it names none").arg(ini)
+                          : tr("Not saved: Save writes to the file that %1 names, and it cannot be read: %2")
+                                .arg(ini, failure);
+    if (!file.loadedPath().empty())
+        message += tr(". To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
+    return message;
+}
+
 // Writes the buffer; when the target is the loaded file and another program
 // changed it since the load, reads it again, places the name line in it
 // again and tries once more, so that program's changes are kept.
@@ -77,9 +89,18 @@ void write(GameFile& file, const os::Path& target, std::string_view nameLineText
 
 SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs)
 {
-    const QString target = readPreferredFile();
+    const PreferencesRead stored = readPreferences();
     file.document.putNameLine(nameLineText);
     SaveOutcome outcome;
+    // Quiet only while no file was ever chosen. With a file's lines loaded,
+    // its path was stored, so a missing Hueloom.INI or key was taken away since.
+    const bool loaded = !file.loadedPath().empty();
+    const bool unreadable = !stored.failure.isEmpty() && (loaded || !stored.fileMissing);
+    if (unreadable || (loaded && stored.path == kNoPreferredFile)) {
+        outcome.error = unreadableTargetMessage(file, stored.failure);
+        return outcome;
+    }
+    const QString& target = stored.path;
     if (target == kNoPreferredFile)
         return outcome;
     if (!file.isLoadedFile(pathFromText(target))) {

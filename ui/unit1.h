@@ -83,6 +83,7 @@ private:
     void Save1Click();
     void SaveAs2Click();
     std::string encodePreviewAndCopy();
+    bool nameLineMayBeReplaced();
     void reportSave(const QString& error, const QString& notice);
 
     // The dialogs cost start-up time, so they are made when first needed.
