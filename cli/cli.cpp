@@ -27,10 +27,11 @@ Commands:
       Does what the window does from typing MARKUP into an empty entry box
       to Save: keeps the first 11 characters and the part that fits the
       game, encodes it and writes it as the name line of the game settings
-      file FILE (the last line containing "name="; a file without one gets
-      it as a new last line, and a note on stderr). Every other line is kept
-      byte for byte, line breaks become CR LF, and the file is replaced only
-      once the new one is whole on disk. Prints the name as written, like
+      file FILE (the last line containing "name=", whatever its key: a key
+      other than name, such as servername=, gets a warning on stderr; a
+      file without one gets it as a new last line, and a note on stderr).
+      Every other line is kept byte for byte, line breaks become CR LF, and
+      the file is replaced only once the new one is whole on disk. Prints the name as written, like
       show; characters cut by the game's limit are named on stderr.
       Hueloom.INI is neither read nor written.
   show FILE

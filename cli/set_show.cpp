@@ -43,6 +43,9 @@ int runSet(std::span<const std::string> args, const CommandIo& io)
     }
     if (!outcome.notice.isEmpty())
         io.err << "hueloom-cli: " << printableText(outcome.notice.toStdString()) << '\n';
+    if (outcome.replacedLineWithOtherKey)
+        io.err << "hueloom-cli: warning: replaced the line \"" << printableText(*outcome.replacedLineWithOtherKey)
+               << "\": its key is not name, but it is the last line that contains \"name=\"\n";
     if (preview.chars.size() < typed.size()) {
         const std::vector<RichChar> cut(typed.begin() + std::ptrdiff_t(preview.chars.size()), typed.end());
         io.err << "hueloom-cli: the game's length limit left out " << toMarkup(cut) << '\n';

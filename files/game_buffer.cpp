@@ -38,20 +38,27 @@ public:
 private:
     void measure()
     {
-        const char* data = bytes_.data();
         if (!lfSearched_ || lf_ < start_) {
-            const void* found = std::memchr(data + start_, '\n', limit_ - start_);
-            lf_ = found ? std::size_t(static_cast<const char*>(found) - data) : limit_;
+            lf_ = find('\n', limit_);
             lfSearched_ = true;
         }
-        const void* cr = std::memchr(data + start_, '\r', lf_ - start_);
-        textEnd_ = cr ? std::size_t(static_cast<const char*>(cr) - data) : lf_;
+        textEnd_ = find('\r', lf_);
         next_ = textEnd_;
         if (textEnd_ < bytes_.size()) {
             next_ = textEnd_ + 1;
             if (bytes_[textEnd_] == '\r' && next_ < bytes_.size() && bytes_[next_] == '\n')
                 ++next_;
         }
+    }
+
+    // The first `byte` in [start_, end), else `end`. memchr wants a valid
+    // pointer even for no bytes, and an empty buffer's data() is null.
+    std::size_t find(char byte, std::size_t end) const
+    {
+        if (start_ == end)
+            return end;
+        const void* found = std::memchr(bytes_.data() + start_, byte, end - start_);
+        return found ? std::size_t(static_cast<const char*>(found) - bytes_.data()) : end;
     }
 
     std::string_view bytes_;

@@ -7,6 +7,14 @@ namespace hueloom {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+// Editors that save UTF-8 may put a byte order mark first; it belongs to
+// no line, and an edit keeps it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::size_t firstLineStart(std::string_view text)
+{
+    return text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -31,7 +39,7 @@ struct Line {
 template <class Visit>
 void forEachLine(std::string_view text, Visit visit)
 {
-    for (std::size_t start = 0; start < text.size();) {
+    for (std::size_t start = firstLineStart(text); start < text.size();) {
         std::size_t next = text.find('\n', start);
         next = next == std::string_view::npos ? text.size() : next + 1;
         std::size_t end = next;
@@ -129,7 +137,7 @@ std::optional<std::string> withIniValue(std::string_view text, std::string_view 
         return edited.replace(found.keyLine->start, found.keyLine->end - found.keyLine->start, entry);
     if (found.sectionEnd)
         return edited.insert(*found.sectionEnd, std::string(found.lineBreak) + entry);
-    if (!edited.empty() && edited.back() != '\n')
+    if (edited.size() > firstLineStart(edited) && edited.back() != '\n')
         edited += found.lineBreak;
     return edited + '[' + std::string(section) + ']' + std::string(found.lineBreak) + entry + std::string(found.lineBreak);
 }

@@ -11,6 +11,7 @@ namespace hueloom {
 // order) as the user wrote it. Section and key names match regardless of
 // case; a value loses its surrounding blanks and one pair of surrounding
 // double quotes. The first matching key of the first matching section counts.
+// A UTF-8 byte order mark at the start belongs to no line and is kept.
 
 std::optional<std::string> iniValue(std::string_view text, std::string_view section, std::string_view key);
 

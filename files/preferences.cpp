@@ -39,12 +39,25 @@ QString preferencesFilePath()
 
 // Read at every call, as the file may change between commands (another copy
 // of the program writes it too).
+PreferencesRead readPreferences()
+{
+    const os::Path ini = pathFromText(preferencesFilePath());
+    std::string reason;
+    const std::optional<FileContent> content = readWholeFile(ini, reason);
+    PreferencesRead read;
+    if (!content) {
+        read.failure = QString::fromStdString(reason);
+        read.fileMissing = !os::identityOf(ini);
+        return read;
+    }
+    if (const std::optional<std::string> stored = iniValue(textOf(content), kSection, kKey))
+        read.path = QString::fromStdString(*stored);
+    return read;
+}
+
 QString readPreferredFile()
 {
-    std::string reason;
-    const std::optional<FileContent> content = readWholeFile(pathFromText(preferencesFilePath()), reason);
-    const std::optional<std::string> stored = iniValue(textOf(content), kSection, kKey);
-    return stored ? QString::fromStdString(*stored) : kNoPreferredFile;
+    return readPreferences().path;
 }
 
 std::string readPreferencesText()

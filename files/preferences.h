@@ -16,8 +16,18 @@ inline const QString kNoPreferredFile = QStringLiteral("ERROR");
 // ~/.config; on Windows %APPDATA%\Hueloom.
 QString preferencesFilePath();
 
-// The stored path of the game settings file, or "ERROR". Never fails.
+// The stored path of the game settings file, or "ERROR" when Hueloom.INI, its
+// section or its key is missing, or when the file cannot be read.
 QString readPreferredFile();
+
+// The same read for Save, which must not take a file it could not read for
+// one that names no file.
+struct PreferencesRead {
+    QString path = kNoPreferredFile;
+    QString failure;           // the system's reason when the file could not be read
+    bool fileMissing = false;  // failure says that there is no such file
+};
+PreferencesRead readPreferences();
 
 // Stores the path and changes nothing else of the file: comments, other
 // sections and lines it cannot read stay as they are. Written like the game

@@ -32,6 +32,18 @@ QString wrongTargetMessage(const GameFile& file, const QString& target, bool aft
     return mismatch + tr("To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
 }
 
+QString unreadableTargetMessage(const GameFile& file, const QString& failure)
+{
+    const QString ini = displayPath(pathFromText(preferencesFilePath()));
+    QString message = failure.isEmpty()
+                          ? tr("Not saved: Save writes to the file that %1 names, and it names none").arg(ini)
+                          : tr("Not saved: Save writes to the file that %1 names, and it cannot be read: %2")
+                                .arg(ini, failure);
+    if (!file.loadedPath().empty())
+        message += tr(". To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
+    return message;
+}
+
 // Writes the buffer. When the target is the loaded file, its version is
 // read again under the file's lock whenever another program changed it since
 // the load, and the name line placed in it again, so that program's changes
@@ -45,6 +57,8 @@ void write(GameFile& file, const os::Path& target, std::string_view nameLineText
         loadedFile ? Reread([&](FileContent content) {
             file.loadContent(target, std::move(content));
             file.document.FindNameLine();
+            const std::optional<std::string_view> otherKey = file.document.nameLineWithOtherKey();
+            outcome.replacedLineWithOtherKey = otherKey ? std::optional<std::string>(*otherKey) : std::nullopt;
             file.document.putNameLine(nameLineText);
         })
                    : Reread(),
@@ -73,9 +87,18 @@ void write(GameFile& file, const os::Path& target, std::string_view nameLineText
 
 SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs)
 {
-    const QString target = readPreferredFile();
+    const PreferencesRead stored = readPreferences();
     file.document.putNameLine(nameLineText);
     SaveOutcome outcome;
+    // Quiet only while no file was ever chosen. With a file's lines loaded,
+    // its path was stored, so a missing Hueloom.INI or key was taken away since.
+    const bool loaded = !file.loadedPath().empty();
+    const bool unreadable = !stored.failure.isEmpty() && (loaded || !stored.fileMissing);
+    if (unreadable || (loaded && stored.path == kNoPreferredFile)) {
+        outcome.error = unreadableTargetMessage(file, stored.failure);
+        return outcome;
+    }
+    const QString& target = stored.path;
     if (target == kNoPreferredFile)
         return outcome;
     if (!file.isLoadedFile(pathFromText(target))) {

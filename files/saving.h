@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace hueloom {
@@ -16,6 +17,9 @@ struct SaveOutcome {
     // After a write: the name line was added to the file, or another
     // program's changes to it were kept. Empty when neither.
     QString notice;
+    // The line read again under the file's lock and replaced although its
+    // key is not name ("servername=..."), for a caller that could not ask.
+    std::optional<std::string> replacedLineWithOtherKey;
 };
 
 // Save: the target is the path stored in the preferences file. The name

@@ -34,6 +34,17 @@ std::optional<std::string_view> SettingsDocument::encodedName() const
     return encodedNameOn(buffer.line(nameLineIndex));
 }
 
+std::optional<std::string_view> SettingsDocument::nameLineWithOtherKey() const
+{
+    if (nameLineIndex >= buffer.lineCount())
+        return std::nullopt;
+    const std::string_view line = buffer.line(nameLineIndex);
+    const std::size_t key = line.find(kNameKey);
+    if (key == 0 || key == std::string_view::npos)
+        return std::nullopt;
+    return line;
+}
+
 void SettingsDocument::FindNameLine()
 {
     nameLineAddedUnwritten = false;

@@ -44,6 +44,11 @@ public:
     // lines hold no name line.
     std::optional<std::string_view> encodedName() const;
 
+    // The line that putNameLine would replace, when its key is not name:
+    // text stands before its first "name=" ("servername=", "  name="). It is
+    // the name line all the same; the user is told before it is replaced.
+    std::optional<std::string_view> nameLineWithOtherKey() const;
+
     // Puts the name line text at the name line index when that line is a
     // name line, or in place of the one empty line of an empty buffer.
     // Otherwise the index points at a line the user needs (it is left over

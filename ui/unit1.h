@@ -95,6 +95,7 @@ private:
     void SaveAs2Click();
     std::string encodePreviewAndCopy();
     bool replaceConfirmed(const QString& path);
+    bool nameLineMayBeReplaced();
     void reportSave(const QString& error, const QString& notice);
 
     // The dialogs cost start-up time, so they are made when first needed.

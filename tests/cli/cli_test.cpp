@@ -1,9 +1,14 @@
 #include "cli/cli.h"
 
 #include "core/encoder_cases.h"
+#include "core/utf8.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace hueloom::cli {
@@ -127,6 +132,37 @@ TEST(Cli, RefusesBadCommandLinesWithOneLineAndExitTwo)
         ASSERT_FALSE(r.err.empty());
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         EXPECT_EQ(r.err.rfind("hueloom-cli: ", 0), 0u) << r.err;
+    }
+}
+
+// set writes the last line that contains "name=", whatever its key, and
+// names such a line on stderr; the exit code stays that of the write.
+TEST(CliSet, WarnsWhenTheNameLinesKeyIsNotName)
+{
+    struct Case {
+        std::string line;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"name=Old", false},
+        {"servername=My Server", true},
+        {"  name=\x03Old", true},
+    };
+    const QTemporaryDir dir;
+    const std::string path = (dir.path() + "/game.cfg").toStdString();
+    for (const Case& c : cases) {
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << "a=1\r\n" << c.line << "\r\n";
+        }
+        const CliRun r = run({"set", path, "Bob"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "{yellow}Bob\n");
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "a=1\r\nname=Bob\r\n") << c.line;
+        const std::string warning = "hueloom-cli: warning: replaced the line \"" + printableText(c.line) +
+                                    "\": its key is not name, but it is the last line that contains \"name=\"\n";
+        EXPECT_EQ(r.err, c.warned ? warning : "") << c.line;
     }
 }
 

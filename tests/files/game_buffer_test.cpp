@@ -16,6 +16,9 @@ TEST(GameBuffer, StartsAsOneEmptyLine)
     EXPECT_EQ(buffer.lineCount(), 1u);
     EXPECT_EQ(buffer.line(0), "");
     EXPECT_EQ(writtenBytes(buffer), "");
+    // No bytes at all, so no pointer to them: searching must not read any.
+    EXPECT_EQ(buffer.lastLineContaining("name="), std::nullopt);
+    EXPECT_EQ(GameBuffer::fromBytes("").lastLineContaining("name="), std::nullopt);
 }
 
 TEST(GameBuffer, SplitsOnEveryKindOfLineBreakAndWritesCrLf)

@@ -1,6 +1,7 @@
 #include "files/preferences.h"
 
 #include "files_test_support.h"
+#include "tests/system_reasons.h"
 #ifndef _WIN32
 #include "posix_test_support.h"
 #endif
@@ -75,6 +76,55 @@ TEST_F(Preferences, AFolderInTheFilesPlaceIsAFailure)
     ASSERT_TRUE(QDir().mkpath(config.iniPath()));
     EXPECT_EQ(writePreferredFile("/games/x.cfg"), "Unable to write to Hueloom.INI: not a regular file");
     EXPECT_EQ(readPreferredFile(), "ERROR");
+}
+
+// Editors put a UTF-8 byte order mark before the first line; the section
+// behind it is found, so an Open never adds a second one, and the mark stays.
+TEST_F(Preferences, AByteOrderMarkBelongsToNoLine)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string before;
+        QString read;
+        std::string after;  // once /new.cfg is stored
+    };
+    const Case cases[] = {
+        {bom + "[File]\nFilename=/old.cfg\n", "/old.cfg", bom + "[File]\nFilename=/new.cfg\n"},
+        {bom + "[File]\r\nFilename=/old.cfg\r\n", "/old.cfg", bom + "[File]\r\nFilename=/new.cfg\r\n"},
+        {bom + "; mine\n[File]\nFilename=/old.cfg\n", "/old.cfg", bom + "; mine\n[File]\nFilename=/new.cfg\n"},
+        {bom + "[File]\n", "ERROR", bom + "[File]\nFilename=/new.cfg\n"},
+        {bom + "[Window]\nleft=1\n", "ERROR", bom + "[Window]\nleft=1\n[File]\nFilename=/new.cfg\n"},
+        {bom, "ERROR", bom + "[File]\nFilename=/new.cfg\n"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(config.iniPath(), c.before);
+        EXPECT_EQ(readPreferredFile(), c.read) << c.before;
+        ASSERT_EQ(writePreferredFile("/new.cfg"), std::nullopt) << c.before;
+        EXPECT_EQ(readBytes(config.iniPath()), c.after) << c.before;
+        EXPECT_EQ(readPreferredFile(), "/new.cfg") << c.before;
+    }
+}
+
+// Save must tell a file that cannot be read from one that names no file.
+TEST_F(Preferences, AReadSaysWhyTheFileCouldNotBeRead)
+{
+    PreferencesRead read = readPreferences();
+    EXPECT_EQ(read.path, "ERROR");
+    EXPECT_EQ(read.failure, QString::fromStdString(test::systemReason(test::Failure::MissingFile)));
+    EXPECT_TRUE(read.fileMissing);
+
+    writeBytes(config.iniPath(), "[Other]\nx=1\n");
+    read = readPreferences();
+    EXPECT_EQ(read.path, "ERROR");
+    EXPECT_EQ(read.failure, "");
+    EXPECT_FALSE(read.fileMissing);
+
+    ASSERT_TRUE(QFile::remove(config.iniPath()));
+    ASSERT_TRUE(QDir().mkpath(config.iniPath()));
+    read = readPreferences();
+    EXPECT_EQ(read.path, "ERROR");
+    EXPECT_EQ(read.failure, "not a regular file");
+    EXPECT_FALSE(read.fileMissing);
 }
 
 #ifndef _WIN32

@@ -4,6 +4,8 @@
 # new file whole; never a mix, never a file of ours left behind.
 set -euo pipefail
 cli="$1"
+# In a sanitized build: LeakSanitizer cannot work under ptrace (strace).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 file="$work/game.cfg"
@@ -26,8 +28,10 @@ inject_all() {
   strace -f -qq -o "$trace" "$cli" set "$file" Bob > /dev/null
   local start calls
   start=$(grep -n "newfstatat(AT_FDCWD, \"$file\"" "$trace" | head -1 | cut -d: -f1)
+  # Not ours: memory and signal set-up, and the pipe through which UBSan
+  # probes memory in a sanitized build (we make no pipe).
   calls=$(sed -n "$start,\$p" "$trace" | sed -E 's/^[0-9]+ +//; s/\(.*//' | grep -E '^[a-z_0-9]+$' |
-    grep -Ev '^(brk|mmap|munmap|mprotect|futex|exit_group|sysinfo|getrandom|rt_sig.*|madvise)$' | sort -u)
+    grep -Ev '^(brk|mmap|munmap|mprotect|futex|exit_group|sysinfo|getrandom|rt_sig.*|madvise|pipe2)$' | sort -u)
   for call in $calls; do
     local before total n error code what
     before=$(head -n $((start - 1)) "$trace" | sed -E 's/^[0-9]+ +//' | grep -c "^$call(" || true)

@@ -51,6 +51,49 @@ TEST_F(SaveCommands, SaveWithoutAStoredPathWritesNothingButKeepsTheNameLine)
     EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{});
 }
 
+// Hueloom.INI changed under the open window. Save writes only where it reads
+// that the loaded file is, and says why when it cannot read it.
+TEST_F(SaveCommands, SaveSaysWhyTheStoredPathCannotBeReadAndWritesNothing)
+{
+    const QString game = pathOf("game.cfg");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QString reason;  // after "cannot be read: "; empty when the file names none
+    };
+    const Case cases[] = {
+        {"deleted", [&] { ASSERT_TRUE(QFile::remove(config.iniPath())); },
+         QString::fromStdString(test::systemReason(test::Failure::MissingFile))},
+        {"a folder now",
+         [&] {
+             ASSERT_TRUE(QFile::remove(config.iniPath()));
+             ASSERT_TRUE(QDir().mkpath(config.iniPath()));
+         },
+         "not a regular file"},
+        {"its key removed", [&] { writeBytes(config.iniPath(), "[File]\n"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(config.iniPath()).removeRecursively();
+        writeBytes(game, "a\r\nname=old\r\n");
+        open(game);
+        c.change();
+        const SaveOutcome outcome = saveToPreferredFile(file, kNewLine);
+        EXPECT_FALSE(outcome.written);
+        const QString ini = config.iniPath();
+        const QString because = c.reason.isEmpty() ? QString("and it names none")
+                                                   : QString("and it cannot be read: ") + c.reason;
+        EXPECT_EQ(outcome.error, "Not saved: Save writes to the file that " + ini + " names, " + because +
+                                     ". To save into " + game + ", choose it with File > Save As");
+        EXPECT_EQ(readBytes(game), "a\r\nname=old\r\n");
+    }
+
+    // Behind a byte order mark the path is read, and Save writes.
+    writeBytes(config.iniPath(), "\xEF\xBB\xBF[File]\r\nFilename=" + game.toStdString() + "\r\n");
+    EXPECT_TRUE(saveToPreferredFile(file, kNewLine).written);
+    EXPECT_EQ(readBytes(game), "a\r\n" + std::string(kNewLine) + "\r\n");
+}
+
 // The stored path is not the file whose lines are in the buffer: after a
 // failed preferences write, or another copy of the program storing its own
 // file. Writing would put one file's lines into another.

@@ -73,6 +73,42 @@ TEST(PutNameLine, NeverOverwritesALineWithoutNameEquals)
     }
 }
 
+// The rule stays: the last line with "name=" is the name line, whatever
+// stands before it. Such a line is named, so that the user is told.
+TEST(NameLineWithOtherKey, IsTheNameLineWhenTextStandsBeforeItsFirstNameEquals)
+{
+    struct Case {
+        std::string line;
+        bool otherKey;
+    };
+    const Case cases[] = {
+        {"name=Bob", false},
+        {"name=", false},
+        {"name=a servername=b", false},
+        {"username=bob", true},
+        {"servername=My Server", true},
+        {"  name=Bob", true},
+        {"xname=", true},
+        {"seta name=x", true},
+    };
+    for (const Case& c : cases) {
+        SettingsDocument document = documentOf("a=1\r\n" + c.line + "\r\nb=2\r\n");
+        document.FindNameLine();
+        ASSERT_EQ(document.nameLineIndex, 1u) << c.line;
+        const std::optional<std::string_view> named = document.nameLineWithOtherKey();
+        EXPECT_EQ(named, c.otherKey ? std::optional<std::string_view>(c.line) : std::nullopt) << c.line;
+        // The line is replaced all the same, whole.
+        document.putNameLine("name=N");
+        EXPECT_EQ(writtenBytes(document.buffer), "a=1\r\nname=N\r\nb=2\r\n") << c.line;
+        EXPECT_EQ(document.nameLineWithOtherKey(), std::nullopt) << c.line;
+    }
+    // No name line at the index: the name goes into a line of its own.
+    for (const std::string file : {"", "a=1\r\nName=x\r\n"}) {
+        SettingsDocument document = documentOf(file, 1);
+        EXPECT_EQ(document.nameLineWithOtherKey(), std::nullopt) << file;
+    }
+}
+
 TEST(LastEncodedName, IsWhatFollowsTheFirstNameEqualsOfTheLastNameLine)
 {
     EXPECT_EQ(lastEncodedName(GameBuffer::fromBytes("name=a\r\nusername=b name=c\r\nx\r\n")), "b name=c");

@@ -113,6 +113,15 @@ void pressOk(QWidget* w)
     qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
 }
 
+DialogAnswers::Answer press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box && box->button(button));
+        box->button(button)->click();
+    };
+}
+
 } // namespace
 
 class FileCommandsTest : public QObject
@@ -129,6 +138,11 @@ private slots:
     void saveAsThenSaveWritesBothFiles();
     void cancelledSaveAsWritesNothing();
     void failedSaveIsReportedAndTheWindowGoesOn();
+    void saveSaysWhyThePreferencesCannotBeRead_data();
+    void saveSaysWhyThePreferencesCannotBeRead();
+    void byteOrderMarkedPreferencesAreReadAndKept();
+    void nameLineWithAnotherKeyIsReplacedOnlyWhenTheUserSays_data();
+    void nameLineWithAnotherKeyIsReplacedOnlyWhenTheUserSays();
     void unrememberedFileIsNeverOverwritten();
     void refusedSaveAdvisesWhatHelps_data();
     void refusedSaveAdvisesWhatHelps();
@@ -262,7 +276,7 @@ void FileCommandsTest::firstRunAsksForAFile()
     QCOMPARE(caption, QStringLiteral("Open"));
     // Save As proposes the chosen file; the last name line (username=) is the one replaced.
     typeRedBob(window);
-    DialogAnswers saveAs{[&](QWidget* w) {
+    DialogAnswers saveAs{press(QMessageBox::Yes), [&](QWidget* w) {
         QCOMPARE(qobject_cast<QFileDialog*>(w)->selectedFiles().value(0), settings);
         qobject_cast<QDialog*>(w)->accept();
     }};
@@ -390,6 +404,108 @@ void FileCommandsTest::failedSaveIsReportedAndTheWindowGoesOn()
     DialogAnswers saveAs{chooseFile(elsewhere)};
     action(window.form, "SaveAs2")->trigger();
     QCOMPARE(readFile(elsewhere), QByteArray("name=\x03" "B\x01ob\r\n"));
+}
+
+// Hueloom.INI changed while the window is open.
+void FileCommandsTest::saveSaysWhyThePreferencesCannotBeRead_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("reason");  // none: the save goes through
+
+    QTest::newRow("deleted") << "delete" << reason(Failure::MissingFile);
+    QTest::newRow("a folder now") << "folder" << "not a regular file";
+    QTest::newRow("a byte order mark first") << "mark" << QString();
+}
+
+void FileCommandsTest::saveSaysWhyThePreferencesCannotBeRead()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, reason);
+    const QString settings = path(QStringLiteral("game.cfg"));
+    const QString ini = path(kConfig + QStringLiteral("/Hueloom.INI"));
+    writeFile(settings, "a=1\r\nname=Old\r\n");
+    remember(settings);
+    Window window;
+    typeRedBob(window);
+
+    QVERIFY(QFile::remove(ini));
+    if (change == "folder")
+        QVERIFY(QDir().mkpath(ini));
+    if (change == "mark")
+        writeFile(ini, "\xEF\xBB\xBF[File]\r\nFilename=" + settings.toUtf8() + "\r\n");
+    DialogAnswers save{pressOk};
+    action(window.form, "Save1")->trigger();
+    if (reason.isEmpty()) {
+        QVERIFY2(save.seen.isEmpty(), qPrintable(save.seen.join('\n')));
+        QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=\x03" "B\x01ob\r\n"));
+        return;
+    }
+    QCOMPARE(save.seen, QStringList{"Hueloom: Not saved: Save writes to the file that " + ini +
+                                    " names, and it cannot be read: " + reason + ". To save into " + settings +
+                                    ", choose it with File > Save As."});
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=Old\r\n"));
+}
+
+// A byte order mark before [File]: the start-up reads the path behind it,
+// and an Open stores the new path in that section, the mark kept.
+void FileCommandsTest::byteOrderMarkedPreferencesAreReadAndKept()
+{
+    const QString first = path(QStringLiteral("first.cfg"));
+    const QString second = path(QStringLiteral("second.cfg"));
+    const QString ini = path(kConfig + QStringLiteral("/Hueloom.INI"));
+    writeFile(first, "name=One\r\n");
+    writeFile(second, "name=Two\r\n");
+    writeFile(ini, "\xEF\xBB\xBF[File]\r\nFilename=" + first.toUtf8() + "\r\n");
+
+    // An open dialog here would mean the stored path was not read.
+    std::optional<DialogAnswers> startup(std::in_place, std::initializer_list<DialogAnswers::Answer>{cancel});
+    Window window;
+    QVERIFY2(startup->seen.isEmpty(), qPrintable(startup->seen.join('\n')));
+    QVERIFY(action(window.form, "Save1")->isEnabled());
+    startup.reset();
+
+    DialogAnswers open{chooseFile(second)};
+    action(window.form, "Open1")->trigger();
+    QVERIFY(open.allAnswered());
+    // The recent files follow in a section of their own.
+    const QByteArray written = readFile(ini);
+    QVERIFY2(written.startsWith("\xEF\xBB\xBF[File]\r\nFilename=" + second.toUtf8() + "\r\n[Recent Files]\r\n"),
+             written.constData());
+    QCOMPARE(written.count("[File]"), 1);
+}
+
+// The last line that contains "name=" is the name line, whatever its key;
+// the user sees that line and decides.
+void FileCommandsTest::nameLineWithAnotherKeyIsReplacedOnlyWhenTheUserSays_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes saves") << true;
+    QTest::newRow("no writes nothing") << false;
+}
+
+void FileCommandsTest::nameLineWithAnotherKeyIsReplacedOnlyWhenTheUserSays()
+{
+    QFETCH(bool, yes);
+    const QString settings = path(QStringLiteral("game.cfg"));
+    const QByteArray before("name=Old\r\nservername=My Server\r\n");
+    const QByteArray replaced("name=Old\r\nname=\x03" "B\x01ob\r\n");
+    writeFile(settings, before);
+    remember(settings);
+    Window window;
+    typeRedBob(window);
+
+    DialogAnswers save{press(yes ? QMessageBox::Yes : QMessageBox::No)};
+    action(window.form, "Save1")->trigger();
+    QCOMPARE(save.seen.size(), 1);
+    QVERIFY2(save.seen[0].contains("\n\nservername=My Server\n\n"), qPrintable(save.seen[0]));
+    QCOMPARE(readFile(settings), yes ? replaced : before);
+
+    // After a No the lines are as loaded, so the next save asks again; after
+    // a Yes the line is the name line.
+    DialogAnswers again{press(QMessageBox::Yes), pressOk};
+    action(window.form, "Save1")->trigger();
+    QCOMPARE(again.seen.size(), yes ? 0 : 1);
+    QCOMPARE(readFile(settings), replaced);
 }
 
 void FileCommandsTest::unrememberedFileIsNeverOverwritten()
