@@ -191,6 +191,10 @@ int main()
     fs::create_directories(folder);
     const fs::path file = folder / "game.cfg";
     std::ofstream(file, std::ios::binary) << kOld;
+    // Nothing of a save may land in the current folder.
+    const fs::path elsewhere = folder.string() + "-current";
+    fs::create_directories(elsewhere);
+    SetCurrentDirectoryW(elsewhere.c_str());
     injectAll("replacement", folder, file);
     // A second name makes the save write into the file itself.
     const fs::path link = folder / "other-name.cfg";
@@ -199,6 +203,10 @@ int main()
         return 1;
     }
     injectAll("in place", folder, file);
+    if (!fs::is_empty(elsewhere))
+        fail("a save left a file in the current folder");
+    SetCurrentDirectoryW(temp);
+    fs::remove_all(elsewhere);
     fs::remove_all(folder);
     std::cout << (failures == 0 ? "every run ended whole\n" : std::to_string(failures) + " failures\n");
     return failures == 0 ? 0 : 1;

@@ -122,8 +122,12 @@ bool isHeldByLiveSave(const std::wstring& path)
 
 Status renameHeld(HANDLE file, const std::wstring& newPath)
 {
-    // A bare name renames the file within its folder.
-    const std::wstring name = newPath.substr(nameStart(newPath));
+    // The full path in the system's own form: Windows takes a bare name as
+    // the file's own folder, but wine as the current one.
+    constexpr std::wstring_view extended = L"\\\\?\\";
+    const std::wstring name = newPath.starts_with(extended) ? L"\\??\\" + newPath.substr(extended.size())
+                              : newPath.starts_with(L"\\\\")  ? L"\\??\\UNC\\" + newPath.substr(2)
+                                                               : L"\\??\\" + newPath;
     std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
     auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     info->ReplaceIfExists = FALSE;
