@@ -17,8 +17,7 @@ using os::kOldCopySuffix;
 using os::kOurPrefix;
 using os::kPartialSuffix;
 
-// ".~hueloom-TAG-" for a target's name.
-std::string ourPrefixFor(const std::string& targetName);
+using os::ourPrefixFor;
 std::string newStem(const std::string& targetName);
 
 // The target through the kernel: links, "..", links to folders, all as an

@@ -96,10 +96,9 @@ std::optional<std::wstring> resolvedPath(HANDLE target, const std::wstring& give
 
 std::wstring ourPrefixFor(const std::wstring& target)
 {
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const wchar_t c : target.substr(nameStart(target)))
-        hash = (hash ^ std::uint32_t(towlower(c))) * 16777619u;
-    return target.substr(0, nameStart(target)) + wide(kOurPrefix) + hex8(hash) + L"-";
+    std::wstring name = target.substr(nameStart(target));
+    std::transform(name.begin(), name.end(), name.begin(), [](wchar_t c) { return wchar_t(towlower(c)); });
+    return target.substr(0, nameStart(target)) + wide(os::ourPrefixFor(name));
 }
 
 std::wstring newStem(const std::wstring& target)

@@ -20,8 +20,8 @@ std::wstring wide(std::string_view ascii);
 std::optional<std::wstring> resolvedPath(HANDLE target, const std::wstring& given);
 std::optional<std::wstring> fullPath(const std::wstring& path);
 
-// The target's folder and ".~hueloom-TAG-"; TAG is taken over the name in
-// lower case, as Windows names ignore case.
+// The target's folder and ".~hueloom-TAG-", TAG taken over the name in lower
+// case.
 std::wstring ourPrefixFor(const std::wstring& target);
 std::wstring newStem(const std::wstring& target);
 
