@@ -18,6 +18,7 @@ using os::kOurPrefix;
 using os::kPartialSuffix;
 
 using os::ourPrefixFor;
+// ".~hueloom-TAG-RANDOM", a fresh stem for a save's files.
 std::string newStem(const std::string& targetName);
 
 // The target through the kernel: links, "..", links to folders, all as an
