@@ -2,15 +2,18 @@
 // whole new copy and a whole old copy beside it. Every later open finishes
 // or undoes it before anything reads the file.
 #include "files/game_file.h"
-#include "files/os/posix/beside_target.h"
+#include "files/os/beside_names.h"
 
 #include "files_test_support.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace hueloom {
 namespace {
@@ -25,7 +28,7 @@ const std::string kTorn = "a=1\r\nname=Bo";
 
 struct CutCase {
     const char* what;
-    std::optional<std::string> newCopy;  // none: absent; "FIFO": a copy that cannot be read
+    std::optional<std::string> newCopy;  // none: absent; "UNREADABLE": a copy that cannot be read
     std::optional<std::string> oldCopy;
     std::string target;
     os::CutSave did;
@@ -43,11 +46,18 @@ TEST_P(CutSave, IsFinishedOrUndoneBeforeTheFileIsRead)
 {
     const CutCase& c = GetParam();
     const QString path = pathOf("game.cfg");
-    const QString stem = pathOf(QString::fromStdString(os::posix::ourPrefixFor("game.cfg")) + "0badcafe");
+    const QString stem = pathOf(QString::fromStdString(os::ourPrefixFor("game.cfg")) + "0badcafe");
     writeBytes(path, c.target);
-    if (c.newCopy == "FIFO")
+    QStringList left{"game.cfg"};
+    if (c.newCopy == "UNREADABLE") {
+#ifdef _WIN32
+        // A folder: it cannot be read, and it cannot be removed as a file.
+        ASSERT_TRUE(QDir().mkdir(stem + ".new"));
+        left.prepend(QFileInfo(stem + ".new").fileName());
+#else
         ASSERT_EQ(::mkfifo(QFile::encodeName(stem + ".new").constData(), 0600), 0);
-    else if (c.newCopy)
+#endif
+    } else if (c.newCopy)
         writeBytes(stem + ".new", *c.newCopy);
     if (c.oldCopy)
         writeBytes(stem + ".old", *c.oldCopy);
@@ -57,7 +67,7 @@ TEST_P(CutSave, IsFinishedOrUndoneBeforeTheFileIsRead)
     const std::optional<QString> error = file.LoadFromFile(path);
     if (c.after.empty()) {
         ASSERT_TRUE(error) << c.what;
-        EXPECT_TRUE(error->contains(stem + ".old")) << error->toStdString();
+        EXPECT_TRUE(error->contains(QDir::toNativeSeparators(stem + ".old"))) << error->toStdString();
         EXPECT_EQ(readBytes(path), c.target) << "a file that cannot be told whole is left as it is";
         return;
     }
@@ -65,7 +75,7 @@ TEST_P(CutSave, IsFinishedOrUndoneBeforeTheFileIsRead)
     EXPECT_EQ(readBytes(path), c.after) << c.what;
     EXPECT_EQ(test::writtenBytes(file.document.buffer), c.after) << c.what;
     EXPECT_EQ(file.cutSaveNotice().isEmpty(), c.did == os::CutSave::None) << c.what;
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"}) << c.what;
+    EXPECT_EQ(entriesOf(dir.path()), left) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"torn while written: both copies", kNew, kOld, kTorn, os::CutSave::Finished, kNew},
         CutCase{"cut after the write, before the copies went", kNew, kOld, kNew, os::CutSave::None, kNew},
         CutCase{"cut before the write began", kNew, std::nullopt, kOld, os::CutSave::None, kOld},
-        CutCase{"the new copy cannot be read", "FIFO", kOld, kTorn, os::CutSave::Undone, kOld},
+        CutCase{"the new copy cannot be read", "UNREADABLE", kOld, kTorn, os::CutSave::Undone, kOld},
         CutCase{"an old copy alone, equal to the file", std::nullopt, kOld, kOld, os::CutSave::None, kOld},
         CutCase{"an old copy alone, the file differs", std::nullopt, kOld, kTorn, os::CutSave::None, ""}),
     [](const testing::TestParamInfo<CutCase>& info) { return "case" + std::to_string(info.index); });
@@ -84,11 +94,11 @@ TEST(CutSaveInCli, ShowSaysWhatItFinished)
     QTemporaryDir dir;
     const QString path = dir.path() + "/game.cfg";
     writeBytes(path, kTorn);
-    const QString stem = dir.path() + "/" + QString::fromStdString(os::posix::ourPrefixFor("game.cfg")) + "12345678";
+    const QString stem = dir.path() + "/" + QString::fromStdString(os::ourPrefixFor("game.cfg")) + "12345678";
     writeBytes(stem + ".new", kNew);
     writeBytes(stem + ".old", kOld);
 
-    const test::CliRun run = test::runCli({"show", QFile::encodeName(path).toStdString()});
+    const test::CliRun run = test::runCli({"show", QDir::toNativeSeparators(path).toStdString()});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "{yellow}Bob\n");
     EXPECT_NE(run.err.find("was cut off before it ended; it has been finished"), std::string::npos) << run.err;

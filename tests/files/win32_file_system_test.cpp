@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace hueloom::os {
@@ -216,7 +218,9 @@ TEST_F(Win32FileSystem, HardLinksAllSeeTheNewContent)
     EXPECT_EQ(entries(folder.wstring()).size(), 2u);
 }
 
-TEST_F(Win32FileSystem, ASaveRemovesWhatAKilledSaveLeft)
+// Every save opens the file first (InputFile), and that open, under the
+// file's lock, removes what a killed save left but never a live save's file.
+TEST_F(Win32FileSystem, OpeningRemovesWhatAKilledSaveLeftButNotALiveSavesFile)
 {
     const fs::path file = folder / L"settings.cfg";
     ASSERT_TRUE(replace(file, "name=Old\r\n").ok());
@@ -234,47 +238,96 @@ TEST_F(Win32FileSystem, ASaveRemovesWhatAKilledSaveLeft)
     ASSERT_NE(leftover, INVALID_HANDLE_VALUE);
     CloseHandle(leftover);
 
-    ASSERT_TRUE(replace(file, "name=New\r\n").ok());
+    ReplacementFile live;
+    ASSERT_TRUE(live.open(file).ok());
+    InputFile held;
+    ASSERT_TRUE(held.open(file).ok());
+    EXPECT_EQ(entries(folder.wstring()).size(), 2u) << "the live save's file must stay";
+    ASSERT_TRUE(live.write("name=New\r\n").ok());
+    ASSERT_TRUE(live.commit(std::nullopt).ok());
+    held = InputFile();  // the replaced version, aside until it is closed
     EXPECT_EQ(entries(folder.wstring()), std::vector<std::wstring>{L"settings.cfg"});
 }
 
-// A write in place keeps the old content in a copy beside the file until the
-// file is whole again. A save cut off in the middle leaves the file half
-// written: the copy is then the only whole old version, and later saves keep
-// it. A copy the file still equals holds nothing to recover.
-TEST_F(Win32FileSystem, ASaveKeepsTheOldCopyOfAnInPlaceWriteThatWasCutOff)
+// A write in place that was cut off leaves the file possibly torn, with a
+// whole new copy and a whole old copy beside it, named as on POSIX. Every
+// later open finishes or undoes it before anything reads the file.
+TEST_F(Win32FileSystem, OpeningFinishesOrUndoesACutWriteInPlace)
 {
+    const std::string kOld = "a=1\r\nname=old\r\nb=2\r\n";
+    const std::string kNew = "a=1\r\nname=Bob\r\nb=2\r\n";
+    const std::string kTorn = "a=1\r\nname=Bo";
+    const std::string kFolder = "folder";  // a new copy that cannot be read
     struct Case {
         const char* what;
-        std::string fileAfterTheCut;
-        bool copyKept;
+        std::optional<std::string> newCopy;
+        std::optional<std::string> oldCopy;
+        std::string target;
+        CutSave did;
+        std::string after;  // empty: the open must fail and name the old copy
     };
-    const std::string old = "a=1\r\nname=Old\r\nb=2\r\n";
-    for (const Case& c : {Case{"cut off while writing the file", "a=1\r\nna", true},
-                          Case{"cut off before writing the file", old, false}}) {
+    const Case cases[] = {
+        {"torn while written: both copies", kNew, kOld, kTorn, CutSave::Finished, kNew},
+        {"cut after the write, before the copies went", kNew, kOld, kNew, CutSave::None, kNew},
+        {"cut before the write began", kNew, std::nullopt, kOld, CutSave::None, kOld},
+        {"the new copy cannot be read", kFolder, kOld, kTorn, CutSave::Undone, kOld},
+        {"an old copy alone, equal to the file", std::nullopt, kOld, kOld, CutSave::None, kOld},
+        {"an old copy alone, the file differs", std::nullopt, kOld, kTorn, CutSave::None, ""},
+    };
+    const auto write = [](const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path file = folder / L"settings.cfg";
-        ASSERT_TRUE(replace(file, old).ok());
-        std::wstring oldCopy;
-        {
-            ReplacementFile cut;
-            ASSERT_TRUE(cut.open(file).ok());
-            for (const std::wstring& name : entries(folder.wstring()))
-                if (name.ends_with(L".tmp"))
-                    oldCopy = name.substr(0, name.size() - 4) + L".old";
-        }
-        ASSERT_FALSE(oldCopy.empty());
-        ASSERT_TRUE(replace(folder / oldCopy, old).ok());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.fileAfterTheCut;
-
-        ASSERT_TRUE(replace(file, "a=1\r\nname=New\r\nb=2\r\n").ok());
-        if (c.copyKept)
-            EXPECT_EQ(readAll(folder / oldCopy), old);
-        else
-            EXPECT_EQ(entries(folder.wstring()), std::vector<std::wstring>{L"settings.cfg"});
         fs::remove_all(folder);
         fs::create_directories(folder);
+        const fs::path file = folder / L"game.cfg";
+        // FNV-1a of "game.cfg", the tag both platforms give that name.
+        const fs::path stem = folder / L".~hueloom-7f131c27-0badcafe";
+        write(file, c.target);
+        std::vector<std::wstring> left{L"game.cfg"};
+        if (c.newCopy == kFolder) {
+            fs::create_directory(fs::path(stem.wstring() + L".new"));
+            left.insert(left.begin(), stem.filename().wstring() + L".new");
+        } else if (c.newCopy) {
+            write(fs::path(stem.wstring() + L".new"), *c.newCopy);
+        }
+        if (c.oldCopy)
+            write(fs::path(stem.wstring() + L".old"), *c.oldCopy);
+        write(fs::path(stem.wstring() + L".old.tmp"), kOld.substr(0, 5));  // cut while it was made
+
+        InputFile input;
+        const Status opened = input.open(file);
+        if (c.after.empty()) {
+            EXPECT_FALSE(opened.ok());
+            EXPECT_NE(opened.reason.find(fs::path(stem.wstring() + L".old").string()), std::string::npos)
+                << opened.reason;
+            std::ifstream stream(file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), c.target)
+                << "a file that cannot be told whole is left as it is";
+            continue;
+        }
+        ASSERT_TRUE(opened.ok()) << opened.reason;
+        EXPECT_EQ(input.cutSave(), c.did);
+        input = InputFile();
+        EXPECT_EQ(readAll(file), c.after);
+        EXPECT_EQ(entries(folder.wstring()), left);
     }
+}
+
+// Both platforms refuse a link to nothing instead of putting a file in its
+// place.
+TEST_F(Win32FileSystem, ALinkToNothingIsRefused)
+{
+    const fs::path link = folder / L"link.cfg";
+    // Wine answers success and makes nothing.
+    if (!CreateSymbolicLinkW(link.c_str(), (folder / L"missing.cfg").c_str(), 0) || entries(folder.wstring()).empty())
+        GTEST_SKIP() << "this system makes no symbolic links for this user";
+    const Status status = replace(link, "name=New\r\n");
+    EXPECT_EQ(status.code, Status::Failed);
+    EXPECT_FALSE(status.reason.empty());
+    EXPECT_EQ(GetFileAttributesW((folder / L"missing.cfg").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(entries(folder.wstring()), std::vector<std::wstring>{L"link.cfg"});
 }
 
 TEST(Win32Text, ArgumentsAndMessagesAreUtf8)

@@ -4,9 +4,7 @@
 #include "tests/system_reasons.h"
 
 #include "ui/help_viewer.h"
-#ifndef Q_OS_WIN
-#include "files/os/posix/beside_target.h"
-#endif
+#include "files/os/beside_names.h"
 
 #include <QAction>
 #include <QApplication>
@@ -324,13 +322,10 @@ void FileCommandsTest::storedFileThatNoLongerOpensIsReported()
 
 void FileCommandsTest::saveCutOffIsFinishedAtStartAndSaid()
 {
-#ifdef Q_OS_WIN
-    QSKIP("the copies of a write in place are finished on Linux");
-#else
     // A write in place killed half way: the file torn, both copies whole.
     const QString settings = path(QStringLiteral("game.cfg"));
     writeFile(settings, "a=1\r\nname=Bo");
-    const QString stem = path(QString::fromStdString(hueloom::os::posix::ourPrefixFor("game.cfg")) + "0badcafe");
+    const QString stem = path(QString::fromStdString(hueloom::os::ourPrefixFor(std::string_view("game.cfg"))) + "0badcafe");
     writeFile(stem + ".new", "a=1\r\nname=Bob\r\n");
     writeFile(stem + ".old", "a=1\r\nname=Old\r\n");
     remember(settings);
@@ -343,7 +338,6 @@ void FileCommandsTest::saveCutOffIsFinishedAtStartAndSaid()
     QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=Bob\r\n"));
     QCOMPARE(QDir(home->path()).entryList(QStringList{QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden),
              QStringList());
-#endif
 }
 
 void FileCommandsTest::saveAsThenSaveWritesBothFiles()

@@ -21,14 +21,6 @@ std::string hex8(std::uint32_t value)
     return text.data();
 }
 
-std::string tagOf(const std::string& name)
-{
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const unsigned char c : name)
-        hash = (hash ^ c) * 16777619u;
-    return hex8(hash);
-}
-
 bool endsWith(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -46,11 +38,6 @@ struct CopyPair {
 };
 
 } // namespace
-
-std::string ourPrefixFor(const std::string& targetName)
-{
-    return std::string(kOurPrefix) + tagOf(targetName) + '-';
-}
 
 std::string newStem(const std::string& targetName)
 {

@@ -3,6 +3,7 @@
 // The files a save keeps beside its target, and what a later open does with
 // those a cut-off save left.
 
+#include "files/os/beside_names.h"
 #include "files/os/file_system.h"
 #include "files/os/posix/posix_support.h"
 
@@ -11,18 +12,13 @@
 
 namespace hueloom::os::posix {
 
-// Named ".~hueloom-TAG-RANDOM" plus a suffix: short whatever the target's
-// name, and tied to it by TAG, so that a later open of that file finds them.
-inline constexpr std::string_view kOurPrefix = ".~hueloom-";
-// Not whole yet: a new version before its rename, or a copy being made.
-inline constexpr std::string_view kPartialSuffix = ".tmp";
-// A write in place keeps both versions, whole and synced, beside the target
-// while it writes into it; the two together mark the target as possibly torn.
-inline constexpr std::string_view kNewCopySuffix = ".new";
-inline constexpr std::string_view kOldCopySuffix = ".old";
+using os::kNewCopySuffix;
+using os::kOldCopySuffix;
+using os::kOurPrefix;
+using os::kPartialSuffix;
 
-// ".~hueloom-TAG-" for a target's name.
-std::string ourPrefixFor(const std::string& targetName);
+using os::ourPrefixFor;
+// ".~hueloom-TAG-RANDOM", a fresh stem for a save's files.
 std::string newStem(const std::string& targetName);
 
 // The target through the kernel: links, "..", links to folders, all as an

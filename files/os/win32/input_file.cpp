@@ -1,4 +1,5 @@
 #include "files/os/file_system.h"
+#include "files/os/win32/beside_target.h"
 #include "files/os/win32/file_handle.h"
 #include "files/os/win32/wide_text.h"
 
@@ -42,6 +43,7 @@ bool sameFile(const std::optional<FileIdentity>& a, const std::optional<FileIden
 struct InputFile::Impl {
     win32::FileHandle file;  // locked against other saves
     FileIdentity identity;
+    CutSave cutSave = CutSave::None;
 };
 
 InputFile::InputFile() : impl_(std::make_unique<Impl>()) {}
@@ -73,8 +75,16 @@ Status InputFile::open(const Path& path)
         // the old one: then again, with the file the path names now.
         if (!sameFile(identity, identityOf(path)))
             continue;
+        const std::optional<std::wstring> resolved = win32::resolvedPath(file.get(), path.native());
+        if (!resolved)
+            return win32::lastErrorStatus();
+        if (Status tidied = win32::tidyBeside(*resolved, file.get(), impl_->cutSave); !tidied.ok())
+            return tidied;
+        const std::optional<FileIdentity> now = win32::identityOfHandle(file.get());
+        if (!now)
+            return win32::lastErrorStatus();
         impl_->file = std::move(file);
-        impl_->identity = *identity;
+        impl_->identity = *now;
         return {};
     }
     return {Status::Changed, "it was replaced again and again while it was opened"};
@@ -97,7 +107,7 @@ std::optional<FileIdentity> InputFile::identityNow() const
 
 CutSave InputFile::cutSave() const
 {
-    return CutSave::None;
+    return impl_->cutSave;
 }
 
 Status InputFile::rewind()
@@ -110,8 +120,9 @@ Status InputFile::rewind()
 
 std::optional<std::size_t> InputFile::read(char* into, std::size_t capacity, Status& status)
 {
-    // ReadFile takes at most 4 GiB less one byte at a time; 2 GiB keeps the
-    // count a positive DWORD with room to spare.
+    // ReadFile takes a DWORD count, at most 4 GiB less one byte; each read
+    // asks for at most 2 GiB less one byte, which keeps that count positive
+    // as a signed 32-bit number too.
     const DWORD wanted = DWORD(std::min<std::size_t>(capacity, 0x7fffffff));
     DWORD got = 0;
     if (!ReadFile(impl_->file.get(), into, wanted, &got, nullptr)) {
