@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need.
 set -euo pipefail
 exec "$(dirname "$0")/install-packages.sh" \
-  g++ cmake ninja-build pkg-config \
+  g++ cmake ninja-build pkg-config ccache \
   qt6-base-dev qt6-base-dev-tools libgl-dev \
   libgtest-dev googletest \
   clang libclang-rt-dev \
