@@ -39,6 +39,9 @@ inline constexpr std::array kEncoderCases{
     EncoderCase{"ÇÇÇÇÇÇÇÇÇÇÇÇ", nullptr, "80 80 80 80 80 80 80 80 80 80 80 80"},
     // Characters the code page cannot hold become '?', one byte each.
     EncoderCase{"a😀b", nullptr, "61 3F 62"},
+    EncoderCase{"A😀€ĀЖ©¶", nullptr, "41 3F 80 3F 3F A9 E3"},
+    // Letters the game draws keep the byte that draws them, before Windows-1252.
+    EncoderCase{"°±÷Ω░", nullptr, "F8 F1 F6 EA B0"},
 };
 
 } // namespace hueloom::test

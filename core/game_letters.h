@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/rich_text.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace hueloom {
+
+// The byte written for a character of a name: its special character row,
+// else the code page 437 byte that shows it, else its Windows-1252 byte,
+// else '?'.
+std::uint8_t nameByte(char32_t character);
+
+// The letter the game shows for a character of a name: the code page 437
+// glyph of the byte written for it.
+char32_t gameLetter(char32_t character);
+
+struct LetterChange {
+    char32_t typed;
+    char32_t shown;
+    bool written;  // false: the character has no byte, and '?' stands in its place
+    bool operator==(const LetterChange&) const = default;
+};
+
+// Each character of the name that the game shows as another, once, in the
+// order of first appearance.
+std::vector<LetterChange> lettersShownDifferently(const std::vector<RichChar>& name);
+
+} // namespace hueloom
