@@ -55,11 +55,18 @@ public:
     hueloom::RichText richText() const;
     // Every line with its colours, '\n' between lines: what setContent puts back.
     std::vector<hueloom::RichChar> content() const;
-    void joinFirstTwoLines();
+    // Every later line joins the first, in one edit.
+    void joinLines();
 
     // Puts the first count characters of the name, with their colours, on the
     // system clipboard as HTML and plain text. Copies nothing for count 0.
     void copyToClipboard(int count) const;
+
+    // A wavy underline under each of these characters of the name, drawn over
+    // the text: the text and its colours stay as they are. The marks stay at
+    // their positions through later edits, until marked anew.
+    void markCharacters(const QList<int>& positions);
+    static QColor markColour();
 
 signals:
     void changed();
@@ -83,6 +90,7 @@ private:
     void applyEdit(Edit edit);
     void finishEvent();
     void reportTextChange();
+    void drawMarks();
 
     int m_maxLength = 0;
     bool m_acceptsLineBreaks = true;
@@ -90,4 +98,5 @@ private:
     int m_eventDepth = 0;
     bool m_contentsTouched = false;
     QString m_reportedText;
+    QList<int> m_marks;
 };

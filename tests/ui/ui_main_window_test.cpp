@@ -66,7 +66,7 @@ void MainWindowTest::menusAtStart()
     const QString undo = QKeySequence(QKeySequence::Undo).toString();
     const QString redo = QKeySequence(QKeySequence::Redo).toString();
     QCOMPARE(menus, (QStringList{"&File: &New, &Open, Edit &Current Name Ctrl+E (disabled), &Save (disabled), Save &As, E&xit",
-                                 "&Edit: &Undo " + undo + " (disabled), &Redo " + redo + " (disabled)",
+                                 "&Edit: &Undo " + undo + " (disabled), &Redo " + redo + " (disabled), , Use the Game's &Letters (disabled)",
                                  "Preferences: Change Ini Directory", "Help: Help Contents"}));
 }
 
