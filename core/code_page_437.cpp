@@ -32,12 +32,4 @@ char32_t fromCodePage437(std::uint8_t byte)
     return byte < 0x80 ? char32_t(byte) : kUpperHalf[byte - 0x80];
 }
 
-std::optional<std::uint8_t> toCodePage437(char32_t character)
-{
-    for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
-        if (kUpperHalf[i] == character)
-            return std::uint8_t(0x80 + i);
-    return std::nullopt;
-}
-
 } // namespace hueloom

@@ -10,18 +10,20 @@ namespace hueloom {
 
 std::uint8_t nameByte(char32_t character)
 {
-    if (const std::optional<std::uint8_t> row = writtenByte(character))
-        return *row;
-    // Before Windows-1252: a letter the game can draw is written so that it
-    // draws it, so the game's own letters keep their bytes in the editor.
-    if (const std::optional<std::uint8_t> glyph = toCodePage437(character))
-        return *glyph;
-    return toWindows1252(character);
+    return writtenByte(character).value_or(toWindows1252(character));
 }
 
 char32_t gameLetter(char32_t character)
 {
     return fromCodePage437(nameByte(character));
+}
+
+char32_t gameLetterKeepingByte(char32_t character)
+{
+    // Most of the upper half draws letters that Windows-1252 lacks (© shows
+    // as ⌐, which would be written as '?'), so those stay as typed.
+    const char32_t shown = gameLetter(character);
+    return nameByte(shown) == nameByte(character) ? shown : character;
 }
 
 std::vector<LetterChange> lettersShownDifferently(const std::vector<RichChar>& name)

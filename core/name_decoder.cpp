@@ -1,7 +1,7 @@
 #include "core/name_decoder.h"
 
-#include "core/code_page_437.h"
 #include "core/name_tables.h"
+#include "core/windows1252.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +20,14 @@ std::optional<Colour> colourOfCode(std::uint8_t byte)
     return std::nullopt;
 }
 
+char32_t displayCharacter(std::uint8_t byte)
+{
+    for (const SpecialCharacter& row : specialCharacters())
+        if (row.written == byte)
+            return row.display;
+    return fromWindows1252(byte);
+}
+
 } // namespace
 
 std::vector<RichChar> decodeEncodedName(std::string_view encoded)
@@ -31,7 +39,7 @@ std::vector<RichChar> decodeEncodedName(std::string_view encoded)
         if (const std::optional<Colour> switched = colourOfCode(byte))
             colour = *switched;
         else
-            chars.push_back({fromCodePage437(byte), colour});
+            chars.push_back({displayCharacter(byte), colour});
     }
     return chars;
 }

@@ -8,8 +8,9 @@
 namespace hueloom {
 
 // The name as the game shows it, the encoder's inverse: bytes 01, 03, 04, 05
-// and 06 switch colour, text before any code is yellow, and every other byte
-// is its code page 437 letter, which the encoder writes as the same byte.
+// and 06 switch colour, text before any code is yellow, a special
+// character's written byte shows its display character and any other byte
+// its Windows-1252 character.
 std::vector<RichChar> decodeEncodedName(std::string_view encoded);
 
 } // namespace hueloom

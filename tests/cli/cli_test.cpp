@@ -132,7 +132,9 @@ TEST(CliLetters, WarnsOfWhatTheGameShowsAndStrictRefuses)
         // Only what fits is named: the 12th character never reaches the game.
         {{"preview", "--strict", "ABCDEFGHIJK€"}, 0, "{yellow}ABCDEFGHIJK\n", ""},
         // The game's own letters show as themselves.
-        {{"encode", "--strict", "Ç°Ω░?"}, 0, "80 F8 EA B0 3F\n", ""},
+        {{"encode", "--strict", "Çé?"}, 0, "80 82 3F\n", ""},
+        // Written as Windows-1252 even where the game has the letter elsewhere.
+        {{"encode", "°"}, 0, "B0\n", "hueloom-cli: warning: ° shows as ░ in the game\n"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);

@@ -40,8 +40,8 @@ inline constexpr std::array kEncoderCases{
     // Characters the code page cannot hold become '?', one byte each.
     EncoderCase{"a😀b", nullptr, "61 3F 62"},
     EncoderCase{"A😀€ĀЖ©¶", nullptr, "41 3F 80 3F 3F A9 E3"},
-    // Letters the game draws keep the byte that draws them, before Windows-1252.
-    EncoderCase{"°±÷Ω░", nullptr, "F8 F1 F6 EA B0"},
+    // Windows-1252 bytes, even for letters the game draws at another byte.
+    EncoderCase{"°±÷Ω░", nullptr, "B0 B1 F7 3F 3F"},
 };
 
 } // namespace hueloom::test

@@ -20,8 +20,8 @@ TEST(GameLetter, IsTheCodePage437GlyphOfTheWrittenByte)
         {U'€', 0x80, U'Ç'}, {U'©', 0xA9, U'⌐'}, {U'®', 0xAE, U'«'}, {U'ø', 0xF8, U'°'}, {U'Ÿ', 0x9F, U'ƒ'},
         // The table's own exception.
         {U'¶', 0xE3, U'π'},
-        // Letters the game draws are written so that it draws them.
-        {U'Ω', 0xEA, U'Ω'}, {U'°', 0xF8, U'°'}, {U'÷', 0xF6, U'÷'}, {U'▓', 0xB2, U'▓'}, {U'ƒ', 0x9F, U'ƒ'},
+        // Letters the game draws at another byte keep their Windows-1252 byte.
+        {U'°', 0xB0, U'░'}, {U'÷', 0xF7, U'≈'}, {U'ƒ', 0x83, U'â'}, {U'Ω', 0x3F, U'?'}, {U'▓', 0x3F, U'?'},
         // No byte at all.
         {U'😀', 0x3F, U'?'}, {U'Ā', 0x3F, U'?'}, {U'Ж', 0x3F, U'?'},
     };
@@ -31,18 +31,28 @@ TEST(GameLetter, IsTheCodePage437GlyphOfTheWrittenByte)
     }
 }
 
-// What makes the game's letters safe to put in place of what was typed: each
-// letter the game draws is written as the byte that draws it.
-TEST(GameLetter, EveryLetterTheGameDrawsKeepsItsByte)
+TEST(GameLetterKeepingByte, ReplacesOnlyWhereTheSavedByteStaysTheSame)
 {
-    for (int b = 0x20; b <= 0xFF; ++b) {
-        if (b == 0x7F)
-            continue;
-        EXPECT_EQ(nameByte(fromCodePage437(std::uint8_t(b))), b) << std::hex << b;
-    }
+    struct Case {
+        char32_t typed;
+        char32_t used;
+    };
+    const Case cases[] = {
+        {U'A', U'A'}, {U'€', U'Ç'}, {U'ƒ', U'â'}, {U'😀', U'?'}, {U'Ā', U'?'},
+        // The game's letter would be written as '?' or another byte.
+        {U'©', U'©'}, {U'¶', U'¶'}, {U'°', U'°'}, {U'ø', U'ø'},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gameLetterKeepingByte(c.typed), c.used) << std::hex << unsigned(c.typed);
+}
+
+// The table's rows are the letters the game draws at their bytes, but for ¶.
+TEST(GameLetter, TableRowsShowAsThemselves)
+{
     for (const SpecialCharacter& row : specialCharacters()) {
-        if (row.display != U'¶')
+        if (row.display != U'¶') {
             EXPECT_EQ(gameLetter(row.display), row.display) << std::hex << unsigned(row.display);
+        }
     }
 }
 
@@ -55,7 +65,8 @@ TEST(LettersShownDifferently, NamesEachCharacterOnceInOrder)
     const Case cases[] = {
         {U"Bob", {}},
         {U"", {}},
-        {U"ÇüΩ░?", {}},
+        {U"Çüé?", {}},
+        {U"°Ω", {{U'°', U'░', true}, {U'Ω', U'?', false}}},
         {U"A😀€ĀЖ©¶",
          {{U'😀', U'?', false}, {U'€', U'Ç', true}, {U'Ā', U'?', false}, {U'Ж', U'?', false},
           {U'©', U'⌐', true}, {U'¶', U'π', true}}},

@@ -21,10 +21,9 @@ TEST(DecodeEncodedName, ReadsColourCodesAndCharactersAsTheGameDoes)
         // A code with nothing after it shows nothing.
         {"\x03", ""},
         {"A\x03\x04" "B", "{yellow}A{white}B"},
-        // Every other byte is the letter code page 437 draws: the pilcrow's
-        // byte E3 shows pi, Windows-1252's é, © and ÿ show Θ, ⌐ and a space.
-        {"\x80\x82\xE3\xFD", "{yellow}Çéπ²"},
-        {"\xE9\xA9\xFF", "{yellow}Θ⌐\u00A0"},
+        // Written bytes of the special characters, then plain Windows-1252.
+        {"\x80\x82\xE3\xFD", "{yellow}Çé¶²"},
+        {"\xE9\xA9\xFF", "{yellow}é©ÿ"},
         // Bytes that are neither codes nor table bytes keep their character.
         {"\x02{", "{yellow}\x02{{"},
     };
