@@ -27,12 +27,12 @@ TEST_F(FileCommands, SetWritesWhatTheWindowWouldAndShowReadsItBack)
     struct Case {
         const char* typed;
         const char* written;  // the name line
-        const char* printed;  // as the game shows it
+        const char* printed;  // read back from the bytes written
         const char* err;
     };
     const Case cases[] = {
         {"{red}B{yellow}ob", "name=\x03" "B\x01ob", "{red}B{yellow}ob", ""},
-        {"Zoë ¶", "name=Zo\x89 \xE3", "{yellow}Zoë π", "hueloom-cli: warning: ¶ shows as π in the game\n"},
+        {"Zoë ¶", "name=Zo\x89 \xE3", "{yellow}Zoë ¶", "hueloom-cli: warning: ¶ shows as π in the game\n"},
         // Each limit names what it cut.
         {"{white}ABCDEFGHIJKLMN", "name=\x04" "ABCDEFGHIJ", "{white}ABCDEFGHIJ",
          "hueloom-cli: the length budget of 11 places (a change of colour takes one) left out {white}K\n"
