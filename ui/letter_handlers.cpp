@@ -29,15 +29,15 @@ void TForm1::RichEdit4Change()
     ui->StatusBar1->showLetters(hueloom::lettersShownDifferently(preview));
 }
 
-// Each letter becomes the one the game shows, in its colour. The game's
-// letters keep their bytes, so what Save writes stays the same. One change
-// of the entry box, so one undo step.
+// Each letter becomes the one the game shows, in its colour, where that
+// letter is written as the same byte, so what Save writes stays the same;
+// the others stay marked. One change of the entry box, so one undo step.
 void TForm1::UseTheGamesLetters1Click()
 {
     RichEdit* entry = ui->RichEdit2;
     std::vector<hueloom::RichChar> letters = entry->content();
     for (hueloom::RichChar& c : letters)
-        c.character = hueloom::gameLetter(c.character);
+        c.character = hueloom::gameLetterKeepingByte(c.character);
     const int caret = entry->selectionStart();
     entry->setContent(hueloom::RichText{letters});
     entry->setCaret(caret);

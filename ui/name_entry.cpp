@@ -8,6 +8,8 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 void TForm1::RichEdit2Change()
 {
     RichEdit* entry = ui->RichEdit2;
@@ -66,6 +68,7 @@ void TForm1::updatePreview()
     ui->RichEdit4->setContent(scan.preview);
     entry->setCaret(entry->selectionStart());
     ui->StatusBar1->showBudget(scan, int(name.chars.size()));
-    UseTheGamesLetters1->setEnabled(!hueloom::lettersShownDifferently(entry->content()).empty());
+    UseTheGamesLetters1->setEnabled(std::ranges::any_of(
+        entry->content(), [](const hueloom::RichChar& c) { return hueloom::gameLetterKeepingByte(c.character) != c.character; }));
     recordNameStep();
 }

@@ -63,6 +63,8 @@ private slots:
     void previewMarksWhatTheGameShowsDifferently();
     void typingIntoThePreviewIsMarkedToo();
     void useTheGamesLettersIsOneUndoStep();
+    void useTheGamesLettersKeepsTheSavedBytes_data();
+    void useTheGamesLettersKeepsTheSavedBytes();
     void screenshot();
 };
 
@@ -74,7 +76,12 @@ void GameLettersTest::previewMarksWhatTheGameShowsDifferently_data()
     QTest::addColumn<bool>("actionEnabled");
 
     QTest::newRow("plain letters") << "Bob" << QList<int>{} << "" << false;
-    QTest::newRow("the game's own letters") << QStringLiteral("ÇüΩ░?") << QList<int>{} << "" << false;
+    QTest::newRow("the game's own letters") << QStringLiteral("Çüé?") << QList<int>{} << "" << false;
+    // Marked and named, but the game's letters would be saved as other bytes.
+    QTest::newRow("letters kept") << QStringLiteral("©¶°") << QList<int>{0, 1, 2}
+                                  << QStringLiteral("© shows as ⌐ in the game · ¶ shows as π in the game"
+                                                    " · ° shows as ░ in the game")
+                                  << false;
     QTest::newRow("pasted name") << QStringLiteral("A\U0001F600€ĀЖ©¶") << QList<int>{1, 2, 3, 4, 5, 6}
                                  << QStringLiteral("\U0001F600 can't be written: the game shows ? · € shows as Ç in the game"
                                                    " · Ā can't be written: the game shows ? · Ж can't be written: the game"
@@ -83,7 +90,7 @@ void GameLettersTest::previewMarksWhatTheGameShowsDifferently_data()
     QTest::newRow("named once") << QStringLiteral("€a€") << QList<int>{0, 2} << QStringLiteral("€ shows as Ç in the game")
                                 << true;
     // Past what fits the game never shows it; the entry box still holds it.
-    QTest::newRow("beyond the preview") << QStringLiteral("ABCDEFGHIJ©") << QList<int>{} << "" << true;
+    QTest::newRow("beyond the preview") << QStringLiteral("ABCDEFGHIJ€") << QList<int>{} << "" << true;
 }
 
 void GameLettersTest::previewMarksWhatTheGameShowsDifferently()
@@ -119,8 +126,8 @@ void GameLettersTest::typingIntoThePreviewIsMarkedToo()
     QCOMPARE(statusLetters(window), QString());
 }
 
-// From the Edit menu by its access keys. The game's letters keep their
-// bytes, so Save writes the same name before and after.
+// From the Edit menu by its access keys. Only letters saved as the same
+// bytes are put in, so Save writes the same name before and after.
 void GameLettersTest::useTheGamesLettersIsOneUndoStep()
 {
     Window window;
@@ -140,18 +147,44 @@ void GameLettersTest::useTheGamesLettersIsOneUndoStep()
     QVERIFY(edit);
     QTest::keyClick(edit, Qt::Key_L);
 
-    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{yellow}A?{red}Ç{yellow}??⌐π"));
+    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{yellow}A?{red}Ç{yellow}??©¶"));
     QCOMPARE(window.entry->selectionStart(), 7);
     QCOMPARE(encodedPreview(window), bytes);
-    QCOMPARE(markedInPicture(window.preview), QList<int>{});
-    QCOMPARE(statusLetters(window), QString());
+    QCOMPARE(markedInPicture(window.preview), (QList<int>{5, 6}));
+    QCOMPARE(statusLetters(window), QStringLiteral("© shows as ⌐ in the game · ¶ shows as π in the game"));
     QVERIFY(!useTheGamesLetters(window)->isEnabled());
 
     QTest::keySequence(window.entry, QKeySequence::Undo);
     QCOMPARE(markup(window.entry->richText()), typed);
     QVERIFY(useTheGamesLetters(window)->isEnabled());
     QTest::keySequence(window.entry, QKeySequence::Redo);
-    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{yellow}A?{red}Ç{yellow}??⌐π"));
+    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{yellow}A?{red}Ç{yellow}??©¶"));
+}
+
+void GameLettersTest::useTheGamesLettersKeepsTheSavedBytes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("bytes");
+
+    QTest::newRow("€") << QStringLiteral("a€") << QStringLiteral("aÇ") << "61 80";
+    QTest::newRow("😀") << QStringLiteral("a\U0001F600") << QStringLiteral("a?") << "61 3f";
+    // The game shows ⌐, π and ░, which would be saved as '?'.
+    QTest::newRow("©") << QStringLiteral("a€©") << QStringLiteral("aÇ©") << "61 80 a9";
+    QTest::newRow("¶") << QStringLiteral("a€¶") << QStringLiteral("aÇ¶") << "61 80 e3";
+    QTest::newRow("°") << QStringLiteral("a€°") << QStringLiteral("aÇ°") << "61 80 b0";
+}
+
+void GameLettersTest::useTheGamesLettersKeepsTheSavedBytes()
+{
+    QFETCH(QString, typed);
+
+    Window window;
+    pasteInto(window.entry, typed);
+    QTEST(encodedPreview(window), "bytes");
+    useTheGamesLetters(window)->trigger();
+    QTEST(window.entry->text(), "after");
+    QTEST(encodedPreview(window), "bytes");
 }
 
 void GameLettersTest::screenshot()
