@@ -15,15 +15,15 @@ namespace {
 constexpr std::string_view kHelp = R"(Usage: hueloom-cli COMMAND [OPTIONS] ARGUMENTS
 
 Commands:
-  encode [--end-colour C] [--raw] MARKUP
+  encode [--end-colour C] [--raw] [--strict] MARKUP
       Encodes MARKUP, the content of the preview box, into the game's bytes
       and prints them as upper-case hex separated by spaces (an empty line for
       an empty name). With --raw, writes the name line text ("name=" and the
       encoded name) and nothing else.
-  preview [--end-colour C] MARKUP
+  preview [--end-colour C] [--strict] MARKUP
       MARKUP is what is typed into the entry box; its first 11 characters are
       kept. Prints the part that fits the game, as canonical markup.
-  set FILE MARKUP
+  set [--strict] [--color WHEN] FILE MARKUP
       Does what the window does from typing MARKUP into an empty entry box
       to Save: keeps the first 11 characters and the part that fits the
       game, encodes it and writes it as the name line of the game settings
@@ -31,12 +31,17 @@ Commands:
       other than name, such as servername=, gets a warning on stderr; a
       file without one gets it as a new last line, and a note on stderr).
       Every other line is kept byte for byte, line breaks become CR LF, and
-      the file is replaced only once the new one is whole on disk. Prints the name as written, like
-      show; characters cut by the game's limit are named on stderr.
+      the file is replaced only once the new one is whole on disk. Prints
+      the name as written, like show; the characters cut by the length
+      budget or by the limit of 11 characters are named on stderr.
       Hueloom.INI is neither read nor written.
-  show FILE
+  show [--color WHEN] FILE
       Prints the name held by the last line of FILE that contains "name=":
       as canonical markup, or in colour when the output is a terminal.
+
+encode, preview and set name on stderr each letter the game shows as
+another (it reads the bytes as code page 437): "€ shows as Ç in the game",
+"😀 can't be written: the game shows ?".
 
 Markup (UTF-8):
   {yellow} {black} {gray} {grey} {red} {white}
@@ -54,6 +59,12 @@ Options:
                   colour name, auto or #rrggbb. Default: the colour of the
                   last character; for an empty entry box yellow, for an
                   empty preview box auto.
+  --strict        for encode, preview and set: a letter the game shows as
+                  another is a failure (exit 1); nothing is printed or
+                  written
+  --color WHEN    for set and show: auto (the default: in colour on a
+                  terminal unless NO_COLOR is set and not empty), always
+                  or never
   --help          this text
   --version       the version of hueloom-cli
 
@@ -81,9 +92,10 @@ constexpr std::array kCommands{
 
 } // namespace
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool outIsTerminal)
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool outIsTerminal,
+           bool noColorAsked)
 {
-    const CommandIo io{out, err, outIsTerminal};
+    const CommandIo io{out, err, outIsTerminal, noColorAsked};
     try {
         if (args.empty())
             throw UsageError("missing command (try --help)");

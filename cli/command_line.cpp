@@ -11,8 +11,12 @@ ParsedArgs parseArgs(std::span<const std::string> args, const std::set<std::stri
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        const std::size_t equals = arg.find('=');
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             parsed.positional.push_back(arg);
+        } else if (arg.starts_with("--") && equals != std::string::npos
+                   && knownValueOptions.contains(arg.substr(0, equals))) {
+            parsed.values[arg.substr(0, equals)] = arg.substr(equals + 1);
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (knownFlags.contains(arg)) {
@@ -41,6 +45,19 @@ std::optional<Colour> endColourOption(const ParsedArgs& parsed)
     if (!colour)
         throw UsageError("unknown colour '" + it->second + "' for --end-colour");
     return colour;
+}
+
+bool colourWanted(const ParsedArgs& parsed, const CommandIo& io)
+{
+    const auto it = parsed.values.find("--color");
+    const std::string choice = it == parsed.values.end() ? "auto" : it->second;
+    if (choice == "always")
+        return true;
+    if (choice == "never")
+        return false;
+    if (choice == "auto")
+        return io.outIsTerminal && !io.noColorAsked;
+    throw UsageError("--color takes auto, always or never, not '" + choice + "'");
 }
 
 } // namespace hueloom::cli

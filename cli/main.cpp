@@ -4,6 +4,7 @@
 #include "files/os/file_system.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -13,8 +14,9 @@ int main(int argc, char** argv)
 {
     try {
         hueloom::os::useUtf8Terminal();
+        const char* noColor = std::getenv("NO_COLOR");
         const int code = hueloom::cli::runCli(hueloom::os::arguments(argc, argv), std::cout, std::cerr,
-                                              hueloom::os::isColourTerminal());
+                                              hueloom::os::isColourTerminal(), noColor && *noColor);
         errno = 0;
         std::cout.flush();
         if (!std::cout) {

@@ -1,5 +1,6 @@
 #include "cli/name_commands.h"
 
+#include "cli/letter_warning.h"
 #include "core/markup.h"
 #include "core/name_encoder.h"
 #include "core/name_limits.h"
@@ -45,8 +46,10 @@ std::vector<RichChar> parseMarkupOrThrow(const std::string& markup)
 
 int runEncode(std::span<const std::string> args, const CommandIo& io)
 {
-    const ParsedArgs parsed = parseArgs(args, {"--raw"}, {"--end-colour"}, 1);
+    const ParsedArgs parsed = parseArgs(args, {"--raw", "--strict"}, {"--end-colour"}, 1);
     const RichText preview = boxContent(parseMarkupOrThrow(parsed.positional[0]), endColourOption(parsed), kAutomaticColour);
+    if (stopsForLetters(preview.chars, parsed, io))
+        return 1;
     const EncodedName name = NameEncoder(preview);
     if (parsed.flags.contains("--raw"))
         io.out << name.nameLineText();
@@ -64,9 +67,12 @@ RichText typedIntoEntryBox(std::vector<RichChar> chars, std::optional<Colour> en
 
 int runPreview(std::span<const std::string> args, const CommandIo& io)
 {
-    const ParsedArgs parsed = parseArgs(args, {}, {"--end-colour"}, 1);
+    const ParsedArgs parsed = parseArgs(args, {"--strict"}, {"--end-colour"}, 1);
     const RichText entry = typedIntoEntryBox(parseMarkupOrThrow(parsed.positional[0]), endColourOption(parsed));
-    io.out << toMarkup(PreviewLengthScan(entry).preview.chars) << '\n';
+    const RichText preview = PreviewLengthScan(entry).preview;
+    if (stopsForLetters(preview.chars, parsed, io))
+        return 1;
+    io.out << toMarkup(preview.chars) << '\n';
     return 0;
 }
 

@@ -7,8 +7,8 @@
 
 namespace hueloom::cli {
 
-// A name as canonical markup, or in its colours when the output is a terminal.
-// A control character shows as U+FFFD, with a note on stderr.
-void printName(std::vector<RichChar> chars, const CommandIo& io);
+// A name as canonical markup, or in its colours. A control character shows
+// as U+FFFD, with a note on stderr.
+void printName(std::vector<RichChar> chars, bool inColour, const CommandIo& io);
 
 } // namespace hueloom::cli

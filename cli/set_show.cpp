@@ -1,11 +1,13 @@
 #include "cli/set_show.h"
 
+#include "cli/letter_warning.h"
 #include "cli/name_commands.h"
 #include "cli/name_printing.h"
 
 #include "core/markup.h"
 #include "core/name_decoder.h"
 #include "core/name_encoder.h"
+#include "core/name_limits.h"
 #include "core/preview_length_scan.h"
 #include "core/utf8.h"
 #include "files/game_file.h"
@@ -23,15 +25,34 @@ int fail(const QString& message, const CommandIo& io)
     return 1;
 }
 
+// Each limit names what it cut: the length budget the characters between the
+// preview's last and the entry box's last, the name limit the rest.
+void leftOut(const std::vector<RichChar>& typed, std::size_t shown, std::size_t kept, const CommandIo& io)
+{
+    const auto cut = [&](std::size_t from, std::size_t to) {
+        return toMarkup({typed.begin() + std::ptrdiff_t(from), typed.begin() + std::ptrdiff_t(to)});
+    };
+    if (shown < kept)
+        io.err << "hueloom-cli: the length budget of " << kBudgetLimit
+               << " places (a change of colour takes one) left out " << cut(shown, kept) << '\n';
+    if (kept < typed.size())
+        io.err << "hueloom-cli: the limit of " << kNameLimit << " characters left out " << cut(kept, typed.size())
+               << '\n';
+}
+
 } // namespace
 
 int runSet(std::span<const std::string> args, const CommandIo& io)
 {
-    const ParsedArgs parsed = parseArgs(args, {}, {}, 2);
+    const ParsedArgs parsed = parseArgs(args, {"--strict"}, {"--color"}, 2);
+    const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
     const std::vector<RichChar> typed = parseMarkupOrThrow(parsed.positional[1]);
     // What typing the markup into the empty entry box leaves in the preview box.
-    const RichText preview = PreviewLengthScan(typedIntoEntryBox(typed)).preview;
+    const RichText entry = typedIntoEntryBox(typed);
+    const RichText preview = PreviewLengthScan(entry).preview;
+    if (stopsForLetters(preview.chars, parsed, io))
+        return 1;
 
     const EncodedName name = NameEncoder(preview);
     GameFile file;
@@ -46,21 +67,19 @@ int runSet(std::span<const std::string> args, const CommandIo& io)
     if (outcome.replacedLineWithOtherKey)
         io.err << "hueloom-cli: warning: replaced the line \"" << printableText(*outcome.replacedLineWithOtherKey)
                << "\": its key is not name, but it is the last line that contains \"name=\"\n";
-    if (preview.chars.size() < typed.size()) {
-        const std::vector<RichChar> cut(typed.begin() + std::ptrdiff_t(preview.chars.size()), typed.end());
-        io.err << "hueloom-cli: the game's length limit left out " << toMarkup(cut) << '\n';
-    }
+    leftOut(typed, preview.chars.size(), entry.chars.size(), io);
     const std::vector<RichChar> written = decodeEncodedName(name.bytes);
     if (written.empty() && !typed.empty())
         io.err << "hueloom-cli: warning: the name written is empty: no character of " << toMarkup(typed)
                << " has a name colour\n";
-    printName(written, io);
+    printName(written, inColour, io);
     return 0;
 }
 
 int runShow(std::span<const std::string> args, const CommandIo& io)
 {
-    const ParsedArgs parsed = parseArgs(args, {}, {}, 1);
+    const ParsedArgs parsed = parseArgs(args, {}, {"--color"}, 1);
+    const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
     GameFile file;
     if (const std::optional<QString> error = file.LoadFromFile(path))
@@ -70,7 +89,10 @@ int runShow(std::span<const std::string> args, const CommandIo& io)
     const std::optional<std::string_view> encoded = lastEncodedName(file.document.buffer);
     if (!encoded)
         return fail(QStringLiteral("%1 has no line with \"name=\"").arg(displayPath(path)), io);
-    printName(decodeEncodedName(*encoded), io);
+    const std::vector<RichChar> name = decodeEncodedName(*encoded);
+    if (name.empty())
+        io.err << "hueloom-cli: the name in " << printableText(displayPath(path).toStdString()) << " is empty\n";
+    printName(name, inColour, io);
     return 0;
 }
 

@@ -19,6 +19,12 @@ _hueloom_cli()
         esac
         return
     fi
+    if [[ $prev == --color ]]; then
+        case $command in
+            set | show) COMPREPLY=($(compgen -W 'auto always never' -- "$cur")) ;;
+        esac
+        return
+    fi
 
     # Operands so far: the words after the command that are neither options
     # nor an option's value; "--" ends the options.
@@ -28,7 +34,7 @@ _hueloom_cli()
             ((operands++))
         elif [[ ${words[i]} == -- ]]; then
             options_ended=1
-        elif [[ ${words[i]} == --end-colour ]]; then
+        elif [[ ${words[i]} == --end-colour || ${words[i]} == --color ]]; then
             ((i++))
         elif [[ ${words[i]} != -?* ]]; then
             ((operands++))
@@ -37,9 +43,10 @@ _hueloom_cli()
 
     if [[ ! $options_ended && $cur == -* ]]; then
         case $command in
-            encode) COMPREPLY=($(compgen -W '--end-colour --raw --help' -- "$cur")) ;;
-            preview) COMPREPLY=($(compgen -W '--end-colour --help' -- "$cur")) ;;
-            set | show) COMPREPLY=($(compgen -W '--help' -- "$cur")) ;;
+            encode) COMPREPLY=($(compgen -W '--end-colour --raw --strict --help' -- "$cur")) ;;
+            preview) COMPREPLY=($(compgen -W '--end-colour --strict --help' -- "$cur")) ;;
+            set) COMPREPLY=($(compgen -W '--strict --color --help' -- "$cur")) ;;
+            show) COMPREPLY=($(compgen -W '--color --help' -- "$cur")) ;;
         esac
         return
     fi

@@ -31,11 +31,16 @@ void TForm1::Edit4Change()
 
 void TForm1::SpeedButton2Click()
 {
+    // The blank rows at the end of the list pick nothing: adding nothing
+    // must not overwrite the 11th character either.
+    const QString picked = ui->RichEdit3->text();
+    if (picked.isEmpty())
+        return;
     RichEdit* entry = ui->RichEdit2;
     // A full name gets its last place overwritten; a shorter one is extended.
     if (entry->length() >= hueloom::kNameLimit)
         entry->select(hueloom::kNameLimit - 1, 1);
     else
         entry->setCaret(entry->length());
-    entry->replaceSelection(ui->RichEdit3->text());
+    entry->replaceSelection(picked);
 }

@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include "core/game_letters.h"
 #include "core/name_limits.h"
 #include "core/preview_length_scan.h"
 #include "ui_tform1.h"
@@ -14,9 +15,10 @@ void TForm1::RichEdit2Change()
     RichEdit* entry = ui->RichEdit2;
     {
         // The join is part of this run: a change event of its own would join
-        // again before this run is done.
+        // again before this run is done. All lines join at once, so that a
+        // pasted text of several lines never shows split.
         const QSignalBlocker joinQuietly(entry);
-        entry->joinFirstTwoLines();
+        entry->joinLines();
     }
 
     const int caret = entry->selectionStart();
@@ -50,7 +52,7 @@ void TForm1::RichEdit2KeyDown()
 void TForm1::joinLinesIntoCurrentStep()
 {
     const QScopedValueRollback joining(joiningLines, true);
-    ui->RichEdit2->joinFirstTwoLines();
+    ui->RichEdit2->joinLines();
 }
 
 // Mirrors what fits the game into the preview box, directly: whatever the
@@ -66,6 +68,8 @@ void TForm1::updatePreview()
     // As after the scan's own caret step: nothing left selected.
     entry->setCaret(entry->selectionStart());
     ui->StatusBar1->showBudget(scan, int(name.chars.size()));
+    UseTheGamesLetters1->setEnabled(std::ranges::any_of(
+        entry->content(), [](const hueloom::RichChar& c) { return hueloom::gameLetterKeepingByte(c.character) != c.character; }));
     recordNameStep();
 }
 

@@ -201,14 +201,19 @@ std::vector<RichChar> RichEdit::content() const
     return chars;
 }
 
-void RichEdit::joinFirstTwoLines()
+void RichEdit::joinLines()
 {
     if (document()->blockCount() < 2)
         return;
     applyEdit([&] {
         QTextCursor cursor(document()->firstBlock());
+        cursor.beginEditBlock();
         cursor.movePosition(QTextCursor::EndOfBlock);
-        cursor.deleteChar();
+        while (document()->blockCount() > 1) {
+            cursor.deleteChar();
+            cursor.movePosition(QTextCursor::EndOfBlock);
+        }
+        cursor.endEditBlock();
     });
 }
 
@@ -252,6 +257,34 @@ qreal RichEdit::nameRoom() const
 QFont RichEdit::fullFont() const
 {
     return m_fullFont.value_or(font());
+}
+
+void RichEdit::markCharacters(const QList<int>& positions)
+{
+    m_marks = positions;
+    drawMarks();
+}
+
+void RichEdit::drawMarks()
+{
+    const QString raw = rawText();
+    QList<ExtraSelection> marks;
+    for (int position : m_marks) {
+        ExtraSelection mark{QTextCursor(document()), {}};
+        mark.cursor.setPosition(documentPosition(raw, position));
+        mark.cursor.setPosition(documentPosition(raw, position + 1), QTextCursor::KeepAnchor);
+        // Only the underline: the text keeps its own colour.
+        mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        mark.format.setUnderlineColor(markColour());
+        marks << mark;
+    }
+    setExtraSelections(marks);
+}
+
+// Magenta is none of the five name colours and stands out on the olive preview.
+QColor RichEdit::markColour()
+{
+    return QColor(255, 0, 255);
 }
 
 bool RichEdit::event(QEvent* event)
@@ -381,6 +414,10 @@ void RichEdit::reportTextChange()
     if (!m_contentsTouched)
         return;
     m_contentsTouched = false;
+    // An edit that rewrote the marked text, even only its colours, took the
+    // marks with it.
+    if (!m_marks.isEmpty())
+        drawMarks();
     const QString now = text();
     if (now == m_reportedText)
         return;

@@ -57,7 +57,8 @@ public:
     hueloom::RichText richText() const;
     // Every line with its colours, '\n' between lines: what setContent puts back.
     std::vector<hueloom::RichChar> content() const;
-    void joinFirstTwoLines();
+    // Every later line joins the first, in one edit.
+    void joinLines();
 
     // Puts the first count characters of the name, with their colours, on the
     // system clipboard as HTML and plain text, in the box's own font size.
@@ -71,6 +72,11 @@ public:
     // be with nothing scrolled out of sight.
     qreal fullNameWidth() const;
     qreal nameRoom() const;
+    // A wavy underline under each of these characters of the name, drawn over
+    // the text: the text and its colours stay as they are. The marks stay at
+    // their positions through later edits, until marked anew.
+    void markCharacters(const QList<int>& positions);
+    static QColor markColour();
 
 signals:
     void changed();
@@ -95,6 +101,7 @@ private:
     void applyEdit(Edit edit);
     void finishEvent();
     void reportTextChange();
+    void drawMarks();
 
     int m_maxLength = 0;
     bool m_acceptsLineBreaks = true;
@@ -103,4 +110,5 @@ private:
     bool m_contentsTouched = false;
     QString m_reportedText;
     std::optional<QFont> m_fullFont;  // from the first change of scale on
+    QList<int> m_marks;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSizeGrip>
+#include <QResizeEvent>
 
 namespace {
 
@@ -73,9 +74,46 @@ QString nameInWords(const QList<Run>& runs)
 
 } // namespace
 
+// Takes the room the bar has left and elides what does not fit; the whole
+// text is in its tooltip.
+class LettersLabel : public QLabel
+{
+public:
+    explicit LettersLabel(QWidget* parent)
+        : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        // Apart from the budget before it.
+        setContentsMargins(12, 0, 0, 0);
+        setMinimumWidth(0);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    void setFullText(const QString& text)
+    {
+        fullText = text;
+        setToolTip(text);
+        setAccessibleName(text);
+        elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        elide();
+    }
+
+private:
+    void elide() { setText(fontMetrics().elidedText(fullText, Qt::ElideRight, contentsRect().width())); }
+
+    QString fullText;
+};
+
 NameStatusBar::NameStatusBar(QWidget* parent)
     : QStatusBar(parent)
     , budget(new QLabel(this))
+    , letters(new LettersLabel(this))
     , currentName(new QLabel(this))
 {
     setAccessibleName(tr("Status"));
@@ -87,7 +125,10 @@ NameStatusBar::NameStatusBar(QWidget* parent)
     budget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     currentName->setObjectName(QStringLiteral("CurrentName"));
     currentName->setTextFormat(Qt::RichText);
-    addWidget(budget, 1);
+    letters->setObjectName(QStringLiteral("Letters"));
+    letters->setAccessibleDescription(tr("The letters of the preview that the game shows as others"));
+    addWidget(budget);
+    addWidget(letters, 1);
     addPermanentWidget(currentName);
     showCurrentName({}, std::nullopt);
 }
@@ -95,7 +136,14 @@ NameStatusBar::NameStatusBar(QWidget* parent)
 void NameStatusBar::showBudget(const hueloom::PreviewScanResult& scan, int nameLength)
 {
     budget->setText(budgetWords(scan, nameLength));
+    // Whole words before the letters' note, which takes what is left.
+    budget->setMinimumWidth(budget->fontMetrics().horizontalAdvance(budget->text()));
     fitCurrentName();
+}
+
+void NameStatusBar::showLetters(const std::vector<hueloom::LetterChange>& changes)
+{
+    letters->setFullText(letterWords(changes));
 }
 
 void NameStatusBar::showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name)
@@ -159,5 +207,17 @@ QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
         words << tr("%1 characters left out").arg(leftOut);
     if (scan.placesUsed > shown || scan.flagged)
         words << tr("a colour change takes one place");
+    return words.join(QStringLiteral(" · "));
+}
+
+QString letterWords(const std::vector<hueloom::LetterChange>& changes)
+{
+    QStringList words;
+    for (const hueloom::LetterChange& change : changes) {
+        const QString typed = QString::fromUcs4(&change.typed, 1);
+        const QString shown = QString::fromUcs4(&change.shown, 1);
+        words << (change.written ? tr("%1 shows as %2 in the game") : tr("%1 can't be written: the game shows %2"))
+                     .arg(typed, shown);
+    }
     return words.join(QStringLiteral(" · "));
 }

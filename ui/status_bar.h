@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_letters.h"
 #include "core/preview_length_scan.h"
 #include "core/rich_text.h"
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class LettersLabel;
 
 // Under the form: how much of the game's limit the preview takes, in a
 // player's words, and the name the loaded settings file holds now, drawn in
@@ -21,6 +23,8 @@ public:
     explicit NameStatusBar(QWidget* parent = nullptr);
 
     void showBudget(const hueloom::PreviewScanResult& scan, int nameLength);
+    // The preview's letters that the game shows as others; nothing when none.
+    void showLetters(const std::vector<hueloom::LetterChange>& changes);
     // The file Save writes, by name, with its full path as the label's hint.
     // An empty path: nothing loaded. No name: the file has no name line.
     void showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name);
@@ -34,6 +38,7 @@ private:
     void fitCurrentName();
 
     QLabel* budget;
+    LettersLabel* letters;
     QLabel* currentName;
     QString currentPath;
     std::optional<std::vector<hueloom::RichChar>> currentNameChars;
@@ -42,3 +47,6 @@ private:
 // "9 of 11 places used · 2 characters left out · a colour change takes one
 // place", from the scan's own figures.
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength);
+
+// "€ shows as Ç in the game · 😀 can't be written: the game shows ?"
+QString letterWords(const std::vector<hueloom::LetterChange>& changes);

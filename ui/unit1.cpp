@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // Windows users get the system's file dialogs; elsewhere Qt's own, which
@@ -47,8 +49,15 @@ TForm1::TForm1(QWidget* parent)
     // the status bar below.
     resize(ui->Panel1->width(),
            menuBar()->sizeHint().height() + ui->Panel1->height() + statusBar()->sizeHint().height());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    const QRect available = screen()->availableGeometry();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+    setGeometry(centred);
+    // A window larger than the screen (scale 2 on 1024 x 768) keeps its title
+    // bar and menus on it: its frame starts at the screen's edge.
+    if (centred.left() < available.left() || centred.top() < available.top())
+        move(std::max(centred.left(), available.left()), std::max(centred.top(), available.top()));
 
+    addGameLettersAction();
     bindEvents();
     bindShortcuts();
 }
@@ -62,6 +71,8 @@ void TForm1::bindEvents()
     connect(ui->RichEdit2, &RichEdit::keyPressed, this, &TForm1::RichEdit2KeyDown);
     connect(ui->RichEdit2, &RichEdit::changed, this, &TForm1::fitNamesToBoxes);
     connect(ui->RichEdit4, &RichEdit::changed, this, &TForm1::fitNamesToBoxes);
+    connect(ui->RichEdit4, &RichEdit::changed, this, &TForm1::RichEdit4Change);
+    connect(UseTheGamesLetters1, &QAction::triggered, this, &TForm1::UseTheGamesLetters1Click);
 
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(ui->SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);

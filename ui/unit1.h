@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QFileDialog;
 class QKeyEvent;
 class QToolButton;
@@ -61,6 +62,11 @@ private:
     // The name the loaded file holds: the status bar and Edit Current Name
     void EditCurrentName1Click();
     void showCurrentName(const QString& path);
+
+    // What the game will show: marks in the preview, Edit > Use the Game's Letters
+    void addGameLettersAction();
+    void RichEdit4Change();
+    void UseTheGamesLetters1Click();
 
     // Colour buttons
     void SpeedButton1Click();
@@ -111,6 +117,7 @@ private:
     bool characterListKey(const QKeyEvent& key);
 
     std::unique_ptr<Ui::TForm1> ui;
+    QAction* UseTheGamesLetters1 = nullptr;  // made in code, owned by the window
 
     hueloom::GameFile gameFile;
     // The path the lines were loaded from, as the user gave it.

@@ -101,6 +101,8 @@ TEST(CliPreview, TakesWhatTheEntryBoxTakes)
         {{"{red}ABCDEFGHI"}, "{red}ABCDEFGHI"},
         {{""}, ""},
         {{"{{x"}, "{yellow}{{x"},
+        // An option's value may follow an equals sign.
+        {{"--end-colour=red", "ABCDEFGHIJ"}, "{yellow}ABCDEFGHI"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"preview"};
@@ -108,6 +110,42 @@ TEST(CliPreview, TakesWhatTheEntryBoxTakes)
         const CliRun r = run(args);
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.out, std::string(c.out) + "\n") << c.args.back();
+    }
+}
+
+// The game reads the bytes as code page 437: each letter it shows as another
+// is named on stderr, the exit code unchanged; --strict makes it a failure
+// that prints nothing.
+TEST(CliLetters, WarnsOfWhatTheGameShowsAndStrictRefuses)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string out;
+        std::string err;
+    };
+    const std::string all = "hueloom-cli: warning: 😀 can't be written: the game shows ? · € shows as Ç in the game · "
+                            "Ā can't be written: the game shows ? · Ж can't be written: the game shows ? · "
+                            "© shows as ⌐ in the game · ¶ shows as π in the game\n";
+    const std::string refused = "hueloom-cli: nothing written: --strict refuses letters the game shows differently\n";
+    const Case cases[] = {
+        {{"encode", "A😀€ĀЖ©¶"}, 0, "41 3F 80 3F 3F A9 E3\n", all},
+        {{"encode", "--strict", "A😀€ĀЖ©¶"}, 1, "", all + refused},
+        {{"encode", "--raw", "--strict", "{red}€"}, 1, "", "hueloom-cli: warning: € shows as Ç in the game\n" + refused},
+        {{"preview", "€€{red}ø"}, 0, "{yellow}€€{red}ø\n",
+         "hueloom-cli: warning: € shows as Ç in the game · ø shows as ° in the game\n"},
+        // Only what fits is named: the 12th character never reaches the game.
+        {{"preview", "--strict", "ABCDEFGHIJK€"}, 0, "{yellow}ABCDEFGHIJK\n", ""},
+        // The game's own letters show as themselves.
+        {{"encode", "--strict", "Çé?"}, 0, "80 82 3F\n", ""},
+        // Written as Windows-1252 even where the game has the letter elsewhere.
+        {{"encode", "°"}, 0, "B0\n", "hueloom-cli: warning: ° shows as ░ in the game\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.back();
+        EXPECT_EQ(r.out, c.out) << c.args.back();
+        EXPECT_EQ(r.err, c.err) << c.args.back();
     }
 }
 
@@ -124,6 +162,8 @@ TEST(Cli, RefusesBadCommandLinesWithOneLineAndExitTwo)
         {"encode", "{purple}a"},
         {"preview", "a{red"},
         {"preview", "a\nb"},
+        {"show", "--color=sometimes", "game.cfg"},
+        {"encode", "--color=always", "a"},
     };
     for (const auto& args : bad) {
         const CliRun r = run(args);
@@ -170,7 +210,8 @@ TEST(Cli, HelpDocumentsTheCommands)
 {
     const CliRun r = run({"--help"});
     EXPECT_EQ(r.code, 0);
-    for (const char* word : {"encode", "preview", "--end-colour", "--raw", "{#rrggbb}", "{auto}", "{{"})
+    for (const char* word : {"encode", "preview", "--end-colour", "--raw", "--strict", "--color", "NO_COLOR", "{#rrggbb}",
+                             "{auto}", "{{"})
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     EXPECT_EQ(run({"encode", "--help"}).out, r.out);
     // After "--" it is an operand, not a request for help.

@@ -39,6 +39,9 @@ inline constexpr std::array kEncoderCases{
     EncoderCase{"ÇÇÇÇÇÇÇÇÇÇÇÇ", nullptr, "80 80 80 80 80 80 80 80 80 80 80 80"},
     // Characters the code page cannot hold become '?', one byte each.
     EncoderCase{"a😀b", nullptr, "61 3F 62"},
+    EncoderCase{"A😀€ĀЖ©¶", nullptr, "41 3F 80 3F 3F A9 E3"},
+    // Windows-1252 bytes, even for letters the game draws at another byte.
+    EncoderCase{"°±÷Ω░", nullptr, "B0 B1 F7 3F 3F"},
 };
 
 } // namespace hueloom::test

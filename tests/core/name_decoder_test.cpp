@@ -1,6 +1,7 @@
 #include "core/name_decoder.h"
 
 #include "core/markup.h"
+#include "core/name_encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,15 @@ TEST(DecodeEncodedName, ReadsColourCodesAndCharactersAsTheGameDoes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(toMarkup(decodeEncodedName(c.encoded)), c.markup) << testing::PrintToString(c.encoded);
+}
+
+// Edit Current Name puts the decoded name in the entry box, so saving it
+// again must write the bytes it was read from. (E9 and FF, which no name
+// the encoder writes holds, read as é and ÿ, whose table bytes are 82, 98.)
+TEST(DecodeEncodedName, EncodesBackToTheSameBytes)
+{
+    for (const std::string encoded : {"\x03" "B\x01ob", "Zo\x89 \xE3\xFD", "\xB0\xA9\x80\xF8\xAE\x82\x98\x83\xE1"})
+        EXPECT_EQ(NameEncoder(RichText{decodeEncodedName(encoded)}).bytes, encoded) << testing::PrintToString(encoded);
 }
 
 } // namespace

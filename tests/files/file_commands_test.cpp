@@ -27,16 +27,22 @@ TEST_F(FileCommands, SetWritesWhatTheWindowWouldAndShowReadsItBack)
     struct Case {
         const char* typed;
         const char* written;  // the name line
-        const char* printed;
-        const char* cut;      // named on stderr, if any
+        const char* printed;  // read back from the bytes written
+        const char* err;
     };
     const Case cases[] = {
-        {"{red}B{yellow}ob", "name=\x03" "B\x01ob", "{red}B{yellow}ob", nullptr},
-        {"Zoë ¶", "name=Zo\x89 \xE3", "{yellow}Zoë ¶", nullptr},
-        {"{white}ABCDEFGHIJKLMN", "name=\x04" "ABCDEFGHIJ", "{white}ABCDEFGHIJ", "{white}KLMN"},
-        {"ABCDEFGHIJ{red}K", "name=ABCDEFGHIJ", "{yellow}ABCDEFGHIJ", "{red}K"},
-        {"名", "name=?", "{yellow}?", nullptr},
-        {"", "name=", "", nullptr},
+        {"{red}B{yellow}ob", "name=\x03" "B\x01ob", "{red}B{yellow}ob", ""},
+        {"Zoë ¶", "name=Zo\x89 \xE3", "{yellow}Zoë ¶", "hueloom-cli: warning: ¶ shows as π in the game\n"},
+        // Each limit names what it cut.
+        {"{white}ABCDEFGHIJKLMN", "name=\x04" "ABCDEFGHIJ", "{white}ABCDEFGHIJ",
+         "hueloom-cli: the length budget of 11 places (a change of colour takes one) left out {white}K\n"
+         "hueloom-cli: the limit of 11 characters left out {white}LMN\n"},
+        {"ABCDEFGHIJ{red}K", "name=ABCDEFGHIJ", "{yellow}ABCDEFGHIJ",
+         "hueloom-cli: the length budget of 11 places (a change of colour takes one) left out {red}K\n"},
+        {"ABCDEFGHIJKL", "name=ABCDEFGHIJK", "{yellow}ABCDEFGHIJK",
+         "hueloom-cli: the limit of 11 characters left out {yellow}L\n"},
+        {"名", "name=?", "{yellow}?", "hueloom-cli: warning: 名 can't be written: the game shows ?\n"},
+        {"", "name=", "", ""},
     };
     for (const Case& c : cases) {
         const std::string path = pathOf("game.cfg");
@@ -46,10 +52,7 @@ TEST_F(FileCommands, SetWritesWhatTheWindowWouldAndShowReadsItBack)
         EXPECT_EQ(set.out, std::string(c.printed) + "\n") << c.typed;
         EXPECT_EQ(readBytes(QString::fromStdString(path)), "[a]\r\n" + std::string(c.written) + "\r\nz=\x96\r\n")
             << c.typed;
-        if (c.cut)
-            EXPECT_NE(set.err.find(c.cut), std::string::npos) << c.typed << set.err;
-        else
-            EXPECT_EQ(set.err, "") << c.typed;
+        EXPECT_EQ(set.err, c.err) << c.typed;
         EXPECT_EQ(test::runCli({"show", path}).out, set.out) << c.typed;
     }
     EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{});
@@ -103,6 +106,59 @@ TEST_F(FileCommands, ShowColoursTheNameInATerminal)
     writeBytes(QString::fromStdString(path), "name=\x03" "B\x01o\x1b");
     EXPECT_EQ(test::runCli({"show", path}, true).out,
               "\x1b[38;2;255;0;0mB\x1b[38;2;255;255;0mo\xEF\xBF\xBD\x1b[0m\n");
+}
+
+TEST_F(FileCommands, ShowAndSetColourAsAskedAndKeepBlackAndWhiteReadable)
+{
+    const std::string path = pathOf("game.cfg");
+    const std::string coloured = "\x1b[38;2;0;0;0;48;2;255;255;255mB\x1b[49m\x1b[38;2;255;0;0mo"
+                                 "\x1b[38;2;255;255;255;48;2;0;0;0mb\x1b[0m\n";
+    struct Case {
+        std::vector<std::string> args;
+        bool terminal;
+        bool noColor;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"show", path}, true, false, coloured},
+        {{"show", path}, false, false, "{black}B{red}o{white}b\n"},
+        {{"show", path}, true, true, "{black}B{red}o{white}b\n"},
+        {{"show", "--color=auto", path}, true, true, "{black}B{red}o{white}b\n"},
+        {{"show", "--color=always", path}, false, true, coloured},
+        {{"show", "--color", "never", path}, true, false, "{black}B{red}o{white}b\n"},
+        {{"set", "--color=always", path, "{black}B{red}o{white}b"}, false, false, coloured},
+        {{"set", path, "{black}B{red}o{white}b"}, true, true, "{black}B{red}o{white}b\n"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(QString::fromStdString(path), "name=\x06" "B\x03o\x04" "b");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCli(c.args, out, err, c.terminal, c.noColor), 0) << err.str();
+        EXPECT_EQ(out.str(), c.out) << c.args[1] << " terminal " << c.terminal << " NO_COLOR " << c.noColor;
+    }
+}
+
+TEST_F(FileCommands, ShowSaysWhenTheNameIsEmpty)
+{
+    const std::string path = pathOf("game.cfg");
+    writeBytes(QString::fromStdString(path), "name=\r\nx=1\r\n");
+    const CliRun r = test::runCli({"show", path});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "\n");
+    EXPECT_EQ(r.err, "hueloom-cli: the name in " + path + " is empty\n");
+}
+
+TEST_F(FileCommands, StrictSetWritesNothing)
+{
+    const std::string path = pathOf("game.cfg");
+    writeBytes(QString::fromStdString(path), "name=old\r\n");
+    const CliRun r = test::runCli({"set", "--strict", path, "Bob©"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "hueloom-cli: warning: © shows as ⌐ in the game\n"
+                     "hueloom-cli: nothing written: --strict refuses letters the game shows differently\n");
+    EXPECT_EQ(readBytes(QString::fromStdString(path)), "name=old\r\n");
+    EXPECT_EQ(test::entriesOf(dir.path()), QStringList{"game.cfg"});
 }
 
 } // namespace

@@ -37,8 +37,11 @@ cases=(
   "s|set show"
   "--|--help --version"
   "encode --r|--raw"
-  "encode -|--end-colour --help --raw"
-  "preview -|--end-colour --help"
+  "encode -|--end-colour --help --raw --strict"
+  "preview -|--end-colour --help --strict"
+  "set -|--color --help --strict"
+  "show --color ''|always auto never"
+  "show --color never ''|game.cfg notes.txt saves"
   "preview --end-colour ''|auto black gray grey red white yellow"
   "encode --end-colour gr|gray grey"
   "encode --raw --end-colour red ''|"
@@ -63,5 +66,9 @@ help_commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | grep -oE '^  [a-z]
 [ "$commands" = "$help_commands" ] || fail "completion offers commands '$commands', --help names '$help_commands'"
 for colour in $(offers preview --end-colour ''); do
   "$cli" preview --end-colour "$colour" A >/dev/null || fail "hueloom-cli refuses --end-colour $colour"
+done
+printf 'name=A\r\n' >game.cfg
+for when in $(offers show --color ''); do
+  "$cli" show --color "$when" game.cfg >/dev/null || fail "hueloom-cli refuses --color $when"
 done
 exit "$failed"

@@ -19,6 +19,8 @@ private slots:
     void arrowKeysPickEachItem();
     void addCharacter_data();
     void addCharacter();
+    void blankRowsAddAndRemoveNothing_data();
+    void blankRowsAddAndRemoveNothing();
     void addCharacterIntoEmptiedEntryBox();
     void addedCharacterTakesTheColourTypingWould();
 };
@@ -107,8 +109,6 @@ void CharacterPickerTest::addCharacter_data()
     QTest::newRow("10 characters reach 11") << "ABCDEFGHIJ" << 0 << 1 << QStringLiteral("ABCDEFGHIJÇ");
     QTest::newRow("11 characters: the 11th is replaced") << "ABCDEFGHIJ" << 0 << 2 << QStringLiteral("ABCDEFGHIJÇ");
     QTest::newRow("ß into a full name") << "ABCDEFGHIJK" << 39 << 1 << QStringLiteral("ABCDEFGHIJß");
-    QTest::newRow("nothing chosen, short name") << "ABCDEFGHIJ" << -1 << 1 << "ABCDEFGHIJ";
-    QTest::newRow("nothing chosen, full name") << "ABCDEFGHIJK" << -1 << 1 << "ABCDEFGHIJ";
 }
 
 void CharacterPickerTest::addCharacter()
@@ -130,6 +130,41 @@ void CharacterPickerTest::addCharacter()
     QCOMPARE(window.entry->selectionStart(), int(expectedName.size()));
     QCOMPARE(window.entry->selectionLength(), 0);
     QCOMPARE(window.preview->text(), expectedName);
+}
+
+// Nothing picked, or a blank row at the end of the list: Add Character
+// changes nothing, not even the 11th character of a full name.
+void CharacterPickerTest::blankRowsAddAndRemoveNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("row");  // -1: nothing chosen
+
+    QTest::newRow("nothing chosen, short name") << "ABCDEFGHIJ" << -1;
+    QTest::newRow("nothing chosen, full name") << "ABCDEFGHIJK" << -1;
+    QTest::newRow("first blank row, full name") << "ABCDEFGHIJK" << 40;
+    QTest::newRow("last blank row, full name") << "ABCDEFGHIJK" << 43;
+    QTest::newRow("blank row, short name") << "Bob" << 41;
+}
+
+void CharacterPickerTest::blankRowsAddAndRemoveNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(int, row);
+
+    Window window;
+    QTest::keyClicks(window.entry, name);
+    if (row >= 0) {
+        window.chooseItem(0);  // a character picked first, which the blank row clears
+        window.chooseItem(row);
+    }
+    selectWithKeys(window.entry, 1, 2);
+    QTest::mouseClick(window.button("Add Character"), Qt::LeftButton);
+    QTest::keyClick(window.characterList, Qt::Key_Return);
+
+    QCOMPARE(window.entry->text(), name);
+    QCOMPARE(window.preview->text(), name);
+    QCOMPARE(window.entry->selectionStart(), 1);
+    QCOMPARE(window.entry->selectionLength(), 2);
 }
 
 void CharacterPickerTest::addCharacterIntoEmptiedEntryBox()

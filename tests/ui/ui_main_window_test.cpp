@@ -76,7 +76,7 @@ void MainWindowTest::menusAtStart()
                                      + key(QKeySequence::Save) + " (disabled), Save &As Ctrl+Shift+S"
                                      + ", E&xit" + key(QKeySequence::Quit),
                                  "&Edit: &Undo" + key(QKeySequence::Undo) + " (disabled), &Redo"
-                                     + key(QKeySequence::Redo) + " (disabled), &Copy Name Ctrl+Shift+C",
+                                     + key(QKeySequence::Redo) + " (disabled), &Copy Name Ctrl+Shift+C, Use the Game's &Letters (disabled)",
                                  "&Preferences: &Change Ini Directory",
                                  "&Help: Help &Contents" + key(QKeySequence::HelpContents)}));
     QCOMPARE(QKeySequence(QKeySequence::HelpContents).toString(), QStringLiteral("F1"));

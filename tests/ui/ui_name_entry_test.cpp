@@ -14,8 +14,8 @@ class NameEntryTest : public QObject
 private slots:
     void changeKeepsNameAndCaret_data();
     void changeKeepsNameAndCaret();
-    void thirdPastedLineWaitsForNextKey();
-    void thirdPastedLineJoinsOnFocus();
+    void pastedLinesJoinAtOnce_data();
+    void pastedLinesJoinAtOnce();
     void typingLeavesTheClipboardAlone();
     void copyNameCopiesThePreviewWithItsColours();
     void charactersOutsideTheCodePageShowAsTyped();
@@ -76,34 +76,37 @@ void NameEntryTest::changeKeepsNameAndCaret()
     QTEST(markup(window.preview->richText()), "expectedPreview");
 }
 
-void NameEntryTest::thirdPastedLineWaitsForNextKey()
+// However many lines a paste brings, the name never shows split, whether
+// the entry box has the focus or not.
+void NameEntryTest::pastedLinesJoinAtOnce_data()
 {
-    Window window;
-    QTest::keyClicks(window.entry, "Bob");
-    pasteInto(window.entry, "12\n34\n56");
-    QCOMPARE(window.entry->text(), "Bob1234\n56");
-    QCOMPARE(markup(window.preview->richText()), "{yellow}Bob1234");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<int>("expectedCaret");
 
-    // Any key joins before it acts, even one that changes nothing itself.
-    QTest::keyClick(window.entry, Qt::Key_Left);
-    QCOMPARE(window.entry->text(), "Bob123456");
-    QCOMPARE(window.entry->selectionStart(), 8);
-    QCOMPARE(markup(window.preview->richText()), "{yellow}Bob123456");
+    QTest::newRow("three lines") << true << "12\n34\n56" << "Bob123456" << 9;
+    QTest::newRow("three lines, focus elsewhere") << false << "ab\ncd\nef" << "Bobabcdef" << 9;
+    QTest::newRow("empty lines between") << true << "1\n\n\n2\n" << "Bob12" << 5;
+    QTest::newRow("up to the limit") << true << "12\n34\n5678" << "Bob12345678" << 11;
 }
 
-void NameEntryTest::thirdPastedLineJoinsOnFocus()
+void NameEntryTest::pastedLinesJoinAtOnce()
 {
+    QFETCH(bool, focused);
+    QFETCH(QString, pasted);
+
     Window window;
     QApplication::setActiveWindow(&window.form);
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    window.preview->setFocus();
-    pasteInto(window.entry, "ab\ncd\nef");
-    QCOMPARE(window.entry->text(), "abcd\nef");
+    QTest::keyClicks(window.entry, "Bob");
+    if (!focused)
+        window.preview->setFocus();
+    pasteInto(window.entry, pasted);
 
-    window.entry->setFocus();
-    QCOMPARE(window.entry->text(), "abcdef");
-    QCOMPARE(window.entry->selectionStart(), 6);
-    QCOMPARE(markup(window.preview->richText()), "{yellow}abcdef");
+    QTEST(window.entry->text(), "expectedName");
+    QTEST(window.entry->selectionStart(), "expectedCaret");
+    QCOMPARE(window.preview->text(), window.entry->text());
 }
 
 // Typing, colouring, adding and deleting leave whatever the user copied on

@@ -137,8 +137,8 @@ void UndoTest::aNewChangeDropsWhatCouldBeRedone()
     QCOMPARE(markup(window.preview->richText()), "{yellow}A");
 }
 
-// A third pasted line waits for the next key, even Ctrl: joining it belongs
-// to the paste, so Undo is never stuck between the waiting and the joined line.
+// Pasted lines join at once: the paste and its join are one step, so Undo is
+// never stuck between a split and a joined name.
 void UndoTest::aLineJoinedLaterBelongsToItsPaste()
 {
     Window window;
@@ -146,7 +146,7 @@ void UndoTest::aLineJoinedLaterBelongsToItsPaste()
     window.entry->setFocus();
     QTest::keyClicks(window.entry, "Bob");
     pasteInto(window.entry, "12\n34\n56");
-    QCOMPARE(window.entry->text(), "Bob1234\n56");
+    QCOMPARE(window.entry->text(), "Bob123456");
 
     press(QKeySequence::Undo);
     QCOMPARE(window.entry->text(), "Bob");
