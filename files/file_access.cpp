@@ -153,7 +153,10 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         result.readFailed = !known && reread;
         return false;
     };
-    const auto readAgain = [&](os::InputFile& file, std::string_view appended = {}) {
+    // Bytes another program appended to a version this save replaced, which
+    // the file at the path lacks until a save that holds them succeeds.
+    std::string stranded;
+    const auto readAgain = [&](os::InputFile& file, std::string_view appended, bool replaced) {
         std::string reason;
         std::optional<FileContent> bytes = readWholeFile(file, reason);
         if (!bytes) {
@@ -161,6 +164,9 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
             result.readFailed = true;
             return false;
         }
+        if (replaced)
+            stranded.assign(bytes->bytes.begin() + std::ptrdiff_t(std::min<std::size_t>(known->size, bytes->bytes.size())),
+                            bytes->bytes.end());
         if (known)
             ++result.otherVersions;
         known = bytes->identity;
@@ -171,7 +177,8 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
     if (!hold())
         return result;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (reread && held.isOpen() && (!known || !sameVersion(held.identity(), *known)) && !readAgain(held))
+        if (reread && held.isOpen() && (!known || !sameVersion(held.identity(), *known)) &&
+            !readAgain(held, stranded, false))
             return result;
         os::ReplacementFile replacement;
         if (result.status = replacement.open(path); !result.status.ok())
@@ -208,7 +215,7 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
                 "place, so not all its writes could be kept; the file holds its last ones");
             return result;
         }
-        if (!readAgain(held, *addedToNew))
+        if (!readAgain(held, *addedToNew, true))
             return result;
         known = next.identity();
         held = std::move(next);
