@@ -26,11 +26,26 @@ bool isSamePath(const QString& a, const QString& b)
     return QDir::cleanPath(a).compare(QDir::cleanPath(b), kCase) == 0;
 }
 
-} // namespace
-
-QStringList readRecentFiles()
+std::optional<std::string> withRecentFiles(const std::string& text, const QStringList& files, QString& error)
 {
-    const std::string text = readPreferencesText();
+    std::string edited = text;
+    for (int i = 0; i < kRecentFilesKept; ++i) {
+        if (i >= files.size()) {
+            edited = withoutIniKey(edited, kSection, keyFor(i));
+            continue;
+        }
+        const std::optional<std::string> next = withIniValue(edited, kSection, keyFor(i), files[i].toStdString());
+        if (!next) {
+            error = QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored");
+            return std::nullopt;
+        }
+        edited = *next;
+    }
+    return edited;
+}
+
+QStringList recentFilesIn(const std::string& text)
+{
     QStringList files;
     for (int i = 0; i < kRecentFilesKept; ++i) {
         const std::optional<std::string> file = iniValue(text, kSection, keyFor(i));
@@ -38,6 +53,13 @@ QStringList readRecentFiles()
             files << QString::fromStdString(*file);
     }
     return files;
+}
+
+} // namespace
+
+QStringList readRecentFiles()
+{
+    return recentFilesIn(readPreferencesText());
 }
 
 QStringList withRecentFile(const QStringList& files, const QString& path)
@@ -52,21 +74,16 @@ QStringList withRecentFile(const QStringList& files, const QString& path)
 
 std::optional<QString> writeRecentFiles(const QStringList& files)
 {
-    return editPreferences([&files](const std::string& text, QString& error) -> std::optional<std::string> {
-        std::string edited = text;
-        for (int i = 0; i < kRecentFilesKept; ++i) {
-            if (i >= files.size()) {
-                edited = withoutIniKey(edited, kSection, keyFor(i));
-                continue;
-            }
-            const std::optional<std::string> next = withIniValue(edited, kSection, keyFor(i), files[i].toStdString());
-            if (!next) {
-                error = QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored");
-                return std::nullopt;
-            }
-            edited = *next;
-        }
-        return edited;
+    return editPreferences(
+        [&files](const std::string& text, QString& error) { return withRecentFiles(text, files, error); });
+}
+
+std::optional<QString> rememberRecentFile(const QString& path)
+{
+    // The list is taken from the file as it stands under its lock, so that
+    // another copy's latest list is the one extended.
+    return editPreferences([&path](const std::string& text, QString& error) {
+        return withRecentFiles(text, withRecentFile(recentFilesIn(text), path), error);
     });
 }
 

@@ -21,4 +21,8 @@ QStringList withRecentFile(const QStringList& files, const QString& path);
 // Hueloom.INI" with the reason, and the file stays as it was.
 std::optional<QString> writeRecentFiles(const QStringList& files);
 
+// Puts `path` in front of the list the file holds, read and written under
+// the file's lock; fails as writeRecentFiles does.
+std::optional<QString> rememberRecentFile(const QString& path);
+
 } // namespace hueloom

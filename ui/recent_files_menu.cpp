@@ -39,10 +39,12 @@ void TForm1::RecentFiles1Show()
 
 void TForm1::rememberRecentFile(const QString& path)
 {
+    // Most opens change nothing: then the file is not written.
     const QStringList files = hueloom::readRecentFiles();
-    const QStringList recent = hueloom::withRecentFile(files, path);
-    if (recent != files)
-        storeRecentFiles(recent);
+    if (hueloom::withRecentFile(files, path) == files)
+        return;
+    if (const std::optional<QString> error = hueloom::rememberRecentFile(path))
+        statusBar()->showMessage(*error, 8000);
 }
 
 // The list is a convenience: a failure to keep it is told in passing, not
