@@ -120,9 +120,9 @@ NameStatusBar::NameStatusBar(QWidget* parent)
     setAccessibleDescription(tr("The game's length budget, and the name in the loaded settings file"));
     budget->setObjectName(QStringLiteral("Budget"));
     budget->setAccessibleDescription(tr("How much of the game's name limit the preview takes"));
-    // Cut rather than push the file and the size grip out of the window.
-    budget->setMinimumWidth(1);
-    budget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Whole words: the letters' note beside it takes what is left, and the
+    // file's name gives way (fitCurrentName), so the grip stays in the window.
+    budget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     currentName->setObjectName(QStringLiteral("CurrentName"));
     currentName->setTextFormat(Qt::RichText);
     letters->setObjectName(QStringLiteral("Letters"));
@@ -136,8 +136,6 @@ NameStatusBar::NameStatusBar(QWidget* parent)
 void NameStatusBar::showBudget(const hueloom::PreviewScanResult& scan, int nameLength)
 {
     budget->setText(budgetWords(scan, nameLength));
-    // Whole words before the letters' note, which takes what is left.
-    budget->setMinimumWidth(budget->fontMetrics().horizontalAdvance(budget->text()));
     fitCurrentName();
 }
 
