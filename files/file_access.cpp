@@ -99,39 +99,6 @@ bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdent
            now->modified == then.modified;
 }
 
-// What `file` holds past the content we wrote into it, when it still
-// begins with that content; none when another program changed what we wrote.
-std::optional<std::string> bytesAfter(os::InputFile& file, const ContentWriter& content)
-{
-    if (!file.rewind().ok())
-        return std::nullopt;
-    std::vector<char> block;
-    os::Status status;
-    const auto readExactly = [&](std::size_t count) {
-        block.resize(count);
-        for (std::size_t filled = 0; filled < count;) {
-            const std::optional<std::size_t> got = file.read(block.data() + filled, count - filled, status);
-            if (!got || *got == 0)
-                return false;
-            filled += *got;
-        }
-        return true;
-    };
-    const bool same = content([&](std::string_view piece) {
-        return readExactly(piece.size()) && std::equal(piece.begin(), piece.end(), block.begin());
-    });
-    if (!same)
-        return std::nullopt;
-    std::string rest;
-    block.resize(1 << 16);
-    while (const std::optional<std::size_t> got = file.read(block.data(), block.size(), status)) {
-        if (*got == 0)
-            return rest;
-        rest.append(block.data(), *got);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, bool mayCreate,
@@ -156,7 +123,7 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
     // Bytes another program appended to a version this save replaced, which
     // the file at the path lacks until a save that holds them succeeds.
     std::string stranded;
-    const auto readAgain = [&](os::InputFile& file, std::string_view appended, bool replaced) {
+    const auto readAgain = [&](os::InputFile& file) {
         std::string reason;
         std::optional<FileContent> bytes = readWholeFile(file, reason);
         if (!bytes) {
@@ -164,21 +131,20 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
             result.readFailed = true;
             return false;
         }
-        if (replaced)
-            stranded.assign(bytes->bytes.begin() + std::ptrdiff_t(std::min<std::size_t>(known->size, bytes->bytes.size())),
-                            bytes->bytes.end());
         if (known)
             ++result.otherVersions;
         known = bytes->identity;
-        bytes->bytes.insert(bytes->bytes.end(), appended.begin(), appended.end());
+        bytes->bytes.insert(bytes->bytes.end(), stranded.begin(), stranded.end());
         reread(std::move(*bytes));
         return true;
     };
     if (!hold())
         return result;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    // Bytes read from a replaced version are owed to the file: the tries go
+    // on for them a while longer.
+    for (int attempt = 0; attempt < kAttempts || (!stranded.empty() && attempt < kAttempts * 4); ++attempt) {
         if (reread && held.isOpen() && (!known || !sameVersion(held.identity(), *known)) &&
-            !readAgain(held, stranded, false))
+            !readAgain(held))
             return result;
         os::ReplacementFile replacement;
         if (result.status = replacement.open(path); !result.status.ok())
@@ -201,26 +167,39 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         if (!result.status.ok() || !reread || !held.isOpen())
             return result;
         os::InputFile next = replacement.takeNewVersion();
-        if (!next.isOpen() || sameVersion(held.identityNow(), held.identity()))
+        if (!next.isOpen())
             return result;
-        // Written into the replaced file after it was read: those bytes live
-        // only there now, so they are read and the save is made again. What
-        // the program went on to add to the new version comes after them.
-        std::optional<std::string> addedToNew = std::string();
-        if (!sameVersion(next.identityNow(), next.identity()))
-            addedToNew = bytesAfter(next, content);
-        if (!addedToNew) {
+        stranded.clear();
+        // A program that opened the file just before the rename writes into
+        // the replaced version; once it has closed it, nothing more can.
+        if (held.awaitWritersGone() == os::Writers::StillOpen) {
             result.status = os::Status::failed(
-                "another program wrote to it during the save, both before and after the new version took its "
-                "place, so not all its writes could be kept; the file holds its last ones");
+                "the new version is in place, but another program still has the old one open for writing, "
+                "and what it writes there now is lost");
             return result;
         }
-        if (!readAgain(held, *addedToNew, true))
+        if (sameVersion(held.identityNow(), held.identity()))
             return result;
-        known = next.identity();
+        // Written into the replaced version after it was read: those bytes
+        // live only there now. They are owed to the file, and follow what the
+        // new version holds by now in the save made again.
+        std::string reason;
+        const std::optional<FileContent> replaced = readWholeFile(held, reason);
+        if (!replaced) {
+            result.status = os::Status::failed(reason);
+            return result;
+        }
+        const GameBuffer::Bytes& late = replaced->bytes;
+        stranded.assign(late.begin() + std::ptrdiff_t(std::min<std::size_t>(known->size, late.size())), late.end());
         held = std::move(next);
+        if (!readAgain(held))
+            return result;
     }
-    result.status = {os::Status::Changed, "another program kept changing it while it was saved"};
+    result.status = {os::Status::Changed,
+                     stranded.empty() ? "another program kept changing it while it was saved"
+                                      : "another program kept changing it while it was saved, and " +
+                                            std::to_string(stranded.size()) +
+                                            " bytes it wrote into a version the save replaced are lost"};
     return result;
 }
 

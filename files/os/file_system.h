@@ -51,6 +51,13 @@ enum class CutSave {
     Undone,    // the new version was not whole: the file holds the old one again
 };
 
+// Whether other programs still have a file open for writing.
+enum class Writers {
+    Gone,        // none has it open for writing now
+    StillOpen,   // one kept it open for writing as long as we waited
+    CannotTell,  // the system does not say (no leases on that file system, or another owner's file)
+};
+
 // A regular file held for one load or one save: opened, then locked against
 // every other save of it, by this program or another, until it is closed.
 // Opening never blocks on a FIFO and never follows a link by text; it waits
@@ -72,6 +79,10 @@ public:
     const FileIdentity& identity() const;
     std::optional<FileIdentity> identityNow() const;
     CutSave cutSave() const;
+    // Waits a few seconds at most for every program that has the file open
+    // for writing to close it. Once no name leads to the file, none can open
+    // it again, so what it holds after Gone is all it will ever hold.
+    Writers awaitWritersGone();
     // Reads from the start again.
     Status rewind();
     // Bytes read into `into`, 0 at the end; nullopt and `status` on failure.

@@ -193,11 +193,33 @@ append_at_rename "in place"
 reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; }
 append_at_rename "renamed"
 
-# A live appender while set runs again and again: no line is written twice,
-# and a save that fails says another program kept changing the file. A line
-# the appender opened the file for before a rename and wrote only after the
-# save's last look can still be lost (the README says so), so the count is
-# printed, not required.
+# A program that opened the file before the rename and writes only after it:
+# its line goes into the replaced version, and is kept once it closes it.
+reset
+strace -f -qq -o /dev/null -e trace=renameat,renameat2,rename \
+  -e inject=renameat,renameat2,rename:delay_enter=2000000 "$cli" set "$file" Bob > /dev/null 2> "$work/err" & s=$!
+sleep 1
+( exec 3>> "$file"; sleep 2; printf 'late=1\n' >&3 ) &
+wait "$s" || fail "set with a writer that held the old version failed: $(cat "$work/err")"
+wait
+tr -d '\r' < "$file" | grep -qx 'late=1' || fail "a line written into the replaced version was lost"
+tr -d '\r' < "$file" | grep -qx 'name=Bob' || fail "the name was lost to a late writer"
+
+# A program that keeps the file open for writing: replacing the file would
+# send its later writes nowhere, so the save waits, then gives up.
+reset
+( exec 3>> "$file"; sleep 8 ) & holder=$!
+sleep 0.5
+code=0
+"$cli" set "$file" Bob > /dev/null 2> "$work/err" || code=$?
+[ "$code" -eq 1 ] && grep -q 'open for writing' "$work/err" ||
+  fail "set beside a program holding the file open for writing: exit $code: $(cat "$work/err")"
+cmp -s "$file" "$old" || fail "set beside a program holding the file open for writing changed it"
+kill "$holder" 2> /dev/null || true
+wait "$holder" 2> /dev/null || true
+
+# A live appender while set runs again and again: every line is kept once,
+# and a save that fails says another program kept changing the file.
 reset
 ( for i in $(seq 20000); do printf 'line=%d\n' "$i" >> "$file"; done ) & appender=$!
 ok=0
@@ -211,7 +233,8 @@ wait "$appender"
 lines=$(tr -d '\r' < "$file" | grep -c '^line=' || true)
 unique=$(tr -d '\r' < "$file" | grep '^line=' | sort -u | wc -l)
 [ "$unique" -eq "$lines" ] || fail "beside an appender, a line was written twice"
-echo "beside an appender: $ok of 5 saves succeeded; $lines of 20000 lines kept"
+[ "$lines" -eq 20000 ] || fail "beside an appender, $((20000 - lines)) lines were lost"
+echo "beside an appender: $ok of 5 saves succeeded"
 
 # A failed write of the output is a failure, said so.
 reset

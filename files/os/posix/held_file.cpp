@@ -1,5 +1,6 @@
 #include "files/os/file_system.h"
 #include "files/os/posix/beside_target.h"
+#include "files/os/posix/open_writers.h"
 #include "files/os/posix/posix_support.h"
 
 #include <fcntl.h>
@@ -110,6 +111,11 @@ std::optional<FileIdentity> InputFile::identityNow() const
 CutSave InputFile::cutSave() const
 {
     return impl_->cutSave;
+}
+
+Writers InputFile::awaitWritersGone()
+{
+    return posix::awaitWritersGone(impl_->file.get());
 }
 
 Status InputFile::rewind()

@@ -1,6 +1,7 @@
 #include "files/os/file_system.h"
 #include "files/os/posix/beside_target.h"
 #include "files/os/posix/file_metadata.h"
+#include "files/os/posix/open_writers.h"
 #include "files/os/posix/posix_support.h"
 
 #include <fcntl.h>
@@ -43,6 +44,7 @@ struct ReplacementFile::Impl {
     posix::KeptMetadata kept;  // of the existing target
 
     posix::Descriptor next;  // the new version, or its copy for an in-place write
+    posix::Descriptor nextLock;  // the same file, read-only: it holds the lock
     std::string nextName;    // empty while the new version has no name
     bool unnamed = false;
     bool inPlace = false;
@@ -52,7 +54,9 @@ struct ReplacementFile::Impl {
     std::optional<FileIdentity> expected;  // the version the new content came from
 
     Status createNext(bool mayBeUnnamed);
+    Status lockNext(const char* path, int at);
     Status keepMetadata();
+    Status awaitWritersGone();
     Status replaceTarget();
     Status writeInPlace();
     void discardNext();
@@ -60,7 +64,9 @@ struct ReplacementFile::Impl {
 
 // Locked at once and held until the process ends or the save does: its lock
 // tells a later open that a live save owns it, and a renamed new version
-// stays locked against other saves while this one finishes.
+// stays locked against other saves while this one finishes. The lock sits on
+// a read-only handle, which the save goes on holding after the rename: one
+// that can write would hide other programs' writers from the kernel's count.
 Status ReplacementFile::Impl::createNext(bool mayBeUnnamed)
 {
     if (mayBeUnnamed && ::access("/proc/self/fd", X_OK) == 0) {
@@ -68,7 +74,7 @@ Status ReplacementFile::Impl::createNext(bool mayBeUnnamed)
         next = posix::Descriptor(::openat(folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
         unnamed = next.valid();
         if (unnamed)
-            return ::flock(next.get(), LOCK_EX) == 0 ? Status{} : posix::failure(errno);
+            return lockNext(("/proc/self/fd/" + std::to_string(next.get())).c_str(), AT_FDCWD);
     }
     for (int attempt = 0; attempt < 100 && !next.valid(); ++attempt) {
         nextName = posix::newStem(name) + std::string(kPartialSuffix);
@@ -82,7 +88,15 @@ Status ReplacementFile::Impl::createNext(bool mayBeUnnamed)
     }
     if (!next.valid())
         return posix::failure(EEXIST);
-    return ::flock(next.get(), LOCK_EX) == 0 ? Status{} : posix::failure(errno);
+    return lockNext(nextName.c_str(), folder.get());
+}
+
+Status ReplacementFile::Impl::lockNext(const char* path, int at)
+{
+    nextLock = posix::Descriptor(::openat(at, path, O_RDONLY | O_CLOEXEC));
+    if (!nextLock.valid())
+        return posix::failure(errno);
+    return ::flock(nextLock.get(), LOCK_EX) == 0 ? Status{} : posix::failure(errno);
 }
 
 // The new version takes the target's owner, group, attributes, flags and
@@ -132,7 +146,21 @@ void ReplacementFile::Impl::discardNext()
         ::unlinkat(folder.get(), nextName.c_str(), 0);
     nextName.clear();
     next = posix::Descriptor();
+    nextLock = posix::Descriptor();
     unnamed = false;
+}
+
+// What a program writes into the old version after the rename is lost to
+// the file: one that has it open for writing is waited for first.
+Status ReplacementFile::Impl::awaitWritersGone()
+{
+    const posix::Descriptor old(
+        ::openat(folder.get(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (!old.valid())
+        return errno == ENOENT ? Status{} : posix::failure(errno);  // gone: the identity check says so
+    if (posix::awaitWritersGone(old.get()) == Writers::StillOpen)
+        return Status::failed("another program keeps it open for writing");
+    return {};
 }
 
 Status ReplacementFile::Impl::replaceTarget()
@@ -275,6 +303,10 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
     if (::fsync(d.next.get()) != 0)
         return posix::failure(errno);
     if (expected) {
+        if (!d.inPlace) {
+            if (Status alone = d.awaitWritersGone(); !alone.ok())
+                return alone;
+        }
         struct stat now {};
         const bool exists = ::fstatat(d.folder.get(), d.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
         if (!exists && errno != ENOENT)
@@ -291,9 +323,10 @@ InputFile ReplacementFile::takeNewVersion()
     Impl& d = *impl_;
     InputFile held;
     struct stat status {};
-    if (!d.committed || d.inPlace || !d.next.valid() || ::fstat(d.next.get(), &status) != 0)
+    if (!d.committed || d.inPlace || !d.nextLock.valid() || ::fstat(d.nextLock.get(), &status) != 0)
         return held;
-    held.impl_->file = std::move(d.next);
+    d.next = posix::Descriptor();
+    held.impl_->file = std::move(d.nextLock);
     held.impl_->identity = posix::identityFrom(status);
     return held;
 }

@@ -17,6 +17,8 @@ constexpr DWORD kLockOffsetHigh = 0xfffffff0;
 // than this belongs to something stuck.
 constexpr int kLockWaitMilliseconds = 30000;
 constexpr int kLockPollMilliseconds = 5;
+// A program that appends closes the file within milliseconds.
+constexpr int kWriterWaitMilliseconds = 5000;
 
 Status lockExclusive(HANDLE file)
 {
@@ -108,6 +110,22 @@ std::optional<FileIdentity> InputFile::identityNow() const
 CutSave InputFile::cutSave() const
 {
     return impl_->cutSave;
+}
+
+// A handle that shares reading only can be had while no handle writes.
+Writers InputFile::awaitWritersGone()
+{
+    for (int waited = 0;; waited += kLockPollMilliseconds) {
+        const win32::FileHandle probe(
+            ReOpenFile(impl_->file.get(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, 0));
+        if (probe.valid())
+            return Writers::Gone;
+        if (GetLastError() != ERROR_SHARING_VIOLATION)
+            return Writers::CannotTell;
+        if (waited >= kWriterWaitMilliseconds)
+            return Writers::StillOpen;
+        Sleep(kLockPollMilliseconds);
+    }
 }
 
 Status InputFile::rewind()
