@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/identity.h"
+#include "app/lean_style.h"
 #include "ui/guarded_application.h"
 #include "ui/unit1.h"
 
@@ -16,6 +17,7 @@ try {
         return *answered;
 
     GuardedApplication app(argc, argv);
+    QApplication::setStyle(new LeanStyle);
     const QIcon icon = applicationIcon();
     QApplication::setWindowIcon(icon);
 
