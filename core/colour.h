@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -36,6 +37,18 @@ inline constexpr std::array<GameColour, 5> kGameColours{{
     {"red", "clRed", colourFromRgb(255, 0, 0), 0x03, 4, 3},
     {"white", "clWhite", colourFromRgb(255, 255, 255), 0x04, 6, 5},
 }};
+
+// Each colour has its own code byte, button and key.
+inline constexpr bool gameColoursDistinct()
+{
+    for (std::size_t i = 0; i < kGameColours.size(); ++i)
+        for (std::size_t j = i + 1; j < kGameColours.size(); ++j)
+            if (kGameColours[i].code == kGameColours[j].code || kGameColours[i].button == kGameColours[j].button
+                || kGameColours[i].key == kGameColours[j].key || kGameColours[i].value == kGameColours[j].value)
+                return false;
+    return true;
+}
+static_assert(gameColoursDistinct(), "two game colours share a code, a button, a key or a value");
 
 inline constexpr Colour gameColourNamed(std::string_view name)
 {
