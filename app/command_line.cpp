@@ -1,51 +1,62 @@
 #include "app/command_line.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
-#include <string_view>
 
-std::optional<int> answerHelpOrVersion(int argc, char* argv[])
+WindowCommandLine::WindowCommandLine()
+    : m_help({QStringLiteral("h"), QStringLiteral("help")},
+             QCoreApplication::translate("WindowCommandLine", "Prints this text and exits."))
+    , m_version(QStringLiteral("version"),
+                QCoreApplication::translate("WindowCommandLine", "Prints the version and exits."))
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--")
-            break;
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(qPrintable(QCoreApplication::translate(
-                           "main",
-                           "Usage: hueloom [--help | --version] [FILE]\n"
-                           "\n"
-                           "Compose a coloured player name and save it into the game's settings file.\n"
-                           "FILE is opened as File > Open opens it: Hueloom remembers it in\n"
-                           "Hueloom.INI, and Save writes to it. Without FILE, the window loads the\n"
-                           "remembered file, or asks for one at the first start.\n"
-                           "\n"
-                           "Options:\n"
-                           "  -h, --help     this text\n"
-                           "  --version      the version of hueloom\n")),
-                       stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("hueloom %s\n", qPrintable(QCoreApplication::applicationVersion()));
-            return 0;
-        }
+    m_parser.setApplicationDescription(QCoreApplication::translate(
+        "WindowCommandLine",
+        "Compose a coloured player name and save it into the game's settings file.\n"
+        "FILE is opened as File > Open opens it: Hueloom remembers it in\n"
+        "Hueloom.INI, and Save writes to it. Without FILE, the window loads the\n"
+        "remembered file, or asks for one at the first start."));
+    m_parser.addOption(m_help);
+    m_parser.addOption(m_version);
+    m_parser.addPositionalArgument(QStringLiteral("FILE"),
+                                   QCoreApplication::translate("WindowCommandLine", "The game's settings file."),
+                                   QStringLiteral("[FILE]"));
+}
+
+std::optional<int> WindowCommandLine::answerHelpOrVersion(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Qt's own options (-platform, -style) are still among the arguments:
+    // an unknown option is judged once the application has taken those.
+    m_parser.parse(arguments);
+    if (m_parser.isSet(m_help)) {
+        // The usage line names the program as it was started, which the
+        // parser learns from an application; one without a window will do.
+        const QCoreApplication application(argc, argv);
+        std::fputs(qPrintable(m_parser.helpText()), stdout);
+        return 0;
+    }
+    if (m_parser.isSet(m_version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
     }
     return std::nullopt;
 }
 
-std::optional<QString> settingsFileArgument(const QStringList& arguments)
+WindowCommandLine::Request WindowCommandLine::request(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("FILE"), QString());
-    // Options other than --help and --version mean nothing to the window.
-    parser.parse(arguments);
-    const QStringList files = parser.positionalArguments();
+    if (!m_parser.parse(arguments))
+        return {std::nullopt, m_parser.errorText()};
+    const QStringList files = m_parser.positionalArguments();
+    if (files.size() > 1)
+        return {std::nullopt, QCoreApplication::translate("WindowCommandLine", "Only one FILE can be opened, not %1.")
+                                  .arg(files.size())};
     if (files.isEmpty())
-        return std::nullopt;
+        return {};
     // Hueloom.INI holds full paths, whatever folder the program started in.
-    return QFileInfo(files.front()).absoluteFilePath();
+    return {QFileInfo(files.front()).absoluteFilePath(), QString()};
 }

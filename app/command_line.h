@@ -1,15 +1,34 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// Answers --help and --version, before the window's application exists so
-// that they work without a display, and returns the exit code; no answer for
-// other arguments.
-std::optional<int> answerHelpOrVersion(int argc, char* argv[]);
+// The window's command line: -h/--help, --version and an optional settings
+// file.
+class WindowCommandLine {
+public:
+    WindowCommandLine();
 
-// The settings file named on the command line, as a full path. `arguments`
-// are the application's, without the options Qt took for itself.
-std::optional<QString> settingsFileArgument(const QStringList& arguments);
+    // Answers --help and --version and returns the exit code; no answer for
+    // other arguments. Runs before the application exists, so that the
+    // answers need no display.
+    std::optional<int> answerHelpOrVersion(int argc, char* argv[]);
+
+    // What the window is to do: open a settings file (a full path), open
+    // the remembered one, or stop because the command line is wrong.
+    // `arguments` are the application's, without the options Qt took.
+    struct Request {
+        std::optional<QString> settingsFile;
+        QString error;
+    };
+    Request request(const QStringList& arguments);
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help;
+    QCommandLineOption m_version;
+};

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/identity.h"
+#include "app/lean_style.h"
 #include "ui/guarded_application.h"
 #include "ui/unit1.h"
 
@@ -11,16 +12,23 @@
 int main(int argc, char* argv[])
 try {
     setApplicationIdentity();
-    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+    WindowCommandLine commandLine;
+    if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
         return *answered;
 
     GuardedApplication app(argc, argv);
+    QApplication::setStyle(new LeanStyle);
     const QIcon icon = applicationIcon();
     QApplication::setWindowIcon(icon);
 
+    const WindowCommandLine::Request request = commandLine.request(QCoreApplication::arguments());
+    if (!request.error.isEmpty()) {
+        std::fprintf(stderr, "hueloom: %s\n", qPrintable(request.error));
+        return 1;
+    }
     TForm1 form;
-    if (const std::optional<QString> file = settingsFileArgument(QCoreApplication::arguments()))
-        form.openAtStart(*file);
+    if (request.settingsFile)
+        form.openAtStart(*request.settingsFile);
     // The form holds the 32-pixel XPM of its description; the window shows
     // the scalable icon, as the desktop does.
     form.setWindowIcon(icon);

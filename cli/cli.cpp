@@ -5,16 +5,18 @@
 #include "cli/set_show.h"
 #include "core/utf8.h"
 
-#include <array>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <ostream>
 #include <string_view>
 
 namespace hueloom::cli {
 namespace {
 
-constexpr std::string_view kHelp = R"(Usage: hueloom-cli COMMAND [OPTIONS] ARGUMENTS
-
-Commands:
+// What the commands do, the markup and examples: the part of --help that
+// the parser's own lists of commands and options do not say.
+constexpr std::string_view kHelpDetails = R"(The commands:
   encode [--end-colour C] [--raw] [--strict] MARKUP
       Encodes MARKUP, the content of the preview box, into the game's bytes
       and prints them as upper-case hex separated by spaces (an empty line for
@@ -38,6 +40,7 @@ Commands:
   show [--color WHEN] FILE
       Prints the name held by the last line of FILE that contains "name=":
       as canonical markup, or in colour when the output is a terminal.
+  COMMAND --help prints the command's options.
 
 encode, preview and set name on stderr each letter the game shows as
 another (it reads the bytes as code page 437): "€ shows as Ç in the game",
@@ -54,19 +57,18 @@ Markup (UTF-8):
   Printed markup is canonical: a lower-case tag at the start of every colour
   run, the first included; "{" is printed as "{{".
 
-Options:
-  --end-colour C  the colour the box reports past its last character: a
-                  colour name, auto or #rrggbb. Default: the colour of the
-                  last character; for an empty entry box yellow, for an
-                  empty preview box auto.
+The commands' options:
+  --end-colour C  for encode and preview: the colour the box reports past
+                  its last character: a colour name, auto or #rrggbb.
+                  Default: the colour of the last character; for an empty
+                  entry box yellow, for an empty preview box auto.
+  --raw           for encode: the name line text instead of hex
   --strict        for encode, preview and set: a letter the game shows as
                   another is a failure (exit 1); nothing is printed or
                   written
   --color WHEN    for set and show: auto (the default: in colour on a
                   terminal unless NO_COLOR is set and not empty), always
                   or never
-  --help          this text
-  --version       the version of hueloom-cli
 
 Examples:
   hueloom-cli preview 'B{yellow}ob'        prints {yellow}Bob
@@ -75,20 +77,52 @@ Examples:
                                            writes name=, 03 42 01 6F 62
   hueloom-cli show game.cfg | cat          prints {red}B{yellow}ob
 
-Exit codes: 0 success, 1 the command failed, 2 a usage error.
-)";
+Exit codes: 0 success, 1 the command failed, 2 a usage error.)";
+
+constexpr std::string_view kEndColourHelp = "the colour the box reports past its last character: a colour name, "
+                                            "auto or #rrggbb (default: the last character's)";
+constexpr std::string_view kStrictHelp = "a letter the game shows as another is a failure (exit 1)";
+constexpr std::string_view kColorHelp = "auto (in colour on a terminal unless NO_COLOR is set), always or never";
+constexpr std::string_view kMarkupHelp = "the name, with {colour} tags";
 
 struct Command {
     std::string_view name;
-    int (*run)(std::span<const std::string>, const CommandIo&);
+    std::string_view summary;
+    std::vector<std::string_view> operands;
+    std::vector<std::string_view> flags;        // of --raw, --strict
+    std::vector<std::string_view> valueOptions; // of --end-colour, --color
+    int (*run)(const ParsedArgs&, const CommandIo&);
 };
 
-constexpr std::array kCommands{
-    Command{"encode", runEncode},
-    Command{"preview", runPreview},
-    Command{"set", runSet},
-    Command{"show", runShow},
+const Command kCommands[]{
+    {"encode", "prints the game's bytes of MARKUP, the preview box's content", {"MARKUP"}, {"--raw", "--strict"},
+     {"--end-colour"}, runEncode},
+    {"preview", "prints the part of MARKUP, typed into the entry box, that fits the game", {"MARKUP"},
+     {"--strict"}, {"--end-colour"}, runPreview},
+    {"set", "writes MARKUP, as the window saves it, as the name line of FILE", {"FILE", "MARKUP"}, {"--strict"},
+     {"--color"}, runSet},
+    {"show", "prints the name held by FILE", {"FILE"}, {}, {"--color"}, runShow},
 };
+
+std::string optionHelp(std::string_view option)
+{
+    if (option == "--raw")
+        return "the name line text (\"name=\" and the encoded name) instead of hex";
+    if (option == "--strict")
+        return std::string(kStrictHelp);
+    if (option == "--end-colour")
+        return std::string(kEndColourHelp);
+    return std::string(kColorHelp);
+}
+
+// The parser's own words for a bad command line, on one line.
+std::string oneLine(std::string text)
+{
+    std::ranges::replace(text, '\n', ' ');
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
 
 } // namespace
 
@@ -96,25 +130,70 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            bool noColorAsked)
 {
     const CommandIo io{out, err, outIsTerminal, noColorAsked};
+    CLI::App app("Encodes coloured player names and writes them into the game's settings file.", "hueloom-cli");
+    app.set_help_flag("-h,--help", "this text");
+    app.set_version_flag("--version", "hueloom-cli " HUELOOM_VERSION, "the version of hueloom-cli");
+    app.require_subcommand(1);
+    const auto formatter = app.get_formatter();
+    formatter->label("SUBCOMMAND", "COMMAND");
+    formatter->column_width(24);
+
+    ParsedArgs parsed;
+    // The operands are bound in place: the vector must not move after.
+    parsed.positional.resize(2);
+    const Command* chosen = nullptr;
+    for (const Command& command : kCommands) {
+        CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
+        sub->set_help_flag("-h,--help", "the options of " + std::string(command.name));
+        sub->group("Commands");
+        sub->fallthrough();  // --version after the command
+        sub->callback([&chosen, &command] { chosen = &command; });
+        for (std::string_view flag : command.flags)
+            sub->add_flag_callback(
+                std::string(flag), [&parsed, flag] { parsed.flags.emplace(flag); }, optionHelp(flag));
+        for (std::string_view option : command.valueOptions)
+            sub->add_option_function<std::string>(
+                   std::string(option), [&parsed, option](const std::string& value) { parsed.values[std::string(option)] = value; },
+                   optionHelp(option))
+                ->type_name(option == "--color" ? "WHEN" : "C");
+        for (std::size_t i = 0; i < command.operands.size(); ++i)
+            sub->add_option(std::string(command.operands[i]), parsed.positional[i],
+                            command.operands[i] == "FILE" ? "the game's settings file" : std::string(kMarkupHelp))
+                ->required()
+                ->type_name("");
+    }
+
+    // After the commands, which would take it over.
+    app.footer(std::string(kHelpDetails));
+
+    // The parser takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         if (args.empty())
             throw UsageError("missing command (try --help)");
-        for (const std::string& arg : args) {
-            if (arg == "--")
-                break;
-            if (arg == "--help" || arg == "-h") {
-                out << kHelp;
-                return 0;
-            }
-            if (arg == "--version") {
-                out << "hueloom-cli " HUELOOM_VERSION "\n";
-                return 0;
-            }
-        }
-        for (const Command& command : kCommands)
-            if (command.name == args[0])
-                return command.run(std::span(args).subspan(1), io);
-        throw UsageError("unknown command '" + args[0] + "' (try --help)");
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        // A command's --help prints that command's options; the program's, everything.
+        const auto selected = app.get_subcommands();
+        out << (selected.empty() ? app.help() : selected.front()->help("hueloom-cli"));
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << '\n';
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        const bool unknownCommand = app.get_subcommands().empty() && !args[0].starts_with('-');
+        err << "hueloom-cli: "
+            << printableText(unknownCommand ? "unknown command '" + args[0] + "' (try --help)"
+                                            : oneLine(e.what()) + " (try --help)")
+            << '\n';
+        return 2;
+    } catch (const UsageError& e) {
+        err << "hueloom-cli: " << printableText(e.what()) << '\n';
+        return 2;
+    }
+    try {
+        parsed.positional.resize(chosen->operands.size());
+        return chosen->run(parsed, io);
     } catch (const UsageError& e) {
         err << "hueloom-cli: " << printableText(e.what()) << '\n';
         return 2;

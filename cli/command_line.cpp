@@ -4,38 +4,6 @@
 
 namespace hueloom::cli {
 
-ParsedArgs parseArgs(std::span<const std::string> args, const std::set<std::string>& knownFlags,
-                     const std::set<std::string>& knownValueOptions, std::size_t positionalCount)
-{
-    ParsedArgs parsed;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const std::size_t equals = arg.find('=');
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            parsed.positional.push_back(arg);
-        } else if (arg.starts_with("--") && equals != std::string::npos
-                   && knownValueOptions.contains(arg.substr(0, equals))) {
-            parsed.values[arg.substr(0, equals)] = arg.substr(equals + 1);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (knownFlags.contains(arg)) {
-            parsed.flags.insert(arg);
-        } else if (knownValueOptions.contains(arg)) {
-            if (i + 1 == args.size())
-                throw UsageError("option " + arg + " needs a value");
-            parsed.values[arg] = args[++i];
-        } else {
-            throw UsageError("unknown option " + arg);
-        }
-    }
-    if (parsed.positional.size() < positionalCount)
-        throw UsageError("missing argument");
-    if (parsed.positional.size() > positionalCount)
-        throw UsageError("unexpected argument '" + parsed.positional[positionalCount] + "'");
-    return parsed;
-}
-
 std::optional<Colour> endColourOption(const ParsedArgs& parsed)
 {
     const auto it = parsed.values.find("--end-colour");

@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,17 +24,14 @@ struct CommandIo {
     bool noColorAsked;  // NO_COLOR is set and not empty
 };
 
+// One command's options and operands as the parser read them: the flags
+// given ("--strict"), the options given with their values ("--color" →
+// "never") and the operands in order.
 struct ParsedArgs {
     std::set<std::string> flags;
     std::map<std::string, std::string> values;
     std::vector<std::string> positional;
 };
-
-// Splits a command's arguments into known flags, options with a value (as
-// "--name value" or "--name=value") and exactly `positionalCount` operands;
-// "--" ends the options.
-ParsedArgs parseArgs(std::span<const std::string> args, const std::set<std::string>& knownFlags,
-                     const std::set<std::string>& knownValueOptions, std::size_t positionalCount);
 
 // The --end-colour option, if given.
 std::optional<Colour> endColourOption(const ParsedArgs& parsed);

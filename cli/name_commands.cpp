@@ -44,9 +44,8 @@ std::vector<RichChar> parseMarkupOrThrow(const std::string& markup)
     return std::move(parsed.chars);
 }
 
-int runEncode(std::span<const std::string> args, const CommandIo& io)
+int runEncode(const ParsedArgs& parsed, const CommandIo& io)
 {
-    const ParsedArgs parsed = parseArgs(args, {"--raw", "--strict"}, {"--end-colour"}, 1);
     const RichText preview = boxContent(parseMarkupOrThrow(parsed.positional[0]), endColourOption(parsed), kAutomaticColour);
     if (stopsForLetters(preview.chars, parsed, io))
         return 1;
@@ -65,9 +64,8 @@ RichText typedIntoEntryBox(std::vector<RichChar> chars, std::optional<Colour> en
     return boxContent(std::move(chars), endColour, kYellow);
 }
 
-int runPreview(std::span<const std::string> args, const CommandIo& io)
+int runPreview(const ParsedArgs& parsed, const CommandIo& io)
 {
-    const ParsedArgs parsed = parseArgs(args, {"--strict"}, {"--end-colour"}, 1);
     const RichText entry = typedIntoEntryBox(parseMarkupOrThrow(parsed.positional[0]), endColourOption(parsed));
     const RichText preview = PreviewLengthScan(entry).preview;
     if (stopsForLetters(preview.chars, parsed, io))

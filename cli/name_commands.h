@@ -14,7 +14,7 @@ std::vector<RichChar> parseMarkupOrThrow(const std::string& markup);
 // (yellow, the box's own colour, when empty).
 RichText typedIntoEntryBox(std::vector<RichChar> chars, std::optional<Colour> endColour = std::nullopt);
 
-int runEncode(std::span<const std::string> args, const CommandIo& io);
-int runPreview(std::span<const std::string> args, const CommandIo& io);
+int runEncode(const ParsedArgs& parsed, const CommandIo& io);
+int runPreview(const ParsedArgs& parsed, const CommandIo& io);
 
 } // namespace hueloom::cli

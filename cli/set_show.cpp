@@ -42,9 +42,8 @@ void leftOut(const std::vector<RichChar>& typed, std::size_t shown, std::size_t 
 
 } // namespace
 
-int runSet(std::span<const std::string> args, const CommandIo& io)
+int runSet(const ParsedArgs& parsed, const CommandIo& io)
 {
-    const ParsedArgs parsed = parseArgs(args, {"--strict"}, {"--color"}, 2);
     const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
     const std::vector<RichChar> typed = parseMarkupOrThrow(parsed.positional[1]);
@@ -76,9 +75,8 @@ int runSet(std::span<const std::string> args, const CommandIo& io)
     return 0;
 }
 
-int runShow(std::span<const std::string> args, const CommandIo& io)
+int runShow(const ParsedArgs& parsed, const CommandIo& io)
 {
-    const ParsedArgs parsed = parseArgs(args, {}, {"--color"}, 1);
     const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
     GameFile file;

@@ -4,7 +4,7 @@
 
 namespace hueloom::cli {
 
-int runSet(std::span<const std::string> args, const CommandIo& io);
-int runShow(std::span<const std::string> args, const CommandIo& io);
+int runSet(const ParsedArgs& parsed, const CommandIo& io);
+int runShow(const ParsedArgs& parsed, const CommandIo& io);
 
 } // namespace hueloom::cli

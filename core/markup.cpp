@@ -8,21 +8,10 @@
 namespace hueloom {
 namespace {
 
-struct NamedColour {
-    std::string_view name;
-    Colour value;
-};
-
-// The first name of a colour is the one printed.
-constexpr std::array<NamedColour, 7> kNamedColours{{
-    {"yellow", kYellow},
-    {"black", kBlack},
-    {"gray", kGray},
-    {"grey", kGray},
-    {"red", kRed},
-    {"white", kWhite},
-    {"auto", kAutomaticColour},
-}};
+// Besides the game colours' own names: the automatic colour, and another
+// spelling that is read but never printed.
+constexpr std::string_view kAutomaticName = "auto";
+constexpr std::string_view kGreyName = "grey";
 
 char lower(char c)
 {
@@ -48,9 +37,10 @@ std::string codePoint(char32_t c)
 
 std::string colourTag(Colour colour)
 {
-    for (const NamedColour& n : kNamedColours)
-        if (n.value == colour)
-            return "{" + std::string(n.name) + "}";
+    if (const GameColour* game = findGameColour(colour))
+        return "{" + std::string(game->name) + "}";
+    if (colour == kAutomaticColour)
+        return "{" + std::string(kAutomaticName) + "}";
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "{#%02x%02x%02x}", redOf(colour), greenOf(colour), blueOf(colour));
     return buffer;
@@ -63,9 +53,13 @@ std::optional<Colour> parseColourName(std::string_view name)
     std::string folded;
     for (char c : name)
         folded.push_back(lower(c));
-    for (const NamedColour& n : kNamedColours)
-        if (n.name == folded)
-            return n.value;
+    for (const GameColour& game : kGameColours)
+        if (game.name == folded)
+            return game.value;
+    if (folded == kGreyName)
+        return kGray;
+    if (folded == kAutomaticName)
+        return kAutomaticColour;
     if (folded.size() != 7 || folded[0] != '#')
         return std::nullopt;
     std::array<int, 3> rgb{};

@@ -3,20 +3,17 @@
 #include "core/name_tables.h"
 #include "core/windows1252.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace hueloom {
 namespace {
 
-constexpr std::array kNameColours{kYellow, kBlack, kGray, kRed, kWhite};
-
 std::optional<Colour> colourOfCode(std::uint8_t byte)
 {
-    for (Colour colour : kNameColours)
-        if (colourCode(colourIdentifier(colour)) == byte)
-            return colour;
+    for (const GameColour& colour : kGameColours)
+        if (colour.code == byte)
+            return colour.value;
     return std::nullopt;
 }
 

@@ -5,21 +5,6 @@
 namespace hueloom {
 namespace {
 
-struct NameColour {
-    Colour value;
-    std::string_view identifier;
-    std::uint8_t code;
-};
-
-// In the order the encoder and the scan test a colour.
-constexpr std::array<NameColour, 5> kNameColours{{
-    {kYellow, kClYellow, 0x01},
-    {kBlack, kClBlack, 0x06},
-    {kGray, kClGray, 0x05},
-    {kRed, kClRed, 0x03},
-    {kWhite, kClWhite, 0x04},
-}};
-
 // Display character (Windows-1252, equal to its code point) and the code
 // page 437 byte of the same glyph; the pilcrow is the one exception and
 // writes E3, which the game shows as pi.
@@ -46,15 +31,13 @@ constexpr std::array<SpecialCharacter, 48> kSpecialCharacters{{
 
 std::string_view colourIdentifier(Colour colour)
 {
-    for (const NameColour& c : kNameColours)
-        if (c.value == colour)
-            return c.identifier;
-    return {};
+    const GameColour* game = findGameColour(colour);
+    return game ? game->identifier : std::string_view();
 }
 
 std::optional<std::uint8_t> colourCode(std::string_view identifier)
 {
-    for (const NameColour& c : kNameColours)
+    for (const GameColour& c : kGameColours)
         if (c.identifier == identifier)
             return c.code;
     return std::nullopt;

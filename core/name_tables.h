@@ -11,11 +11,7 @@ namespace hueloom {
 
 // The identifier texts are what the encoder and the scan compare from one
 // position to the next; the empty text stands for "no identifier yet".
-inline constexpr std::string_view kClYellow = "clYellow";
-inline constexpr std::string_view kClBlack = "clBlack";
-inline constexpr std::string_view kClGray = "clGray";
-inline constexpr std::string_view kClRed = "clRed";
-inline constexpr std::string_view kClWhite = "clWhite";
+inline constexpr std::string_view kClYellow = findGameColour(kYellow)->identifier;
 
 // Identifier of one of the five name colours, by exact value; empty for any
 // other colour, the automatic one included.

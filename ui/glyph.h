@@ -10,6 +10,11 @@
 // the style makes the disabled look.
 QIcon crispIcon(const QImage& image, const QImage& disabled = {});
 
+// An XPM image of the resources. Read as XPM and nothing else: a reader left
+// to detect the format loads every image plugin to ask it, even when the
+// file's suffix names the format.
+QImage xpmImage(const QString& resource);
+
 // Button glyphs are drawn on an opaque 16-colour palette: the colour of the
 // bottom-left pixel stands for transparent. A glyph of two images side by side
 // carries its disabled look in the second image.

@@ -34,10 +34,8 @@ void TForm1::bindShortcuts()
     ui->Redo1->setShortcuts(QKeySequence::Redo);
     ui->HelpContents1->setShortcuts(QKeySequence::HelpContents);
 
-    const QList<QToolButton*> colours{ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton5,
-                                      ui->SpeedButton6};
-    for (int i = 0; i < colours.size(); ++i)
-        pressWith(colours[i], {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i))});
+    for (const hueloom::GameColour& colour : hueloom::kGameColours)
+        pressWith(colourButton(colour), {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + colour.key))});
     pressWith(ui->SpeedButton2, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
 
     ui->ListBox1->installEventFilter(this);

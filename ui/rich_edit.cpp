@@ -1,5 +1,7 @@
 #include "ui/rich_edit.h"
 
+#include "ui/game_colour_qt.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,16 +18,6 @@ using hueloom::RichText;
 namespace {
 
 constexpr char16_t kParagraphSeparator = 0x2029;
-
-QColor toQColor(Colour colour)
-{
-    return QColor(hueloom::redOf(colour), hueloom::greenOf(colour), hueloom::blueOf(colour));
-}
-
-Colour toColour(const QColor& colour)
-{
-    return hueloom::colourFromRgb(colour.red(), colour.green(), colour.blue());
-}
 
 bool isSurrogatePair(const QString& text, qsizetype at)
 {
@@ -399,8 +391,8 @@ Colour RichEdit::colourOf(const QTextCharFormat& format) const
 {
     // Text without a colour of its own shows in the box's text colour.
     if (format.hasProperty(QTextFormat::ForegroundBrush))
-        return toColour(format.foreground().color());
-    return toColour(palette().color(QPalette::Active, QPalette::Text));
+        return fromQColor(format.foreground().color());
+    return fromQColor(palette().color(QPalette::Active, QPalette::Text));
 }
 
 void RichEdit::finishEvent()

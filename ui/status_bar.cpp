@@ -2,10 +2,10 @@
 
 #include "core/colour.h"
 #include "core/name_limits.h"
+#include "ui/game_colour_qt.h"
 
 #include <algorithm>
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,18 +19,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("NameStatusBar", text);
-}
-
-QString colourWord(hueloom::Colour colour)
-{
-    switch (colour) {
-    case hueloom::kYellow: return tr("yellow");
-    case hueloom::kBlack: return tr("black");
-    case hueloom::kGray: return tr("gray");
-    case hueloom::kRed: return tr("red");
-    case hueloom::kWhite: return tr("white");
-    default: return QColor(hueloom::redOf(colour), hueloom::greenOf(colour), hueloom::blueOf(colour)).name();
-    }
 }
 
 struct Run {
@@ -56,8 +44,8 @@ QString nameHtml(const QList<Run>& runs)
 {
     QString html;
     for (const Run& run : runs) {
-        const QColor colour(hueloom::redOf(run.colour), hueloom::greenOf(run.colour), hueloom::blueOf(run.colour));
-        html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), run.text.toHtmlEscaped());
+        html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(toQColor(run.colour).name(),
+                                                                         run.text.toHtmlEscaped());
     }
     // No-break spaces, as a label's width leaves ordinary ones at the end out.
     return QStringLiteral("<span style=\"background-color:#808000; font-weight:bold; white-space:pre\">&nbsp;%1&nbsp;</span>")

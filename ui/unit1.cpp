@@ -35,13 +35,11 @@ TForm1::TForm1(QWidget* parent)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     ui->setupUi(this);
-    setWindowIcon(crispIcon(QImage(QStringLiteral(":/images/hueloom.xpm"))));
+    setWindowIcon(crispIcon(xpmImage(QStringLiteral(":/images/hueloom.xpm"))));
 
-    ui->SpeedButton1->setIcon(glyphIcon(QStringLiteral(":/images/black.xpm")));
-    ui->SpeedButton3->setIcon(glyphIcon(QStringLiteral(":/images/gray.xpm")));
-    ui->SpeedButton4->setIcon(glyphIcon(QStringLiteral(":/images/red.xpm")));
-    ui->SpeedButton5->setIcon(glyphIcon(QStringLiteral(":/images/yellow.xpm")));
-    ui->SpeedButton6->setIcon(glyphIcon(QStringLiteral(":/images/white.xpm")));
+    for (const hueloom::GameColour& colour : hueloom::kGameColours)
+        colourButton(colour)->setIcon(
+            glyphIcon(QStringLiteral(":/images/%1.xpm").arg(QLatin1StringView(colour.name))));
     ui->SpeedButton2->setIcon(glyphIcon(QStringLiteral(":/images/add_character.xpm"), 2));
     ui->StatusBar1->showBudget(hueloom::PreviewLengthScan(ui->RichEdit2->richText()), 0);
 

@@ -75,6 +75,7 @@ private:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void colourSelectedText(hueloom::Colour colour);
+    QToolButton* colourButton(const hueloom::GameColour& colour) const;
 
     // Character picker
     void ListBox1Click();

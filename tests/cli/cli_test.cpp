@@ -213,7 +213,11 @@ TEST(Cli, HelpDocumentsTheCommands)
     for (const char* word : {"encode", "preview", "--end-colour", "--raw", "--strict", "--color", "NO_COLOR", "{#rrggbb}",
                              "{auto}", "{{"})
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
-    EXPECT_EQ(run({"encode", "--help"}).out, r.out);
+    // A command's --help names its own options.
+    const CliRun encode = run({"encode", "--help"});
+    EXPECT_EQ(encode.code, 0);
+    for (const char* word : {"MARKUP", "--end-colour", "--raw", "--strict"})
+        EXPECT_NE(encode.out.find(word), std::string::npos) << word;
     // After "--" it is an operand, not a request for help.
     EXPECT_EQ(run({"encode", "--", "--help"}).out, "2D 2D 68 65 6C 70\n");
 }
