@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 #include "app/identity.h"
+#include "files/preferences.h"
 #include "ui/guarded_application.h"
+#include "ui/languages.h"
 #include "ui/unit1.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ try {
         return *answered;
 
     GuardedApplication app(argc, argv);
+    installTranslators(app, QString::fromStdString(hueloom::readLanguage()));
     const QIcon icon = applicationIcon();
     QApplication::setWindowIcon(icon);
 

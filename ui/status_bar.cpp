@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,19 +15,14 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NameStatusBar", text);
-}
-
 QString colourWord(hueloom::Colour colour)
 {
     switch (colour) {
-    case hueloom::kYellow: return tr("yellow");
-    case hueloom::kBlack: return tr("black");
-    case hueloom::kGray: return tr("gray");
-    case hueloom::kRed: return tr("red");
-    case hueloom::kWhite: return tr("white");
+    case hueloom::kYellow: return NameStatusBar::tr("yellow");
+    case hueloom::kBlack: return NameStatusBar::tr("black");
+    case hueloom::kGray: return NameStatusBar::tr("gray");
+    case hueloom::kRed: return NameStatusBar::tr("red");
+    case hueloom::kWhite: return NameStatusBar::tr("white");
     default: return QColor(hueloom::redOf(colour), hueloom::greenOf(colour), hueloom::blueOf(colour)).name();
     }
 }
@@ -68,7 +62,7 @@ QString nameInWords(const QList<Run>& runs)
 {
     QStringList words;
     for (const Run& run : runs)
-        words << tr("%1 in %2").arg(run.text, colourWord(run.colour));
+        words << NameStatusBar::tr("%1 in %2").arg(run.text, colourWord(run.colour));
     return words.join(QStringLiteral(", "));
 }
 
@@ -197,14 +191,14 @@ void NameStatusBar::fitCurrentName()
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
 {
     const int shown = int(scan.preview.chars.size());
-    QStringList words{tr("%1 of %2 places used").arg(scan.placesUsed).arg(hueloom::kBudgetLimit)};
+    QStringList words{NameStatusBar::tr("%1 of %2 places used").arg(scan.placesUsed).arg(hueloom::kBudgetLimit)};
     const int leftOut = nameLength - shown;
     if (leftOut == 1)
-        words << tr("1 character left out");
+        words << NameStatusBar::tr("1 character left out");
     else if (leftOut > 1)
-        words << tr("%1 characters left out").arg(leftOut);
+        words << NameStatusBar::tr("%1 characters left out").arg(leftOut);
     if (scan.placesUsed > shown || scan.flagged)
-        words << tr("a colour change takes one place");
+        words << NameStatusBar::tr("a colour change takes one place");
     return words.join(QStringLiteral(" · "));
 }
 
@@ -214,7 +208,7 @@ QString letterWords(const std::vector<hueloom::LetterChange>& changes)
     for (const hueloom::LetterChange& change : changes) {
         const QString typed = QString::fromUcs4(&change.typed, 1);
         const QString shown = QString::fromUcs4(&change.shown, 1);
-        words << (change.written ? tr("%1 shows as %2 in the game") : tr("%1 can't be written: the game shows %2"))
+        words << (change.written ? NameStatusBar::tr("%1 shows as %2 in the game") : NameStatusBar::tr("%1 can't be written: the game shows %2"))
                      .arg(typed, shown);
     }
     return words.join(QStringLiteral(" · "));
