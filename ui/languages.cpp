@@ -72,12 +72,14 @@ QString installTranslators(QCoreApplication& app, const QString& code)
     if (installed.isEmpty())
         return installed;
     QLocale::setDefault(QLocale(installed));
-    install(app, QStringLiteral("hueloom_") + installed, {QStringLiteral(":/i18n")});
     // Qt's own dialogs and buttons. A Windows program carries Qt's files in
     // its own folder; on Linux they are the system's Qt's.
     install(app, QStringLiteral("qtbase_") + installed,
             {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
              QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    // Installed last, so it is asked first: where the window words a text of
+    // Qt's dialogs itself, its terms win.
+    install(app, QStringLiteral("hueloom_") + installed, {QStringLiteral(":/i18n")});
     return installed;
 }
 

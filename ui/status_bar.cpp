@@ -196,7 +196,7 @@ QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
     if (leftOut == 1)
         words << NameStatusBar::tr("1 character left out");
     else if (leftOut > 1)
-        words << NameStatusBar::tr("%1 characters left out").arg(leftOut);
+        words << NameStatusBar::tr("%n characters left out", nullptr, leftOut);
     if (scan.placesUsed > shown || scan.flagged)
         words << NameStatusBar::tr("a colour change takes one place");
     return words.join(QStringLiteral(" · "));
