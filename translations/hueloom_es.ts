@@ -246,7 +246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Enter Your Name Here</source>
-        <translation>Escriba su nombre aquí</translation>
+        <translation>Escriba su nombre</translation>
     </message>
     <message>
         <source>Add the selected character to Name above.</source>

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <utility>
+
 namespace {
 
 QString installed;
@@ -36,12 +38,16 @@ bool isTranslated(const QString& code)
     return false;
 }
 
+// The translators of the last choice, replaced by the next one.
+QList<QTranslator*> translators;
+
 void install(QCoreApplication& app, const QString& file, const QStringList& folders)
 {
     auto* translator = new QTranslator(&app);
     for (const QString& folder : folders) {
         if (translator->load(file, folder)) {
             QCoreApplication::installTranslator(translator);
+            translators << translator;
             return;
         }
     }
@@ -65,13 +71,17 @@ const QList<Language>& translatedLanguages()
 
 QString installTranslators(QCoreApplication& app, const QString& code)
 {
+    for (QTranslator* translator : std::exchange(translators, {})) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
     if (code == kEnglish)
         installed.clear();
     else
         installed = isTranslated(code) ? code : systemLanguage();
+    QLocale::setDefault(installed.isEmpty() ? QLocale::system() : QLocale(installed));
     if (installed.isEmpty())
         return installed;
-    QLocale::setDefault(QLocale(installed));
     // Qt's own dialogs and buttons. A Windows program carries Qt's files in
     // its own folder; on Linux they are the system's Qt's.
     install(app, QStringLiteral("qtbase_") + installed,
