@@ -29,6 +29,12 @@ expected=$(cat <<'LIST'
 ./usr/share/doc/hueloom/changelog.gz
 ./usr/share/doc/hueloom/copyright
 ./usr/share/hueloom/help1.hlp
+./usr/share/hueloom/help1_de.hlp
+./usr/share/hueloom/help1_es.hlp
+./usr/share/hueloom/help1_fr.hlp
+./usr/share/hueloom/help1_pl.hlp
+./usr/share/hueloom/help1_pt_BR.hlp
+./usr/share/hueloom/help1_ru.hlp
 ./usr/share/icons/hicolor/128x128/apps/hueloom.png
 ./usr/share/icons/hicolor/16x16/apps/hueloom.png
 ./usr/share/icons/hicolor/24x24/apps/hueloom.png

@@ -1,10 +1,16 @@
 // The window in each of its languages: every caption fits its control, every
 // menu's keys are distinct, and the language follows the system or the
 // user's choice.
+#include "files/preferences.h"
+#include "ui/help_viewer.h"
 #include "ui/languages.h"
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +34,8 @@ private slots:
     void everyMenuHasDistinctKeys_data();
     void everyMenuHasDistinctKeys();
     void theSystemsLanguageIsFollowedUnlessOneIsChosen();
+    void theChosenLanguageIsKeptInHueloomIni();
+    void theGuideIsTheLanguagesWhereThereIsOne();
     void screenshots();
 };
 
@@ -191,6 +199,56 @@ void TranslationsTest::theSystemsLanguageIsFollowedUnlessOneIsChosen()
     QCOMPARE(QFileDialog::tr("Look in:"), QStringLiteral("Look in:"));
     Window window;
     QCOMPARE(window.form.menuBar()->actions().front()->text(), "&File");
+}
+
+void TranslationsTest::theChosenLanguageIsKeptInHueloomIni()
+{
+    Window window;
+    // A Hueloom.INI of this test's own, once the window has loaded its file.
+    QTemporaryDir config;
+#ifdef Q_OS_WIN
+    const QByteArray variable = "APPDATA";
+#else
+    const QByteArray variable = "XDG_CONFIG_HOME";
+#endif
+    const QByteArray before = qgetenv(variable);
+    qputenv(variable, config.path().toLocal8Bit());
+    const auto choose = [&](const QString& item) {
+        QTimer::singleShot(0, [item] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* list = dialog->findChild<QListWidget*>("LanguageList");
+            list->setCurrentItem(list->findItems(item, Qt::MatchExactly).value(0));
+            dialog->accept();
+        });
+        window.form.findChild<QAction*>("Language1")->trigger();
+    };
+    choose("Português (Brasil)");
+    const std::string brazilian = hueloom::readLanguage();
+    choose("English");
+    const std::string english = hueloom::readLanguage();
+    choose("System language");
+    const std::string system = hueloom::readLanguage();
+    qputenv(variable, before);
+    QCOMPARE(brazilian, "pt_BR");
+    QCOMPARE(english, "en");
+    QCOMPARE(system, "");
+}
+
+void TranslationsTest::theGuideIsTheLanguagesWhereThereIsOne()
+{
+    QTemporaryDir home;
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QDir(home.path()).mkpath(QFileInfo(home.filePath(name)).path());
+        QFile file(home.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    };
+    write("start/help1.hlp", "English guide");
+    write("bin/help1_de.hlp", "Deutsche Anleitung");
+    HelpViewer viewer(nullptr);
+    viewer.showContents(helpFilePlaces(home.filePath("start"), home.filePath("bin"), "de"));
+    QCOMPARE(viewer.toPlainText(), "Deutsche Anleitung");
+    viewer.showContents(helpFilePlaces(home.filePath("start"), home.filePath("bin"), "fr"));
+    QCOMPARE(viewer.toPlainText(), "English guide");
 }
 
 // The pictures of the read-me, one per language.
