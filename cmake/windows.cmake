@@ -43,6 +43,8 @@ set(HUELOOM_QT_QM_FILES)
 foreach(language IN LISTS HUELOOM_LANGUAGES)
   list(APPEND HUELOOM_QT_QM_FILES "${HUELOOM_QT_TRANSLATIONS}/qtbase_${language}.qm")
 endforeach()
+# Beside the built programs too, for the tests under wine.
+file(COPY ${HUELOOM_QT_QM_FILES} DESTINATION ${CMAKE_BINARY_DIR}/translations)
 
 # A Windows program keeps its DLLs, plugins and guide in its own folder.
 set(CMAKE_INSTALL_BINDIR .)

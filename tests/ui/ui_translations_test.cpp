@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -118,6 +120,10 @@ QStringList keyClashes(const QString& menu, const QList<QAction*>& actions)
 
 void TranslationsTest::init()
 {
+    // The offscreen platform under wine knows no font aliases: Arial is
+    // measured as its metric twin, as fontconfig and Windows itself do.
+    if (!QFontDatabase::hasFamily("Arial"))
+        QFont::insertSubstitution("Arial", "Liberation Sans");
     installTranslators(*qApp, kEnglish);
 }
 
@@ -138,6 +144,11 @@ void TranslationsTest::everyCaptionFits()
     Window window;
     if (language != kEnglish)
         QVERIFY2(window.form.menuBar()->actions().front()->text() != "&File", "no translation was loaded");
+    // The form is laid out for Arial's widths, which Liberation Sans shares;
+    // other fonts (wine's own) would measure another window.
+    const QString family = QFontInfo(window.form.findChild<QLabel*>("Label1")->font()).family();
+    if (!family.contains("Arial") && !family.contains("Liberation Sans"))
+        QSKIP(qPrintable("the window's fonts are missing here; the labels get " + family));
     QStringList found = captionOverruns(window.form);
 
     // The budget's longest words keep whole beside the file's name.
