@@ -20,6 +20,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$library" || fail "Depends lacks $library: $depends"
 done
 
+[ "$(dpkg-deb --field "$deb" Recommends)" = qt6-translations-l10n ] || fail "Recommends lacks Qt's translations"
+
 # Exactly these files, all under /usr.
 expected=$(cat <<'LIST'
 ./usr/bin/hueloom
