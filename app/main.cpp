@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 #include "app/identity.h"
 #include "app/lean_style.h"
+#include "files/preferences.h"
 #include "ui/guarded_application.h"
+#include "ui/languages.h"
 #include "ui/unit1.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@ try {
 
     GuardedApplication app(argc, argv);
     QApplication::setStyle(new LeanStyle);
+    installTranslators(app, QString::fromStdString(hueloom::readLanguage()));
     const QIcon icon = applicationIcon();
     QApplication::setWindowIcon(icon);
 

@@ -35,6 +35,17 @@ if(CMAKE_CROSSCOMPILING)
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
 
+# Qt's own translations, for its dialogs and buttons: the Windows Qt is built
+# without them, and Debian's (qt6-translations-l10n) are of the same version.
+find_path(HUELOOM_QT_TRANSLATIONS qtbase_de.qm PATHS /usr/share/qt6/translations
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(HUELOOM_QT_QM_FILES)
+foreach(language IN LISTS HUELOOM_LANGUAGES)
+  list(APPEND HUELOOM_QT_QM_FILES "${HUELOOM_QT_TRANSLATIONS}/qtbase_${language}.qm")
+endforeach()
+# Beside the built programs too, for the tests under wine.
+file(COPY ${HUELOOM_QT_QM_FILES} DESTINATION ${CMAKE_BINARY_DIR}/translations)
+
 # A Windows program keeps its DLLs, plugins and guide in its own folder.
 set(CMAKE_INSTALL_BINDIR .)
 set(HUELOOM_PACKAGE_NAME Hueloom-${PROJECT_VERSION}-windows-x64)

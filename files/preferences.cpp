@@ -14,6 +14,8 @@ namespace {
 const QString kFileName = QStringLiteral("Hueloom.INI");
 constexpr std::string_view kSection = "File";
 constexpr std::string_view kKey = "Filename";
+constexpr std::string_view kOptionsSection = "Options";
+constexpr std::string_view kLanguageKey = "Language";
 
 QString unableToWrite(const QString& reason)
 {
@@ -92,6 +94,23 @@ std::optional<QString> writePreferredFile(const QString& path)
         std::optional<std::string> edited = withIniValue(text, kSection, kKey, path.toStdString());
         if (!edited)
             error = QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored");
+        return edited;
+    });
+}
+
+std::string readLanguage()
+{
+    return iniValue(readPreferencesText(), kOptionsSection, kLanguageKey).value_or(std::string());
+}
+
+std::optional<QString> writeLanguage(const std::string& language)
+{
+    return editPreferences([&language](const std::string& text, QString& error) -> std::optional<std::string> {
+        if (language.empty())
+            return withoutIniKey(text, kOptionsSection, kLanguageKey);
+        std::optional<std::string> edited = withIniValue(text, kOptionsSection, kLanguageKey, language);
+        if (!edited)
+            error = QCoreApplication::translate("hueloom", "a language name with a line break cannot be stored");
         return edited;
     });
 }

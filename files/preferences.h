@@ -45,4 +45,12 @@ std::string readPreferencesText();
 using PreferencesEdit = std::function<std::optional<std::string>(const std::string& text, QString& error)>;
 std::optional<QString> editPreferences(const PreferencesEdit& edit);
 
+// The language the window speaks, as chosen with Preferences > Language: a
+// locale name such as "de" or "pt_BR". Empty follows the system's language.
+std::string readLanguage();
+
+// Stores the language, or, when empty, removes it so that the window follows
+// the system again. Fails as writePreferredFile does.
+std::optional<QString> writeLanguage(const std::string& language);
+
 } // namespace hueloom

@@ -11,36 +11,36 @@
 namespace hueloom {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SaveCommands", text);
-}
+// The context of these texts' translations.
+class Saving {
+    Q_DECLARE_TR_FUNCTIONS(Saving)
+};
 
 // The advice names the command that helps: right after a Save As, or with
 // nothing loaded, another Save As does not.
 QString wrongTargetMessage(const GameFile& file, const QString& target, bool afterSaveAs)
 {
     if (file.loadedPath().empty())
-        return tr("Not saved: no settings file is open, and saving would replace everything in %1 "
-                  "with the name alone. Open the game's settings file with File > Open first")
+        return Saving::tr("Not saved: no settings file is open, and saving would replace everything in %1 "
+                          "with the name alone. Open the game's settings file with File > Open first")
             .arg(target);
-    const QString mismatch = tr("Not saved: Save writes to %1, but the settings you are saving come from %2, "
-                                "and they would replace those of %1. ")
+    const QString mismatch = Saving::tr("Not saved: Save writes to %1, but the settings you are saving come from %2, "
+                                        "and they would replace those of %1. ")
                                  .arg(target, displayPath(file.loadedPath()));
     if (afterSaveAs)
-        return mismatch + tr("To make Save write to a file, open that file with File > Open");
-    return mismatch + tr("To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
+        return mismatch + Saving::tr("To make Save write to a file, open that file with File > Open");
+    return mismatch + Saving::tr("To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
 }
 
 QString unreadableTargetMessage(const GameFile& file, const QString& failure)
 {
     const QString ini = displayPath(pathFromText(preferencesFilePath()));
     QString message = failure.isEmpty()
-                          ? tr("Not saved: Save writes to the file that %1 names, and it names none").arg(ini)
-                          : tr("Not saved: Save writes to the file that %1 names, and it cannot be read: %2")
+                          ? Saving::tr("Not saved: Save writes to the file that %1 names, and it names none").arg(ini)
+                          : Saving::tr("Not saved: Save writes to the file that %1 names, and it cannot be read: %2")
                                 .arg(ini, failure);
     if (!file.loadedPath().empty())
-        message += tr(". To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
+        message += Saving::tr(". To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
     return message;
 }
 
@@ -77,9 +77,9 @@ void write(GameFile& file, const os::Path& target, std::string_view nameLineText
         notices << file.cutSaveNotice();
     // The line may have waited in the buffer since a save that wrote nothing.
     if (std::exchange(file.document.nameLineAddedUnwritten, false))
-        notices << tr("The file had no line with \"name=\"; the name was added as its last line");
+        notices << Saving::tr("The file had no line with \"name=\"; the name was added as its last line");
     if (rewrite.otherVersions > 0)
-        notices << tr("The file was changed by another program since it was loaded; those changes were kept");
+        notices << Saving::tr("The file was changed by another program since it was loaded; those changes were kept");
     outcome.notice = notices.join(QStringLiteral(". "));
 }
 

@@ -74,15 +74,16 @@ back_to() {
 }
 
 # Picks a File menu item by its access keys, as a keyboard user would.
+# The File menu's keys are the English ones unless the test names others.
 file_menu() {
-  xdotool key alt+f
+  xdotool key "alt+${key_file:-f}"
   sleep 0.5
   xdotool key "$1"
   sleep 0.5
 }
 
 exit_program() {
-  file_menu x
+  file_menu "${key_exit:-x}"
   for _ in $(seq 300); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.05

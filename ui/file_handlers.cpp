@@ -3,6 +3,7 @@
 #include "files/preferences.h"
 #include "ui/guarded_application.h"
 #include "ui/help_viewer.h"
+#include "ui/languages.h"
 #include "ui_tform1.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ bool TForm1::openFile(const QString& path, bool enablesSave)
     }
     if (enablesSave)
         ui->Save1->setEnabled(true);
-    setWindowTitle(tr("Hueloom Name Editor - ") + QFileInfo(path).fileName());
+    setWindowTitle(tr("Hueloom Name Editor - %1").arg(QFileInfo(path).fileName()));
     saveDialog()->selectFile(path);
     rememberRecentFile(path);
     return true;
@@ -120,5 +121,6 @@ void TForm1::HelpContents1Click()
 {
     if (!helpViewer)
         helpViewer = new HelpViewer(this);
-    helpViewer->showContents(helpFilePlaces(startupDirectory, QCoreApplication::applicationDirPath()));
+    helpViewer->showContents(
+        helpFilePlaces(startupDirectory, QCoreApplication::applicationDirPath(), installedLanguage()));
 }

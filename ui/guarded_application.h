@@ -6,6 +6,8 @@
 // end the program with the user's work. Here it stops only that handler and
 // is shown in one line, and the window goes on.
 class GuardedApplication : public QApplication {
+    Q_OBJECT
+
 public:
     using QApplication::QApplication;
 

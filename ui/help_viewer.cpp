@@ -45,13 +45,20 @@ void HelpViewer::showContents(const QStringList& helpFiles)
     activateWindow();
 }
 
-QStringList helpFilePlaces(const QString& startupDirectory, const QString& programDirectory)
+QStringList helpFilePlaces(const QString& startupDirectory, const QString& programDirectory, const QString& language)
 {
     const QDir program(programDirectory);
-    QStringList places{QDir(startupDirectory).filePath(kHelpFile)};
+    QStringList folders{QDir::cleanPath(startupDirectory)};
 #ifdef HUELOOM_DATA_FROM_PROGRAM
-    places << QDir::cleanPath(program.filePath(QStringLiteral(HUELOOM_DATA_FROM_PROGRAM) + u'/' + kHelpFile));
+    folders << QDir::cleanPath(program.filePath(QStringLiteral(HUELOOM_DATA_FROM_PROGRAM)));
 #endif
-    places << program.filePath(kHelpFile);
+    folders << QDir::cleanPath(programDirectory);
+    QStringList places;
+    if (!language.isEmpty()) {
+        for (const QString& folder : folders)
+            places << QDir(folder).filePath(QStringLiteral("help1_%1.hlp").arg(language));
+    }
+    for (const QString& folder : folders)
+        places << QDir(folder).filePath(kHelpFile);
     return places;
 }

@@ -18,5 +18,7 @@ public:
 
 // Where the guide is looked for, in order: the folder the program started
 // in, the installed data folder beside the program's bin/ (share/hueloom),
-// and the program's own folder, where the build puts it.
-QStringList helpFilePlaces(const QString& startupDirectory, const QString& programDirectory);
+// and the program's own folder, where the build puts it. With a language,
+// its guide (help1_de.hlp) in each of them comes before the English one.
+QStringList helpFilePlaces(const QString& startupDirectory, const QString& programDirectory,
+                           const QString& language = {});

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,11 +14,6 @@
 #include <QResizeEvent>
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NameStatusBar", text);
-}
 
 struct Run {
     hueloom::Colour colour;
@@ -56,7 +50,7 @@ QString nameInWords(const QList<Run>& runs)
 {
     QStringList words;
     for (const Run& run : runs)
-        words << tr("%1 in %2").arg(run.text, colourWord(run.colour));
+        words << NameStatusBar::tr("%1 in %2").arg(run.text, colourWord(run.colour));
     return words.join(QStringLiteral(", "));
 }
 
@@ -185,14 +179,14 @@ void NameStatusBar::fitCurrentName()
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
 {
     const int shown = int(scan.preview.chars.size());
-    QStringList words{tr("%1 of %2 places used").arg(scan.placesUsed).arg(hueloom::kBudgetLimit)};
+    QStringList words{NameStatusBar::tr("%1 of %2 places used").arg(scan.placesUsed).arg(hueloom::kBudgetLimit)};
     const int leftOut = nameLength - shown;
     if (leftOut == 1)
-        words << tr("1 character left out");
+        words << NameStatusBar::tr("1 character left out");
     else if (leftOut > 1)
-        words << tr("%1 characters left out").arg(leftOut);
+        words << NameStatusBar::tr("%n characters left out", nullptr, leftOut);
     if (scan.placesUsed > shown || scan.flagged)
-        words << tr("a colour change takes one place");
+        words << NameStatusBar::tr("a colour change takes one place");
     return words.join(QStringLiteral(" · "));
 }
 
@@ -202,7 +196,7 @@ QString letterWords(const std::vector<hueloom::LetterChange>& changes)
     for (const hueloom::LetterChange& change : changes) {
         const QString typed = QString::fromUcs4(&change.typed, 1);
         const QString shown = QString::fromUcs4(&change.shown, 1);
-        words << (change.written ? tr("%1 shows as %2 in the game") : tr("%1 can't be written: the game shows %2"))
+        words << (change.written ? NameStatusBar::tr("%1 shows as %2 in the game") : NameStatusBar::tr("%1 can't be written: the game shows %2"))
                      .arg(typed, shown);
     }
     return words.join(QStringLiteral(" · "));

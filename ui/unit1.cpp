@@ -95,6 +95,7 @@ void TForm1::bindEvents()
     connect(ui->SaveAs2, &QAction::triggered, this, &TForm1::SaveAs2Click);
     connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(ui->ChangeIniDirectory1, &QAction::triggered, this, &TForm1::ChangeIniDirectory1Click);
+    connect(ui->Language1, &QAction::triggered, this, &TForm1::Language1Click);
     connect(ui->HelpContents1, &QAction::triggered, this, &TForm1::HelpContents1Click);
 }
 

@@ -88,6 +88,7 @@ private:
     void Open1Click();
     void Exit1Click();
     void ChangeIniDirectory1Click();
+    void Language1Click();
     void HelpContents1Click();
     void chooseFirstFile();
     void RecentFiles1Show();

@@ -4,13 +4,33 @@
 # fails, a name taken from the file, recoloured and saved again, and a file
 # named on the command line, saved with Ctrl+S, and a Save As that asks
 # before it replaces another file.
-# Exit 77 (skipped) only when no X server can start.
-#   e2e_test.sh PROGRAM OUTPUT_DIR
+# Exit 77 (skipped) only when no X server can start. With LANGUAGE (de) the
+# window runs in that language, as the system's, and the test looks for its
+# captions and presses its keys.
+#   e2e_test.sh PROGRAM OUTPUT_DIR [LANGUAGE]
 set -euo pipefail
 program="$(realpath "$1")"
 out="$(realpath "$2")"
+language="${3:-en}"
+
+case "$language" in
+  en)
+    program_lang=C.UTF-8
+    choose_caption="Choose the game's settings file" editor_caption="Hueloom Name Editor - "
+    open_caption="Open" save_as_caption="Save As"
+    key_file=f key_open=o key_save=s key_save_as=a key_exit=x key_no=n key_yes=y ;;
+  de)
+    program_lang=de_DE.UTF-8
+    # xdotool matches the names as X encodes them, an umlaut in several bytes.
+    choose_caption="Die Einstellungsdatei des Spiels w[^ ]*hlen" editor_caption="Hueloom Namenseditor - "
+    open_caption="[^ ]*ffnen" save_as_caption="Speichern unter"
+    key_file=d key_open=f key_save=s key_save_as=u key_exit=b key_no=n key_yes=j ;;
+  *) echo "no captions for $language"; exit 1 ;;
+esac
+unset LC_ALL LC_MESSAGES LANGUAGE
 
 name=e2e
+[ "$language" = en ] || name="e2e-$language"
 source "$(dirname "$0")/../x_desktop.sh"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/runtime"
@@ -21,7 +41,7 @@ ini="$XDG_CONFIG_HOME/Hueloom.INI"
 
 start_program() {
   # The start-up folder is where Help Contents looks for the guide.
-  (cd "$(dirname "$program")" && exec "$program" "$@") >"$work/app.log" 2>&1 &
+  (cd "$(dirname "$program")" && LANG="$program_lang" exec "$program" "$@") >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 
@@ -35,11 +55,11 @@ printf 'seta r_mode "4"\r\nname=Old\r\nseta fov "90"\r\n' >"$settings"
 echo "== first run: no Hueloom.INI, the open dialog asks for the settings file"
 start_program
 main="$(window_named '^Hueloom  ')" || fail "no main window"
-window_named "^Choose the game's settings file\$" >/dev/null || fail "no open dialog at the first run"
+window_named "^$choose_caption\$" >/dev/null || fail "no open dialog at the first run"
 xdotool type --delay 10 "$settings"
 xdotool key Return
 sleep 0.5
-title_becomes "$main" "Hueloom Name Editor - settings.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
+title_becomes "$main" "${editor_caption}settings.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
 grep -qxF "Filename=$settings" "$ini" || fail "Hueloom.INI does not name the file: $(cat "$ini")"
 back_to "$main"
 exit_program
@@ -48,7 +68,7 @@ echo "== next run: the remembered file loads; a coloured name is saved"
 start_program
 main="$(window_named '^Hueloom  ')" || fail "no main window"
 sleep 0.5
-xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 && fail "the open dialog came although a file is remembered"
+xdotool search --onlyvisible --name "^$open_caption\$" >/dev/null 2>&1 && fail "the open dialog came although a file is remembered"
 # The window carries the icons rendered from the scalable one (Qt hands X
 # those up to 128 pixels), not the form's 32-pixel picture alone.
 icons="$(xprop -id "$main" _NET_WM_ICON)"
@@ -57,23 +77,23 @@ back_to "$main"
 xdotool type --delay 20 "Bob"
 xdotool key Home shift+Right
 xdotool key ctrl+3                 # Red, by the shortcut its hint names
-import -window root "$out/e2e-window.png"
-file_menu s
+import -window root "$out/$name-window.png"
+file_menu "$key_save"
 expected="$work/expected.cfg"
 printf 'seta r_mode "4"\r\nname=\003B\001ob\r\nseta fov "90"\r\n' >"$expected"
 cmp "$settings" "$expected" || fail "saved bytes: $(od -c "$settings")"
 
 echo "== a file that cannot be written: error box, and the window goes on"
 rm -rf "$work/game"
-file_menu s
+file_menu "$key_save"
 box="$(window_named '^Hueloom$')" || fail "no error box"
 xdotool key Return
 sleep 0.5
 xdotool search --onlyvisible --name '^Hueloom$' >/dev/null 2>&1 && fail "the error box stayed open"
 [ -d "$work/game" ] && fail "the failed save made the missing folder"
 other="$work/other.cfg"
-file_menu a
-window_named '^Save As$' >/dev/null || fail "no save dialog"
+file_menu "$key_save_as"
+window_named "^$save_as_caption\$" >/dev/null || fail "no save dialog"
 xdotool type --delay 10 "$other"
 xdotool key Return
 sleep 0.5
@@ -82,17 +102,17 @@ cmp "$other" "$expected" || fail "Save As after the failure wrote: $(od -c "$oth
 echo "== the file's own name: Edit Current Name, the last letter white, Save"
 current="$work/current.cfg"
 printf 'x=1\r\nname=\003Bo\001b\r\n' >"$current"
-file_menu o
-window_named '^Open$' >/dev/null || fail "no open dialog"
+file_menu "$key_open"
+window_named "^$open_caption\$" >/dev/null || fail "no open dialog"
 xdotool type --delay 10 "$current"
 xdotool key Return
-title_becomes "$main" "Hueloom Name Editor - current.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
+title_becomes "$main" "${editor_caption}current.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
 xdotool key ctrl+e
 sleep 0.3
 xdotool key End shift+Left ctrl+5
 sleep 0.3
-import -window root "$out/e2e-current-name.png"
-file_menu s
+import -window root "$out/$name-current-name.png"
+file_menu "$key_save"
 printf 'x=1\r\nname=\003Bo\004b\r\n' >"$expected"
 cmp "$current" "$expected" || fail "saved bytes: $(od -c "$current")"
 exit_program
@@ -101,7 +121,7 @@ echo "== hueloom FILE: opened as Open opens it; Ctrl+S saves it"
 named="$work/named.cfg"
 printf 'a=1\r\nname=Old\r\n' >"$named"
 start_program "$named"
-main="$(window_named '^Hueloom Name Editor - named.cfg$')" || fail "the file on the command line was not opened"
+main="$(window_named "^${editor_caption}named.cfg\$")" || fail "the file on the command line was not opened"
 grep -qxF "Filename=$named" "$ini" || fail "Hueloom.INI does not name the file: $(cat "$ini")"
 back_to "$main"
 xdotool type --delay 20 "Al"
@@ -113,17 +133,17 @@ cmp "$named" "$expected" || fail "Ctrl+S wrote: $(od -c "$named")"
 echo "== Save As onto another file asks first: No keeps it, Yes replaces it"
 victim="$work/victim.cfg"
 printf 'keep me\r\n' >"$victim"
-for answer in n y; do
+for answer in "$key_no" "$key_yes"; do
   xdotool key ctrl+shift+s
-  dialog="$(window_named '^Save As$')" || fail "no save dialog"
+  dialog="$(window_named "^$save_as_caption\$")" || fail "no save dialog"
   xdotool type --delay 10 "$victim"
   xdotool key Return
-  question="$(wait_for_window visible_besides '^Save As$' "$dialog")" || fail "no question before replacing $victim"
+  question="$(wait_for_window visible_besides "^$save_as_caption\$" "$dialog")" || fail "no question before replacing $victim"
   xdotool key --window "$question" "$answer"
   sleep 0.5
-  if [ "$answer" = n ]; then
+  if [ "$answer" = "$key_no" ]; then
     # No goes back to the dialog, which is then cancelled.
-    window_named '^Save As$' >/dev/null || fail "No did not go back to the save dialog"
+    window_named "^$save_as_caption\$" >/dev/null || fail "No did not go back to the save dialog"
     xdotool key Escape
     sleep 0.5
     cmp -s "$victim" <(printf 'keep me\r\n') || fail "No replaced the file: $(od -c "$victim")"
@@ -132,5 +152,5 @@ done
 cmp "$victim" "$expected" || fail "Yes wrote: $(od -c "$victim")"
 exit_program
 
-echo "screens: $out/e2e-window.png $out/e2e-current-name.png"
+echo "screens: $out/$name-window.png $out/$name-current-name.png"
 echo "PASSED"

@@ -71,6 +71,21 @@ TEST_F(Preferences, StoreAnyPathExactlyAndChangeNothingElse)
     EXPECT_EQ(readBytes(config.iniPath()), expected);
 }
 
+TEST_F(Preferences, TheLanguageIsKeptBesideTheFileAndClearedToFollowTheSystem)
+{
+    EXPECT_EQ(readLanguage(), "");
+    const std::string before = "[File]\nFilename=/games/settings.cfg\n";
+    writeBytes(config.iniPath(), before);
+    ASSERT_EQ(writeLanguage("pt_BR"), std::nullopt);
+    EXPECT_EQ(readLanguage(), "pt_BR");
+    EXPECT_EQ(readPreferredFile(), "/games/settings.cfg");
+    ASSERT_EQ(writeLanguage("de"), std::nullopt);
+    EXPECT_EQ(readLanguage(), "de");
+    ASSERT_EQ(writeLanguage(""), std::nullopt);
+    EXPECT_EQ(readLanguage(), "");
+    EXPECT_EQ(readBytes(config.iniPath()), before + "[Options]\n");
+}
+
 TEST_F(Preferences, AFolderInTheFilesPlaceIsAFailure)
 {
     ASSERT_TRUE(QDir().mkpath(config.iniPath()));

@@ -20,6 +20,8 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$library" || fail "Depends lacks $library: $depends"
 done
 
+[ "$(dpkg-deb --field "$deb" Recommends)" = qt6-translations-l10n ] || fail "Recommends lacks Qt's translations"
+
 # Exactly these files, all under /usr.
 expected=$(cat <<'LIST'
 ./usr/bin/hueloom
@@ -29,6 +31,12 @@ expected=$(cat <<'LIST'
 ./usr/share/doc/hueloom/changelog.gz
 ./usr/share/doc/hueloom/copyright
 ./usr/share/hueloom/help1.hlp
+./usr/share/hueloom/help1_de.hlp
+./usr/share/hueloom/help1_es.hlp
+./usr/share/hueloom/help1_fr.hlp
+./usr/share/hueloom/help1_pl.hlp
+./usr/share/hueloom/help1_pt_BR.hlp
+./usr/share/hueloom/help1_ru.hlp
 ./usr/share/icons/hicolor/128x128/apps/hueloom.png
 ./usr/share/icons/hicolor/16x16/apps/hueloom.png
 ./usr/share/icons/hicolor/24x24/apps/hueloom.png

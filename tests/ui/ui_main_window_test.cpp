@@ -77,7 +77,7 @@ void MainWindowTest::menusAtStart()
                                      + ", E&xit" + key(QKeySequence::Quit),
                                  "&Edit: &Undo" + key(QKeySequence::Undo) + " (disabled), &Redo"
                                      + key(QKeySequence::Redo) + " (disabled), &Copy Name Ctrl+Shift+C, Use the Game's &Letters (disabled)",
-                                 "&Preferences: &Change Ini Directory",
+                                 "&Preferences: &Change Ini Directory, &Language\u2026",
                                  "&Help: Help &Contents" + key(QKeySequence::HelpContents)}));
     QCOMPARE(QKeySequence(QKeySequence::HelpContents).toString(), QStringLiteral("F1"));
 }

@@ -30,6 +30,12 @@ for file in hueloom.exe hueloom-cli.exe help1.hlp README.txt Uninstall.exe Qt6Co
             Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
   [ -f "$dir/$file" ] || fail "the installer left out $file"
 done
+# Each language's guide, and Qt's own translations for its dialogs.
+for language in de es fr pl pt_BR ru; do
+  for file in "help1_$language.hlp" "translations/qtbase_$language.qm"; do
+    [ -f "$dir/$file" ] || fail "the installer left out $file"
+  done
+done
 [ -f "$menu/Hueloom.lnk" ] || fail "no Start menu entry"
 wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall entry in the registry"
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Fails when a text of the sources is missing from a .ts file, when a .ts file
+# keeps a text the sources no longer have, or when an entry is not translated.
+# The files are updated as the update_translations target updates them, into
+# a copy, and compared.
+#   translations_test.sh LUPDATE SOURCE-LIST "LUPDATE-OPTIONS" TS-FILE...
+set -euo pipefail
+lupdate=$1 sources=$2 options=$3
+shift 3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+status=0
+for ts in "$@"; do
+  name=$(basename "$ts")
+  cp "$ts" "$work/$name"
+  # shellcheck disable=SC2086 # the options are words
+  "$lupdate" $options "@$sources" -ts "$work/$name" >/dev/null
+  if ! diff -u "$ts" "$work/$name" >"$work/$name.diff"; then
+    echo "$name differs from the sources' texts (cmake --build build --target update_translations):"
+    cat "$work/$name.diff"
+    status=1
+  fi
+  if grep -nE 'type="(unfinished|vanished|obsolete)"' "$ts"; then
+    echo "$name: the entries above are not translated"
+    status=1
+  fi
+done
+exit "$status"

@@ -1,0 +1,285 @@
+// The window in each of its languages: every caption fits its control, every
+// menu's keys are distinct, and the language follows the system or the
+// user's choice.
+#include "files/preferences.h"
+#include "ui/help_viewer.h"
+#include "ui/languages.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+    void everyCaptionFits_data();
+    void everyCaptionFits();
+    void everyMenuHasDistinctKeys_data();
+    void everyMenuHasDistinctKeys();
+    void theSystemsLanguageIsFollowedUnlessOneIsChosen();
+    void theChosenLanguageIsKeptInHueloomIni();
+    void theGuideIsTheLanguagesWhereThereIsOne();
+    void screenshots();
+};
+
+namespace {
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << kEnglish;
+    for (const Language& language : translatedLanguages())
+        QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+// Where a line of the caption runs past the room its control gives it.
+QStringList overruns(const QString& text, const QFontMetrics& metrics, int room, const QString& control)
+{
+    QStringList found;
+    for (const QString& line : text.split(u'\n')) {
+        const int width = metrics.horizontalAdvance(line);
+        if (width > room)
+            found << QStringLiteral("%1: \"%2\" takes %3 of %4 pixels").arg(control, line).arg(width).arg(room);
+    }
+    return found;
+}
+
+QStringList captionOverruns(const TForm1& form)
+{
+    QStringList found;
+    for (const QLabel* label : form.findChildren<QLabel*>(QRegularExpression("^Label\\d$")))
+        found << overruns(label->text(), label->fontMetrics(), label->contentsRect().width(), label->objectName());
+    // The icon sits beside the caption, and the style elides what the rest
+    // of the button's frame cannot hold.
+    for (const QToolButton* button : form.findChildren<QToolButton*>(QRegularExpression("^SpeedButton\\d$"))) {
+        QStyleOptionToolButton option;
+        option.initFrom(button);
+        const QRect inside = button->style()->subControlRect(QStyle::CC_ToolButton, &option,
+                                                             QStyle::SC_ToolButton, button);
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        const int icon = button->icon().actualSize(button->iconSize()).width() + 4;
+        found << overruns(button->text(), button->fontMetrics(), inside.width() - 2 * frame - icon, button->objectName());
+    }
+    // The notice breaks its lines itself: none may wrap, and all must show.
+    const auto* notice = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    for (QTextBlock block = notice->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() > 1)
+            found << QStringLiteral("Memo1: \"%1\" wraps").arg(block.text());
+    }
+    if (notice->verticalScrollBar()->maximum() > 0)
+        found << QStringLiteral("Memo1: %1 lines do not all show").arg(notice->blockCount());
+    const QMenuBar* menus = form.menuBar();
+    const QList<QAction*> titles = menus->actions();
+    if (menus->actionGeometry(titles.back()).right() >= menus->width() || menus->heightForWidth(menus->width()) > menus->height())
+        found << QStringLiteral("the menu bar does not hold its menus in one row");
+    return found;
+}
+
+// The key of each item: the letter after a single &.
+QStringList keyClashes(const QString& menu, const QList<QAction*>& actions)
+{
+    QStringList found;
+    QHash<QChar, QString> taken;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QString text = action->text();
+        const QRegularExpressionMatch key = QRegularExpression("&([^&])").match(QString(text).remove("&&"));
+        if (!key.hasMatch()) {
+            found << QStringLiteral("%1: \"%2\" has no key").arg(menu, text);
+            continue;
+        }
+        const QChar letter = key.captured(1).at(0).toLower();
+        if (taken.contains(letter))
+            found << QStringLiteral("%1: \"%2\" and \"%3\" share %4").arg(menu, taken[letter], text, letter);
+        taken.insert(letter, text);
+    }
+    return found;
+}
+
+} // namespace
+
+void TranslationsTest::init()
+{
+    // The offscreen platform under wine knows no font aliases: Arial is
+    // measured as its metric twin, as fontconfig and Windows itself do.
+    if (!QFontDatabase::hasFamily("Arial"))
+        QFont::insertSubstitution("Arial", "Liberation Sans");
+    installTranslators(*qApp, kEnglish);
+}
+
+void TranslationsTest::cleanupTestCase()
+{
+    installTranslators(*qApp, kEnglish);
+}
+
+void TranslationsTest::everyCaptionFits_data()
+{
+    addLanguageRows();
+}
+
+void TranslationsTest::everyCaptionFits()
+{
+    QFETCH(QString, language);
+    QCOMPARE(installTranslators(*qApp, language), language == kEnglish ? QString() : language);
+    Window window;
+    if (language != kEnglish)
+        QVERIFY2(window.form.menuBar()->actions().front()->text() != "&File", "no translation was loaded");
+    // The form is laid out for Arial's widths, which Liberation Sans shares;
+    // other fonts (wine's own) would measure another window.
+    const QString family = QFontInfo(window.form.findChild<QLabel*>("Label1")->font()).family();
+    if (!family.contains("Arial") && !family.contains("Liberation Sans"))
+        QSKIP(qPrintable("the window's fonts are missing here; the labels get " + family));
+    QStringList found = captionOverruns(window.form);
+
+    // The budget's longest words keep whole beside the file's name.
+    QTest::keyClicks(window.entry, "ABCDEFGHIJK");
+    selectWithKeys(window.entry, 3, 3);
+    window.form.findChild<QToolButton*>("SpeedButton4")->click();
+    const auto* budget = window.form.findChild<QLabel*>("Budget");
+    const auto* current = window.form.findChild<QLabel*>("CurrentName");
+    QTRY_COMPARE(current->width(), current->sizeHint().width());
+    found << overruns(budget->text(), budget->fontMetrics(), budget->contentsRect().width(), "Budget");
+    if (budget->geometry().right() >= current->geometry().left())
+        found << QStringLiteral("Budget runs under the file's name");
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void TranslationsTest::everyMenuHasDistinctKeys_data()
+{
+    addLanguageRows();
+}
+
+void TranslationsTest::everyMenuHasDistinctKeys()
+{
+    QFETCH(QString, language);
+    installTranslators(*qApp, language);
+    Window window;
+    QStringList found = keyClashes(QStringLiteral("menu bar"), window.form.menuBar()->actions());
+    const QList<QMenu*> menus = window.form.findChildren<QMenu*>(QRegularExpression("1$"));
+    for (QMenu* menu : menus) {
+        // Recent Files fills itself as it opens.
+        emit menu->aboutToShow();
+        found << keyClashes(menu->title(), menu->actions());
+    }
+    QCOMPARE(menus.size(), 5);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Run once with LANG=pt_BR.UTF-8 (see CMakeLists.txt); any other run checks
+// that the system's English, or a language the window lacks, gives English.
+void TranslationsTest::theSystemsLanguageIsFollowedUnlessOneIsChosen()
+{
+    const bool brazilian = qEnvironmentVariable("LANG").startsWith("pt_BR");
+    QCOMPARE(installTranslators(*qApp, QString()), brazilian ? QStringLiteral("pt_BR") : QString());
+    QCOMPARE(installedLanguage(), brazilian ? QStringLiteral("pt_BR") : QString());
+    {
+        Window window;
+        QCOMPARE(window.form.menuBar()->actions().front()->text(), brazilian ? "&Arquivo" : "&File");
+    }
+    // Qt's own dialogs speak it too.
+    if (brazilian)
+        QCOMPARE(QFileDialog::tr("Look in:"), QStringLiteral("Procurar em:"));
+
+    QCOMPARE(installTranslators(*qApp, "ru"), QStringLiteral("ru"));
+    QCOMPARE(QFileDialog::tr("Look in:"), QStringLiteral("Перейти к:"));
+    {
+        Window window;
+        QCOMPARE(window.form.menuBar()->actions().front()->text(), "&Файл");
+    }
+    QCOMPARE(installTranslators(*qApp, kEnglish), QString());
+    QCOMPARE(QFileDialog::tr("Look in:"), QStringLiteral("Look in:"));
+    Window window;
+    QCOMPARE(window.form.menuBar()->actions().front()->text(), "&File");
+}
+
+void TranslationsTest::theChosenLanguageIsKeptInHueloomIni()
+{
+    Window window;
+    // A Hueloom.INI of this test's own, once the window has loaded its file.
+    QTemporaryDir config;
+#ifdef Q_OS_WIN
+    const QByteArray variable = "APPDATA";
+#else
+    const QByteArray variable = "XDG_CONFIG_HOME";
+#endif
+    const QByteArray before = qgetenv(variable);
+    qputenv(variable, config.path().toLocal8Bit());
+    const auto choose = [&](const QString& item) {
+        QTimer::singleShot(0, [item] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* list = dialog->findChild<QListWidget*>("LanguageList");
+            list->setCurrentItem(list->findItems(item, Qt::MatchExactly).value(0));
+            dialog->accept();
+        });
+        window.form.findChild<QAction*>("Language1")->trigger();
+    };
+    choose("Português (Brasil)");
+    const std::string brazilian = hueloom::readLanguage();
+    choose("English");
+    const std::string english = hueloom::readLanguage();
+    choose("System language");
+    const std::string system = hueloom::readLanguage();
+    qputenv(variable, before);
+    QCOMPARE(brazilian, "pt_BR");
+    QCOMPARE(english, "en");
+    QCOMPARE(system, "");
+}
+
+void TranslationsTest::theGuideIsTheLanguagesWhereThereIsOne()
+{
+    QTemporaryDir home;
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QDir(home.path()).mkpath(QFileInfo(home.filePath(name)).path());
+        QFile file(home.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    };
+    write("start/help1.hlp", "English guide");
+    write("bin/help1_de.hlp", "Deutsche Anleitung");
+    HelpViewer viewer(nullptr);
+    viewer.showContents(helpFilePlaces(home.filePath("start"), home.filePath("bin"), "de"));
+    QCOMPARE(viewer.toPlainText(), "Deutsche Anleitung");
+    viewer.showContents(helpFilePlaces(home.filePath("start"), home.filePath("bin"), "fr"));
+    QCOMPARE(viewer.toPlainText(), "English guide");
+}
+
+// The pictures of the read-me, one per language.
+void TranslationsTest::screenshots()
+{
+    for (const Language& language : translatedLanguages()) {
+        installTranslators(*qApp, language.code);
+        Window window;
+        QTest::keyClicks(window.entry, "Hueloom");
+        selectWithKeys(window.entry, 0, 1);
+        window.form.findChild<QToolButton*>("SpeedButton4")->click();
+        selectWithKeys(window.entry, 3, 2);
+        window.form.findChild<QToolButton*>("SpeedButton6")->click();
+        QCOMPARE(markup(window.preview->richText()), QStringLiteral("{red}H{yellow}ue{white}lo{yellow}om"));
+        const auto* budget = window.form.findChild<QLabel*>("Budget");
+        QTRY_VERIFY(budget->width() >= budget->fontMetrics().horizontalAdvance(budget->text()));
+        const QString file = QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-%1.png").arg(language.code);
+        QVERIFY2(window.form.grab().save(file), qPrintable(file));
+    }
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "ui_translations_test.moc"

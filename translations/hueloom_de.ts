@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>GameColour</name>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Hueloom Help</source>
+        <translation>Hueloom-Hilfe</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide</source>
+        <translation>Die Anleitung</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1. Looked for it as:
+%2</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden. Gesucht wurde:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>Hueloom speaks the chosen language from its next start.</source>
+        <translation>Hueloom spricht die gewählte Sprache ab dem nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>NameStatusBar</name>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The game&apos;s length budget, and the name in the loaded settings file</source>
+        <translation>Die Längengrenze des Spiels und der Name in der geladenen Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>How much of the game&apos;s name limit the preview takes</source>
+        <translation>Wie viel der Namensgrenze des Spiels die Vorschau belegt</translation>
+    </message>
+    <message>
+        <source>The letters of the preview that the game shows as others</source>
+        <translation>Die Buchstaben der Vorschau, die das Spiel anders zeigt</translation>
+    </message>
+    <message>
+        <source>Open a settings file to see the name it holds</source>
+        <translation>Öffnen Sie eine Einstellungsdatei, um den Namen darin zu sehen</translation>
+    </message>
+    <message>
+        <source>Saving adds the name as the file&apos;s last line</source>
+        <translation>Beim Speichern kommt der Name als letzte Zeile in die Datei</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>Der Name ist leer</translation>
+    </message>
+    <message>
+        <source>No settings file loaded</source>
+        <translation>Keine Einstellungsdatei geladen</translation>
+    </message>
+    <message>
+        <source>%1 has no name line</source>
+        <translation>%1 hat keine Namenszeile</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 places used</source>
+        <translation>%1 von %2 Stellen belegt</translation>
+    </message>
+    <message>
+        <source>1 character left out</source>
+        <translation>1 Zeichen weggelassen</translation>
+    </message>
+    <message>
+        <source>a colour change takes one place</source>
+        <translation>ein Farbwechsel belegt eine Stelle</translation>
+    </message>
+    <message>
+        <source>%1 shows as %2 in the game</source>
+        <translation>%1 erscheint im Spiel als %2</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the game shows %2</source>
+        <translation>%1 lässt sich nicht schreiben: Das Spiel zeigt %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left out</source>
+        <translation>
+            <numerusform>%n Zeichen weggelassen</numerusform>
+            <numerusform>%n Zeichen weggelassen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Nicht gespeichert: Keine Einstellungsdatei ist geöffnet, und Speichern würde den ganzen Inhalt von %1 durch den Namen allein ersetzen. Öffnen Sie zuerst die Einstellungsdatei des Spiels mit Datei &gt; Öffnen</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
+        <translation>Nicht gespeichert: Speichern schreibt in %1, aber die Einstellungen, die Sie speichern, stammen aus %2 und würden die von %1 ersetzen. </translation>
+    </message>
+    <message>
+        <source>To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Damit Speichern in eine Datei schreibt, öffnen Sie diese mit Datei &gt; Öffnen</translation>
+    </message>
+    <message>
+        <source>To save into %1, choose it with File &gt; Save As</source>
+        <translation>Um in %1 zu speichern, wählen Sie die Datei mit Datei &gt; Speichern unter</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
+        <translation>Nicht gespeichert: Speichern schreibt in die Datei, die %1 nennt, und dort ist keine genannt</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Nicht gespeichert: Speichern schreibt in die Datei, die %1 nennt, und %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>. To save into %1, choose it with File &gt; Save As</source>
+        <translation>. Um in %1 zu speichern, wählen Sie die Datei mit Datei &gt; Speichern unter</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>Die Datei hatte keine Zeile mit „name=“; der Name wurde als letzte Zeile angefügt</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>Die Datei wurde seit dem Laden von einem anderen Programm geändert; diese Änderungen blieben erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hueloom                                               Copyright © the Hueloom developers</source>
+        <translation>Hueloom                                               Copyright © die Hueloom-Entwickler</translation>
+    </message>
+    <message>
+        <source>Settings file lines</source>
+        <translation>Zeilen der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>The lines of the loaded settings file, kept out of sight</source>
+        <translation>Die Zeilen der geladenen Einstellungsdatei, nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Name editor</source>
+        <translation>Namenseditor</translation>
+    </message>
+    <message>
+        <source>Everything for composing the name</source>
+        <translation>Alles, um den Namen zu gestalten</translation>
+    </message>
+    <message>
+        <source>Notice frame</source>
+        <translation>Rahmen des Hinweises</translation>
+    </message>
+    <message>
+        <source>Frames the notice</source>
+        <translation>Umrahmt den Hinweis</translation>
+    </message>
+    <message>
+        <source>Character list frame</source>
+        <translation>Rahmen der Zeichenliste</translation>
+    </message>
+    <message>
+        <source>Frames the character list</source>
+        <translation>Umrahmt die Zeichenliste</translation>
+    </message>
+    <message>
+        <source>Colour buttons frame</source>
+        <translation>Rahmen der Farbknöpfe</translation>
+    </message>
+    <message>
+        <source>Frames the five colour buttons</source>
+        <translation>Umrahmt die fünf Farbknöpfe</translation>
+    </message>
+    <message>
+        <source>Add Character frame</source>
+        <translation>Rahmen von „Zeichen einfügen“</translation>
+    </message>
+    <message>
+        <source>Frames the Add Character button</source>
+        <translation>Umrahmt den Knopf „Zeichen einfügen“</translation>
+    </message>
+    <message>
+        <source>Title of the name box</source>
+        <translation>Titel des Namensfelds</translation>
+    </message>
+    <message>
+        <source>Enter Your Name Here</source>
+        <translation>Namen hier eingeben</translation>
+    </message>
+    <message>
+        <source>Add the selected character to Name above.</source>
+        <translation>Das gewählte Zeichen oben in den Namen einfügen.</translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation>Zeichen einfügen</translation>
+    </message>
+    <message>
+        <source>Change selected text to Black</source>
+        <translation>Markierten Text Schwarz färben</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Change selected text to Gray</source>
+        <translation>Markierten Text Grau färben</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Change selected text to Red</source>
+        <translation>Markierten Text Rot färben</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Change selected text to Yellow</source>
+        <translation>Markierten Text Gelb färben</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Change selected text to White</source>
+        <translation>Markierten Text Weiß färben</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Title of the preview box</source>
+        <translation>Titel des Vorschaufelds</translation>
+    </message>
+    <message>
+        <source>How It Will Appear In The Game</source>
+        <translation>So erscheint er im Spiel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type your name here; select part of it and choose a colour</source>
+        <translation>Geben Sie hier Ihren Namen ein; markieren Sie einen Teil und wählen Sie eine Farbe</translation>
+    </message>
+    <message>
+        <source>Type Your Name Here</source>
+        <translation>Namen hier eingeben</translation>
+    </message>
+    <message>
+        <source>Picked character</source>
+        <translation>Gewähltes Zeichen</translation>
+    </message>
+    <message>
+        <source>The character that Add Character puts into the name</source>
+        <translation>Das Zeichen, das „Zeichen einfügen“ in den Namen setzt</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>How the name will appear in the game; Save writes what it holds</source>
+        <translation>So erscheint der Name im Spiel; Speichern schreibt, was hier steht</translation>
+    </message>
+    <message>
+        <source>This is how it will appear in the game</source>
+        <translation>So erscheint er im Spiel</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>About Hueloom, and how to reach us</source>
+        <translation>Über Hueloom und wie Sie uns erreichen</translation>
+    </message>
+    <message>
+        <source>Contact us on how to improve the software.</source>
+        <translation>Schreiben Sie uns, wie wir die Software verbessern können.</translation>
+    </message>
+    <message>
+        <source>Hueloom colours your player name for the game.
+Type the name in the box on the left, select part of it
+and click a colour; add accented letters from the list.
+The box on the right shows what the game will show,
+and File &gt; Save writes it into the game settings file.
+Hueloom never changes any other line of that file.
+
+Write to us with ideas on how to improve the software.</source>
+        <translation>Hueloom färbt Ihren Spielernamen für das Spiel.
+Geben Sie den Namen links ein, markieren Sie einen Teil
+und klicken Sie eine Farbe; Akzente gibt es in der Liste.
+Das Feld rechts zeigt, was das Spiel zeigen wird, und
+Datei &gt; Speichern schreibt es in die Einstellungsdatei.
+Alle anderen Zeilen dieser Datei bleiben unverändert.
+
+Schreiben Sie uns Ihre Ideen, wie Hueloom besser wird.</translation>
+    </message>
+    <message>
+        <source>Picked item</source>
+        <translation>Gewählter Eintrag</translation>
+    </message>
+    <message>
+        <source>The item of the character list chosen last</source>
+        <translation>Der zuletzt gewählte Eintrag der Zeichenliste</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name; Enter adds the chosen one</source>
+        <translation>Wählen Sie die Zeichen, die Sie Ihrem Namen hinzufügen möchten; die Eingabetaste fügt das gewählte ein</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name.</source>
+        <translation>Wählen Sie die Zeichen, die Sie Ihrem Namen hinzufügen möchten.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Current Name</source>
+        <translation>&amp;Aktuellen Namen bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Name</source>
+        <translation>Namen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Change Ini Directory</source>
+        <translation>&amp;INI-Ordner wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Language…</source>
+        <translation>&amp;Sprache…</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents</source>
+        <translation>Hilfe&amp;inhalt</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s settings file</source>
+        <translation>Die Einstellungsdatei des Spiels wählen</translation>
+    </message>
+    <message>
+        <source>Hueloom Name Editor - %1</source>
+        <translation>Hueloom Namenseditor - %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use the Game&apos;s &amp;Letters</source>
+        <translation>&amp;Buchstaben des Spiels verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Liste leeren</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, and the key of that line is not name:
+
+%1
+
+Replace this line with the name?</source>
+        <translation>Der Name kommt in die letzte Zeile mit „name=“, und der Schlüssel dieser Zeile ist nicht name:
+
+%1
+
+Diese Zeile durch den Namen ersetzen?</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Ein Speichern von %1 brach vor dem Ende ab; es wurde abgeschlossen, und die Datei enthält den Namen dieses Speicherns</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Ein Speichern von %1 brach vor dem Ende ab; es wurde rückgängig gemacht, und die Datei enthält, was sie vorher enthielt</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>a file name with a line break cannot be stored</source>
+        <translation>ein Dateiname mit Zeilenumbruch lässt sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>a language name with a line break cannot be stored</source>
+        <translation>ein Sprachname mit Zeilenumbruch lässt sich nicht speichern</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>GameColour</name>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Hueloom Help</source>
+        <translation>Ayuda de Hueloom</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide</source>
+        <translation>La guía de uso</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1. Looked for it as:
+%2</source>
+        <translation>No se encuentra el archivo de ayuda %1. Se buscó en:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Hueloom speaks the chosen language from its next start.</source>
+        <translation>Hueloom usará el idioma elegido la próxima vez que se inicie.</translation>
+    </message>
+</context>
+<context>
+    <name>NameStatusBar</name>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>The game&apos;s length budget, and the name in the loaded settings file</source>
+        <translation>El límite de longitud del juego y el nombre del archivo de configuración cargado</translation>
+    </message>
+    <message>
+        <source>How much of the game&apos;s name limit the preview takes</source>
+        <translation>Cuánto del límite del nombre ocupa la vista previa</translation>
+    </message>
+    <message>
+        <source>The letters of the preview that the game shows as others</source>
+        <translation>Las letras de la vista previa que el juego muestra como otras</translation>
+    </message>
+    <message>
+        <source>Open a settings file to see the name it holds</source>
+        <translation>Abra un archivo de configuración para ver el nombre que contiene</translation>
+    </message>
+    <message>
+        <source>Saving adds the name as the file&apos;s last line</source>
+        <translation>Al guardar, el nombre se añade como última línea del archivo</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>El nombre está vacío</translation>
+    </message>
+    <message>
+        <source>No settings file loaded</source>
+        <translation>Ningún archivo de configuración cargado</translation>
+    </message>
+    <message>
+        <source>%1 has no name line</source>
+        <translation>%1 no tiene línea de nombre</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 places used</source>
+        <translation>%1 de %2 posiciones usadas</translation>
+    </message>
+    <message>
+        <source>1 character left out</source>
+        <translation>1 carácter omitido</translation>
+    </message>
+    <message>
+        <source>a colour change takes one place</source>
+        <translation>un cambio de color ocupa una posición</translation>
+    </message>
+    <message>
+        <source>%1 shows as %2 in the game</source>
+        <translation>%1 se ve como %2 en el juego</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the game shows %2</source>
+        <translation>%1 no se puede escribir: el juego muestra %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left out</source>
+        <translation>
+            <numerusform>%n carácter omitido</numerusform>
+            <numerusform>%n caracteres omitidos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>No guardado: no hay ningún archivo de configuración abierto, y guardar reemplazaría todo el contenido de %1 por el nombre solo. Abra primero el archivo de configuración del juego con Archivo &gt; Abrir</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
+        <translation>No guardado: Guardar escribe en %1, pero la configuración que guarda viene de %2 y reemplazaría la de %1. </translation>
+    </message>
+    <message>
+        <source>To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Para que Guardar escriba en un archivo, ábralo con Archivo &gt; Abrir</translation>
+    </message>
+    <message>
+        <source>To save into %1, choose it with File &gt; Save As</source>
+        <translation>Para guardar en %1, elíjalo con Archivo &gt; Guardar como</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
+        <translation>No guardado: Guardar escribe en el archivo que indica %1, y no indica ninguno</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>No guardado: Guardar escribe en el archivo que indica %1, y %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>. To save into %1, choose it with File &gt; Save As</source>
+        <translation>. Para guardar en %1, elíjalo con Archivo &gt; Guardar como</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>El archivo no tenía ninguna línea con «name=»; el nombre se añadió como última línea</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>Otro programa modificó el archivo después de cargarlo; esos cambios se conservaron</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hueloom                                               Copyright © the Hueloom developers</source>
+        <translation>Hueloom                                               Copyright © los desarrolladores de Hueloom</translation>
+    </message>
+    <message>
+        <source>Settings file lines</source>
+        <translation>Líneas del archivo de configuración</translation>
+    </message>
+    <message>
+        <source>The lines of the loaded settings file, kept out of sight</source>
+        <translation>Las líneas del archivo de configuración cargado, ocultas</translation>
+    </message>
+    <message>
+        <source>Name editor</source>
+        <translation>Editor de nombre</translation>
+    </message>
+    <message>
+        <source>Everything for composing the name</source>
+        <translation>Todo para componer el nombre</translation>
+    </message>
+    <message>
+        <source>Notice frame</source>
+        <translation>Marco del aviso</translation>
+    </message>
+    <message>
+        <source>Frames the notice</source>
+        <translation>Enmarca el aviso</translation>
+    </message>
+    <message>
+        <source>Character list frame</source>
+        <translation>Marco de la lista de caracteres</translation>
+    </message>
+    <message>
+        <source>Frames the character list</source>
+        <translation>Enmarca la lista de caracteres</translation>
+    </message>
+    <message>
+        <source>Colour buttons frame</source>
+        <translation>Marco de los botones de color</translation>
+    </message>
+    <message>
+        <source>Frames the five colour buttons</source>
+        <translation>Enmarca los cinco botones de color</translation>
+    </message>
+    <message>
+        <source>Add Character frame</source>
+        <translation>Marco de «Añadir carácter»</translation>
+    </message>
+    <message>
+        <source>Frames the Add Character button</source>
+        <translation>Enmarca el botón «Añadir carácter»</translation>
+    </message>
+    <message>
+        <source>Title of the name box</source>
+        <translation>Título del cuadro del nombre</translation>
+    </message>
+    <message>
+        <source>Enter Your Name Here</source>
+        <translation>Escriba su nombre</translation>
+    </message>
+    <message>
+        <source>Add the selected character to Name above.</source>
+        <translation>Añade el carácter elegido al nombre de arriba.</translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation>Añadir carácter</translation>
+    </message>
+    <message>
+        <source>Change selected text to Black</source>
+        <translation>Poner el texto seleccionado en negro</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Change selected text to Gray</source>
+        <translation>Poner el texto seleccionado en gris</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Change selected text to Red</source>
+        <translation>Poner el texto seleccionado en rojo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Change selected text to Yellow</source>
+        <translation>Poner el texto seleccionado en amarillo</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Change selected text to White</source>
+        <translation>Poner el texto seleccionado en blanco</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Title of the preview box</source>
+        <translation>Título del cuadro de vista previa</translation>
+    </message>
+    <message>
+        <source>How It Will Appear In The Game</source>
+        <translation>Así se verá en el juego</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type your name here; select part of it and choose a colour</source>
+        <translation>Escriba aquí su nombre; seleccione una parte y elija un color</translation>
+    </message>
+    <message>
+        <source>Type Your Name Here</source>
+        <translation>Escriba su nombre aquí</translation>
+    </message>
+    <message>
+        <source>Picked character</source>
+        <translation>Carácter elegido</translation>
+    </message>
+    <message>
+        <source>The character that Add Character puts into the name</source>
+        <translation>El carácter que «Añadir carácter» pone en el nombre</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>How the name will appear in the game; Save writes what it holds</source>
+        <translation>Cómo se verá el nombre en el juego; Guardar escribe lo que contiene</translation>
+    </message>
+    <message>
+        <source>This is how it will appear in the game</source>
+        <translation>Así se verá en el juego</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>About Hueloom, and how to reach us</source>
+        <translation>Acerca de Hueloom y cómo contactarnos</translation>
+    </message>
+    <message>
+        <source>Contact us on how to improve the software.</source>
+        <translation>Escríbanos para mejorar el programa.</translation>
+    </message>
+    <message>
+        <source>Hueloom colours your player name for the game.
+Type the name in the box on the left, select part of it
+and click a colour; add accented letters from the list.
+The box on the right shows what the game will show,
+and File &gt; Save writes it into the game settings file.
+Hueloom never changes any other line of that file.
+
+Write to us with ideas on how to improve the software.</source>
+        <translation>Hueloom colorea su nombre de jugador para el juego.
+Escriba el nombre a la izquierda, seleccione una parte
+y haga clic en un color; la lista tiene letras con tilde.
+El cuadro de la derecha muestra lo que verá el juego,
+y Archivo &gt; Guardar lo escribe en su configuración.
+Hueloom nunca cambia ninguna otra línea del archivo.
+
+Escríbanos con ideas para mejorar el programa.</translation>
+    </message>
+    <message>
+        <source>Picked item</source>
+        <translation>Elemento elegido</translation>
+    </message>
+    <message>
+        <source>The item of the character list chosen last</source>
+        <translation>El último elemento elegido de la lista de caracteres</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>Caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name; Enter adds the chosen one</source>
+        <translation>Elija los caracteres que quiere añadir a su nombre; Intro añade el elegido</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name.</source>
+        <translation>Elija los caracteres que quiere añadir a su nombre.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Current Name</source>
+        <translation>Editar el nombre ac&amp;tual</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Name</source>
+        <translation>&amp;Copiar nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Change Ini Directory</source>
+        <translation>&amp;Cambiar carpeta INI</translation>
+    </message>
+    <message>
+        <source>&amp;Language…</source>
+        <translation>&amp;Idioma…</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents</source>
+        <translation>&amp;Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s settings file</source>
+        <translation>Elija el archivo de configuración del juego</translation>
+    </message>
+    <message>
+        <source>Hueloom Name Editor - %1</source>
+        <translation>Editor de nombre Hueloom - %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use the Game&apos;s &amp;Letters</source>
+        <translation>Usar las &amp;letras del juego</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Borrar lista</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, and the key of that line is not name:
+
+%1
+
+Replace this line with the name?</source>
+        <translation>El nombre va en la última línea que contiene «name=», y la clave de esa línea no es name:
+
+%1
+
+¿Reemplazar esta línea por el nombre?</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Un guardado de %1 se interrumpió antes de terminar; se ha completado, y el archivo contiene el nombre de ese guardado</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Un guardado de %1 se interrumpió antes de terminar; se ha deshecho, y el archivo contiene lo que contenía antes</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>a file name with a line break cannot be stored</source>
+        <translation>no se puede guardar un nombre de archivo con un salto de línea</translation>
+    </message>
+    <message>
+        <source>a language name with a line break cannot be stored</source>
+        <translation>no se puede guardar un nombre de idioma con un salto de línea</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>GameColour</name>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Hueloom Help</source>
+        <translation>Aide de Hueloom</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide</source>
+        <translation>Le guide d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1. Looked for it as:
+%2</source>
+        <translation>Impossible de trouver le fichier d&apos;aide %1. Emplacements essayés :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Hueloom speaks the chosen language from its next start.</source>
+        <translation>Hueloom parlera la langue choisie à son prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>NameStatusBar</name>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>The game&apos;s length budget, and the name in the loaded settings file</source>
+        <translation>La limite de longueur du jeu, et le nom du fichier de configuration chargé</translation>
+    </message>
+    <message>
+        <source>How much of the game&apos;s name limit the preview takes</source>
+        <translation>Quelle part de la limite du nom l&apos;aperçu occupe</translation>
+    </message>
+    <message>
+        <source>The letters of the preview that the game shows as others</source>
+        <translation>Les lettres de l&apos;aperçu que le jeu affiche autrement</translation>
+    </message>
+    <message>
+        <source>Open a settings file to see the name it holds</source>
+        <translation>Ouvrez un fichier de configuration pour voir le nom qu&apos;il contient</translation>
+    </message>
+    <message>
+        <source>Saving adds the name as the file&apos;s last line</source>
+        <translation>Enregistrer ajoutera le nom en dernière ligne du fichier</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>Le nom est vide</translation>
+    </message>
+    <message>
+        <source>No settings file loaded</source>
+        <translation>Aucun fichier de configuration chargé</translation>
+    </message>
+    <message>
+        <source>%1 has no name line</source>
+        <translation>%1 n&apos;a pas de ligne de nom</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 places used</source>
+        <translation>%1 places sur %2 utilisées</translation>
+    </message>
+    <message>
+        <source>1 character left out</source>
+        <translation>1 caractère omis</translation>
+    </message>
+    <message>
+        <source>a colour change takes one place</source>
+        <translation>un changement de couleur prend une place</translation>
+    </message>
+    <message>
+        <source>%1 shows as %2 in the game</source>
+        <translation>%1 s&apos;affiche comme %2 dans le jeu</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the game shows %2</source>
+        <translation>%1 ne peut pas être écrit : le jeu affiche %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left out</source>
+        <translation>
+            <numerusform>%n caractère omis</numerusform>
+            <numerusform>%n caractères omis</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Non enregistré : aucun fichier de configuration n&apos;est ouvert, et enregistrer remplacerait tout le contenu de %1 par le nom seul. Ouvrez d&apos;abord le fichier de configuration du jeu avec Fichier &gt; Ouvrir</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
+        <translation>Non enregistré : Enregistrer écrit dans %1, mais la configuration que vous enregistrez vient de %2 et remplacerait celle de %1. </translation>
+    </message>
+    <message>
+        <source>To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Pour enregistrer dans un fichier, ouvrez-le avec Fichier &gt; Ouvrir</translation>
+    </message>
+    <message>
+        <source>To save into %1, choose it with File &gt; Save As</source>
+        <translation>Pour enregistrer dans %1, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
+        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 n&apos;en nomme aucun</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>. To save into %1, choose it with File &gt; Save As</source>
+        <translation>. Pour enregistrer dans %1, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>Le fichier n&apos;avait pas de ligne « name= » ; le nom a été ajouté en dernière ligne</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son chargement ; ces modifications ont été conservées</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hueloom                                               Copyright © the Hueloom developers</source>
+        <translation>Hueloom                                               Copyright © les développeurs de Hueloom</translation>
+    </message>
+    <message>
+        <source>Settings file lines</source>
+        <translation>Lignes du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>The lines of the loaded settings file, kept out of sight</source>
+        <translation>Les lignes du fichier de configuration chargé, cachées</translation>
+    </message>
+    <message>
+        <source>Name editor</source>
+        <translation>Éditeur de nom</translation>
+    </message>
+    <message>
+        <source>Everything for composing the name</source>
+        <translation>Tout pour composer le nom</translation>
+    </message>
+    <message>
+        <source>Notice frame</source>
+        <translation>Cadre de l&apos;avis</translation>
+    </message>
+    <message>
+        <source>Frames the notice</source>
+        <translation>Encadre l&apos;avis</translation>
+    </message>
+    <message>
+        <source>Character list frame</source>
+        <translation>Cadre de la liste de caractères</translation>
+    </message>
+    <message>
+        <source>Frames the character list</source>
+        <translation>Encadre la liste de caractères</translation>
+    </message>
+    <message>
+        <source>Colour buttons frame</source>
+        <translation>Cadre des boutons de couleur</translation>
+    </message>
+    <message>
+        <source>Frames the five colour buttons</source>
+        <translation>Encadre les cinq boutons de couleur</translation>
+    </message>
+    <message>
+        <source>Add Character frame</source>
+        <translation>Cadre de « Ajouter le caractère »</translation>
+    </message>
+    <message>
+        <source>Frames the Add Character button</source>
+        <translation>Encadre le bouton « Ajouter le caractère »</translation>
+    </message>
+    <message>
+        <source>Title of the name box</source>
+        <translation>Titre de la zone du nom</translation>
+    </message>
+    <message>
+        <source>Enter Your Name Here</source>
+        <translation>Entrez votre nom ici</translation>
+    </message>
+    <message>
+        <source>Add the selected character to Name above.</source>
+        <translation>Ajoute le caractère choisi au nom ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation>Ajouter le caractère</translation>
+    </message>
+    <message>
+        <source>Change selected text to Black</source>
+        <translation>Mettre le texte sélectionné en noir</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Change selected text to Gray</source>
+        <translation>Mettre le texte sélectionné en gris</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Change selected text to Red</source>
+        <translation>Mettre le texte sélectionné en rouge</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Change selected text to Yellow</source>
+        <translation>Mettre le texte sélectionné en jaune</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Change selected text to White</source>
+        <translation>Mettre le texte sélectionné en blanc</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Title of the preview box</source>
+        <translation>Titre de la zone d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>How It Will Appear In The Game</source>
+        <translation>Ce que le jeu affichera</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type your name here; select part of it and choose a colour</source>
+        <translation>Tapez votre nom ici ; sélectionnez-en une partie et choisissez une couleur</translation>
+    </message>
+    <message>
+        <source>Type Your Name Here</source>
+        <translation>Tapez votre nom ici</translation>
+    </message>
+    <message>
+        <source>Picked character</source>
+        <translation>Caractère choisi</translation>
+    </message>
+    <message>
+        <source>The character that Add Character puts into the name</source>
+        <translation>Le caractère que « Ajouter le caractère » insère dans le nom</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>How the name will appear in the game; Save writes what it holds</source>
+        <translation>Le nom tel que le jeu l&apos;affichera ; Enregistrer écrit ce qu&apos;il contient</translation>
+    </message>
+    <message>
+        <source>This is how it will appear in the game</source>
+        <translation>Voici ce que le jeu affichera</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>About Hueloom, and how to reach us</source>
+        <translation>À propos de Hueloom, et comment nous joindre</translation>
+    </message>
+    <message>
+        <source>Contact us on how to improve the software.</source>
+        <translation>Écrivez-nous pour améliorer le logiciel.</translation>
+    </message>
+    <message>
+        <source>Hueloom colours your player name for the game.
+Type the name in the box on the left, select part of it
+and click a colour; add accented letters from the list.
+The box on the right shows what the game will show,
+and File &gt; Save writes it into the game settings file.
+Hueloom never changes any other line of that file.
+
+Write to us with ideas on how to improve the software.</source>
+        <translation>Hueloom colore votre nom de joueur pour le jeu.
+Tapez le nom à gauche, sélectionnez-en une partie
+et cliquez sur une couleur ; la liste offre les accents.
+La zone de droite montre ce que le jeu affichera, et
+Fichier &gt; Enregistrer l&apos;écrit dans sa configuration.
+Hueloom ne change aucune autre ligne de ce fichier.
+
+Écrivez-nous vos idées pour améliorer le logiciel.</translation>
+    </message>
+    <message>
+        <source>Picked item</source>
+        <translation>Élément choisi</translation>
+    </message>
+    <message>
+        <source>The item of the character list chosen last</source>
+        <translation>Le dernier élément choisi dans la liste de caractères</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>Caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name; Enter adds the chosen one</source>
+        <translation>Choisissez les caractères à ajouter à votre nom ; Entrée ajoute celui qui est choisi</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name.</source>
+        <translation>Choisissez les caractères à ajouter à votre nom.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Current Name</source>
+        <translation>&amp;Modifier le nom actuel</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Name</source>
+        <translation>&amp;Copier le nom</translation>
+    </message>
+    <message>
+        <source>&amp;Change Ini Directory</source>
+        <translation>&amp;Changer de dossier INI</translation>
+    </message>
+    <message>
+        <source>&amp;Language…</source>
+        <translation>&amp;Langue…</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents</source>
+        <translation>&amp;Sommaire de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s settings file</source>
+        <translation>Choisir le fichier de configuration du jeu</translation>
+    </message>
+    <message>
+        <source>Hueloom Name Editor - %1</source>
+        <translation>Éditeur de nom Hueloom - %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use the Game&apos;s &amp;Letters</source>
+        <translation>Utiliser les &amp;lettres du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, and the key of that line is not name:
+
+%1
+
+Replace this line with the name?</source>
+        <translation>Le nom va dans la dernière ligne qui contient « name= », et la clé de cette ligne n&apos;est pas name :
+
+%1
+
+Remplacer cette ligne par le nom ?</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Un enregistrement de %1 a été interrompu avant la fin ; il a été terminé, et le fichier contient le nom de cet enregistrement</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Un enregistrement de %1 a été interrompu avant la fin ; il a été annulé, et le fichier contient ce qu&apos;il contenait avant</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>a file name with a line break cannot be stored</source>
+        <translation>un nom de fichier contenant un saut de ligne ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>a language name with a line break cannot be stored</source>
+        <translation>un nom de langue contenant un saut de ligne ne peut pas être enregistré</translation>
+    </message>
+</context>
+</TS>

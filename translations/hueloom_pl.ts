@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>GameColour</name>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>szary</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Brak pamięci</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Hueloom Help</source>
+        <translation>Pomoc Hueloom</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide</source>
+        <translation>Podręcznik użytkownika</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1. Looked for it as:
+%2</source>
+        <translation>Nie znaleziono pliku pomocy %1. Szukano go tutaj:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Hueloom speaks the chosen language from its next start.</source>
+        <translation>Wybrany język zacznie obowiązywać po ponownym uruchomieniu Hueloom.</translation>
+    </message>
+</context>
+<context>
+    <name>NameStatusBar</name>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>The game&apos;s length budget, and the name in the loaded settings file</source>
+        <translation>Limit długości w grze i nazwa we wczytanym pliku ustawień</translation>
+    </message>
+    <message>
+        <source>How much of the game&apos;s name limit the preview takes</source>
+        <translation>Jaką część limitu nazwy zajmuje podgląd</translation>
+    </message>
+    <message>
+        <source>The letters of the preview that the game shows as others</source>
+        <translation>Litery podglądu, które gra pokazuje inaczej</translation>
+    </message>
+    <message>
+        <source>Open a settings file to see the name it holds</source>
+        <translation>Otwórz plik ustawień, aby zobaczyć zapisaną w nim nazwę</translation>
+    </message>
+    <message>
+        <source>Saving adds the name as the file&apos;s last line</source>
+        <translation>Zapis doda nazwę jako ostatni wiersz pliku</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>Nazwa jest pusta</translation>
+    </message>
+    <message>
+        <source>No settings file loaded</source>
+        <translation>Nie wczytano pliku ustawień</translation>
+    </message>
+    <message>
+        <source>%1 has no name line</source>
+        <translation>%1 nie ma wiersza z nazwą</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 places used</source>
+        <translation>Zajęte pozycje: %1 z %2</translation>
+    </message>
+    <message>
+        <source>1 character left out</source>
+        <translation>pominięto 1 znak</translation>
+    </message>
+    <message>
+        <source>a colour change takes one place</source>
+        <translation>zmiana koloru zajmuje jedną pozycję</translation>
+    </message>
+    <message>
+        <source>%1 shows as %2 in the game</source>
+        <translation>w grze %1 wygląda jak %2</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the game shows %2</source>
+        <translation>nie można zapisać %1: gra pokaże %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left out</source>
+        <translation>
+            <numerusform>pominięto %n znak</numerusform>
+            <numerusform>pominięto %n znaki</numerusform>
+            <numerusform>pominięto %n znaków</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Nie zapisano: żaden plik ustawień nie jest otwarty, a zapis zastąpiłby całą zawartość %1 samą nazwą. Najpierw otwórz plik ustawień gry poleceniem Plik &gt; Otwórz</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
+        <translation>Nie zapisano: Zapisz zapisuje do %1, ale zapisywane ustawienia pochodzą z %2 i zastąpiłyby ustawienia z %1. </translation>
+    </message>
+    <message>
+        <source>To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Aby Zapisz zapisywało do pliku, otwórz go poleceniem Plik &gt; Otwórz</translation>
+    </message>
+    <message>
+        <source>To save into %1, choose it with File &gt; Save As</source>
+        <translation>Aby zapisać do %1, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
+        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie wskazuje żadnego</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie daje się odczytać: %2</translation>
+    </message>
+    <message>
+        <source>. To save into %1, choose it with File &gt; Save As</source>
+        <translation>. Aby zapisać do %1, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>Plik nie miał wiersza z „name=”; nazwę dodano jako ostatni wiersz</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>Po wczytaniu plik zmienił inny program; te zmiany zachowano</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hueloom                                               Copyright © the Hueloom developers</source>
+        <translation>Hueloom                                               Copyright © twórcy Hueloom</translation>
+    </message>
+    <message>
+        <source>Settings file lines</source>
+        <translation>Wiersze pliku ustawień</translation>
+    </message>
+    <message>
+        <source>The lines of the loaded settings file, kept out of sight</source>
+        <translation>Wiersze wczytanego pliku ustawień, ukryte</translation>
+    </message>
+    <message>
+        <source>Name editor</source>
+        <translation>Edytor nazwy</translation>
+    </message>
+    <message>
+        <source>Everything for composing the name</source>
+        <translation>Wszystko do tworzenia nazwy</translation>
+    </message>
+    <message>
+        <source>Notice frame</source>
+        <translation>Ramka informacji</translation>
+    </message>
+    <message>
+        <source>Frames the notice</source>
+        <translation>Otacza informację</translation>
+    </message>
+    <message>
+        <source>Character list frame</source>
+        <translation>Ramka listy znaków</translation>
+    </message>
+    <message>
+        <source>Frames the character list</source>
+        <translation>Otacza listę znaków</translation>
+    </message>
+    <message>
+        <source>Colour buttons frame</source>
+        <translation>Ramka przycisków kolorów</translation>
+    </message>
+    <message>
+        <source>Frames the five colour buttons</source>
+        <translation>Otacza pięć przycisków kolorów</translation>
+    </message>
+    <message>
+        <source>Add Character frame</source>
+        <translation>Ramka przycisku „Dodaj znak”</translation>
+    </message>
+    <message>
+        <source>Frames the Add Character button</source>
+        <translation>Otacza przycisk „Dodaj znak”</translation>
+    </message>
+    <message>
+        <source>Title of the name box</source>
+        <translation>Tytuł pola nazwy</translation>
+    </message>
+    <message>
+        <source>Enter Your Name Here</source>
+        <translation>Wpisz tu swoją nazwę</translation>
+    </message>
+    <message>
+        <source>Add the selected character to Name above.</source>
+        <translation>Dodaje wybrany znak do nazwy powyżej.</translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation>Dodaj znak</translation>
+    </message>
+    <message>
+        <source>Change selected text to Black</source>
+        <translation>Zmień zaznaczony tekst na czarny</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Change selected text to Gray</source>
+        <translation>Zmień zaznaczony tekst na szary</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>Change selected text to Red</source>
+        <translation>Zmień zaznaczony tekst na czerwony</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Change selected text to Yellow</source>
+        <translation>Zmień zaznaczony tekst na żółty</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Change selected text to White</source>
+        <translation>Zmień zaznaczony tekst na biały</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Title of the preview box</source>
+        <translation>Tytuł pola podglądu</translation>
+    </message>
+    <message>
+        <source>How It Will Appear In The Game</source>
+        <translation>Tak będzie wyglądać w grze</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Type your name here; select part of it and choose a colour</source>
+        <translation>Wpisz tu swoją nazwę; zaznacz jej część i wybierz kolor</translation>
+    </message>
+    <message>
+        <source>Type Your Name Here</source>
+        <translation>Wpisz tu swoją nazwę</translation>
+    </message>
+    <message>
+        <source>Picked character</source>
+        <translation>Wybrany znak</translation>
+    </message>
+    <message>
+        <source>The character that Add Character puts into the name</source>
+        <translation>Znak, który „Dodaj znak” wstawi do nazwy</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>How the name will appear in the game; Save writes what it holds</source>
+        <translation>Jak nazwa będzie wyglądać w grze; Zapisz zapisuje to, co tu jest</translation>
+    </message>
+    <message>
+        <source>This is how it will appear in the game</source>
+        <translation>Tak będzie wyglądać w grze</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>About Hueloom, and how to reach us</source>
+        <translation>O Hueloom i o tym, jak się z nami skontaktować</translation>
+    </message>
+    <message>
+        <source>Contact us on how to improve the software.</source>
+        <translation>Napisz do nas, jak ulepszyć program.</translation>
+    </message>
+    <message>
+        <source>Hueloom colours your player name for the game.
+Type the name in the box on the left, select part of it
+and click a colour; add accented letters from the list.
+The box on the right shows what the game will show,
+and File &gt; Save writes it into the game settings file.
+Hueloom never changes any other line of that file.
+
+Write to us with ideas on how to improve the software.</source>
+        <translation>Hueloom koloruje Twoją nazwę gracza w grze.
+Wpisz nazwę w polu po lewej, zaznacz jej część
+i kliknij kolor; litery z akcentami są na liście.
+Pole po prawej pokazuje to, co pokaże gra,
+a Plik &gt; Zapisz zapisuje to w pliku ustawień gry.
+Hueloom nie zmienia żadnego innego wiersza pliku.
+
+Napisz do nas, jak ulepszyć program.</translation>
+    </message>
+    <message>
+        <source>Picked item</source>
+        <translation>Wybrana pozycja</translation>
+    </message>
+    <message>
+        <source>The item of the character list chosen last</source>
+        <translation>Ostatnio wybrana pozycja listy znaków</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>Znaki specjalne</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name; Enter adds the chosen one</source>
+        <translation>Wybierz znaki, które chcesz dodać do nazwy; Enter dodaje wybrany</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name.</source>
+        <translation>Wybierz znaki, które chcesz dodać do nazwy.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Ostatnie p&amp;liki</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowy</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Current Name</source>
+        <translation>Edytuj &amp;bieżącą nazwę</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Zapisz &amp;jako</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Name</source>
+        <translation>&amp;Kopiuj nazwę</translation>
+    </message>
+    <message>
+        <source>&amp;Change Ini Directory</source>
+        <translation>&amp;Zmień folder INI</translation>
+    </message>
+    <message>
+        <source>&amp;Language…</source>
+        <translation>&amp;Język…</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents</source>
+        <translation>&amp;Spis treści pomocy</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s settings file</source>
+        <translation>Wybierz plik ustawień gry</translation>
+    </message>
+    <message>
+        <source>Hueloom Name Editor - %1</source>
+        <translation>Edytor nazwy Hueloom - %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use the Game&apos;s &amp;Letters</source>
+        <translation>Użyj &amp;liter gry</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Brak ostatnich plików</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, and the key of that line is not name:
+
+%1
+
+Replace this line with the name?</source>
+        <translation>Nazwa trafia do ostatniego wiersza zawierającego „name=”, a klucz tego wiersza to nie name:
+
+%1
+
+Zastąpić ten wiersz nazwą?</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Zapis %1 przerwano przed końcem; został dokończony i plik zawiera nazwę z tego zapisu</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Zapis %1 przerwano przed końcem; został wycofany i plik zawiera to, co przed nim</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>a file name with a line break cannot be stored</source>
+        <translation>nie można zachować nazwy pliku z podziałem wiersza</translation>
+    </message>
+    <message>
+        <source>a language name with a line break cannot be stored</source>
+        <translation>nie można zachować nazwy języka z podziałem wiersza</translation>
+    </message>
+</context>
+</TS>

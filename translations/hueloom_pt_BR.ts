@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>GameColour</name>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Hueloom Help</source>
+        <translation>Ajuda do Hueloom</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide</source>
+        <translation>O guia de uso</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1. Looked for it as:
+%2</source>
+        <translation>Não foi possível encontrar o arquivo de ajuda %1. Procurado em:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Hueloom speaks the chosen language from its next start.</source>
+        <translation>O Hueloom usará o idioma escolhido a partir da próxima vez que for aberto.</translation>
+    </message>
+</context>
+<context>
+    <name>NameStatusBar</name>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The game&apos;s length budget, and the name in the loaded settings file</source>
+        <translation>O limite de tamanho do jogo e o nome no arquivo de configuração carregado</translation>
+    </message>
+    <message>
+        <source>How much of the game&apos;s name limit the preview takes</source>
+        <translation>Quanto do limite do nome a prévia ocupa</translation>
+    </message>
+    <message>
+        <source>The letters of the preview that the game shows as others</source>
+        <translation>As letras da prévia que o jogo mostra como outras</translation>
+    </message>
+    <message>
+        <source>Open a settings file to see the name it holds</source>
+        <translation>Abra um arquivo de configuração para ver o nome que ele contém</translation>
+    </message>
+    <message>
+        <source>Saving adds the name as the file&apos;s last line</source>
+        <translation>Ao salvar, o nome é adicionado como última linha do arquivo</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>O nome está vazio</translation>
+    </message>
+    <message>
+        <source>No settings file loaded</source>
+        <translation>Nenhum arquivo de configuração carregado</translation>
+    </message>
+    <message>
+        <source>%1 has no name line</source>
+        <translation>%1 não tem linha de nome</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 places used</source>
+        <translation>%1 de %2 posições usadas</translation>
+    </message>
+    <message>
+        <source>1 character left out</source>
+        <translation>1 caractere omitido</translation>
+    </message>
+    <message>
+        <source>a colour change takes one place</source>
+        <translation>uma mudança de cor ocupa uma posição</translation>
+    </message>
+    <message>
+        <source>%1 shows as %2 in the game</source>
+        <translation>%1 aparece como %2 no jogo</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the game shows %2</source>
+        <translation>%1 não pode ser escrito: o jogo mostra %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left out</source>
+        <translation>
+            <numerusform>%n caractere omitido</numerusform>
+            <numerusform>%n caracteres omitidos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Não salvo: nenhum arquivo de configuração está aberto, e salvar substituiria todo o conteúdo de %1 apenas pelo nome. Abra primeiro o arquivo de configuração do jogo com Arquivo &gt; Abrir</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
+        <translation>Não salvo: Salvar grava em %1, mas a configuração que você está salvando vem de %2 e substituiria a de %1. </translation>
+    </message>
+    <message>
+        <source>To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Para que Salvar grave em um arquivo, abra-o com Arquivo &gt; Abrir</translation>
+    </message>
+    <message>
+        <source>To save into %1, choose it with File &gt; Save As</source>
+        <translation>Para salvar em %1, escolha-o com Arquivo &gt; Salvar como</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
+        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não indica nenhum</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>. To save into %1, choose it with File &gt; Save As</source>
+        <translation>. Para salvar em %1, escolha-o com Arquivo &gt; Salvar como</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>O arquivo não tinha linha com &quot;name=&quot;; o nome foi adicionado como última linha</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>O arquivo foi alterado por outro programa depois de carregado; essas alterações foram mantidas</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hueloom                                               Copyright © the Hueloom developers</source>
+        <translation>Hueloom                                               Copyright © os desenvolvedores do Hueloom</translation>
+    </message>
+    <message>
+        <source>Settings file lines</source>
+        <translation>Linhas do arquivo de configuração</translation>
+    </message>
+    <message>
+        <source>The lines of the loaded settings file, kept out of sight</source>
+        <translation>As linhas do arquivo de configuração carregado, ocultas</translation>
+    </message>
+    <message>
+        <source>Name editor</source>
+        <translation>Editor de nome</translation>
+    </message>
+    <message>
+        <source>Everything for composing the name</source>
+        <translation>Tudo para compor o nome</translation>
+    </message>
+    <message>
+        <source>Notice frame</source>
+        <translation>Moldura do aviso</translation>
+    </message>
+    <message>
+        <source>Frames the notice</source>
+        <translation>Emoldura o aviso</translation>
+    </message>
+    <message>
+        <source>Character list frame</source>
+        <translation>Moldura da lista de caracteres</translation>
+    </message>
+    <message>
+        <source>Frames the character list</source>
+        <translation>Emoldura a lista de caracteres</translation>
+    </message>
+    <message>
+        <source>Colour buttons frame</source>
+        <translation>Moldura dos botões de cor</translation>
+    </message>
+    <message>
+        <source>Frames the five colour buttons</source>
+        <translation>Emoldura os cinco botões de cor</translation>
+    </message>
+    <message>
+        <source>Add Character frame</source>
+        <translation>Moldura de &quot;Adicionar caractere&quot;</translation>
+    </message>
+    <message>
+        <source>Frames the Add Character button</source>
+        <translation>Emoldura o botão &quot;Adicionar caractere&quot;</translation>
+    </message>
+    <message>
+        <source>Title of the name box</source>
+        <translation>Título da caixa do nome</translation>
+    </message>
+    <message>
+        <source>Enter Your Name Here</source>
+        <translation>Digite seu nome aqui</translation>
+    </message>
+    <message>
+        <source>Add the selected character to Name above.</source>
+        <translation>Adiciona o caractere escolhido ao nome acima.</translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation>Adicionar caractere</translation>
+    </message>
+    <message>
+        <source>Change selected text to Black</source>
+        <translation>Deixar o texto selecionado preto</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Change selected text to Gray</source>
+        <translation>Deixar o texto selecionado cinza</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Cinza</translation>
+    </message>
+    <message>
+        <source>Change selected text to Red</source>
+        <translation>Deixar o texto selecionado vermelho</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Change selected text to Yellow</source>
+        <translation>Deixar o texto selecionado amarelo</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Change selected text to White</source>
+        <translation>Deixar o texto selecionado branco</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Title of the preview box</source>
+        <translation>Título da caixa de prévia</translation>
+    </message>
+    <message>
+        <source>How It Will Appear In The Game</source>
+        <translation>Como vai aparecer no jogo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type your name here; select part of it and choose a colour</source>
+        <translation>Digite seu nome aqui; selecione uma parte e escolha uma cor</translation>
+    </message>
+    <message>
+        <source>Type Your Name Here</source>
+        <translation>Digite seu nome aqui</translation>
+    </message>
+    <message>
+        <source>Picked character</source>
+        <translation>Caractere escolhido</translation>
+    </message>
+    <message>
+        <source>The character that Add Character puts into the name</source>
+        <translation>O caractere que &quot;Adicionar caractere&quot; coloca no nome</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>How the name will appear in the game; Save writes what it holds</source>
+        <translation>Como o nome vai aparecer no jogo; Salvar grava o que está aqui</translation>
+    </message>
+    <message>
+        <source>This is how it will appear in the game</source>
+        <translation>É assim que vai aparecer no jogo</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>About Hueloom, and how to reach us</source>
+        <translation>Sobre o Hueloom e como falar conosco</translation>
+    </message>
+    <message>
+        <source>Contact us on how to improve the software.</source>
+        <translation>Fale conosco sobre como melhorar o programa.</translation>
+    </message>
+    <message>
+        <source>Hueloom colours your player name for the game.
+Type the name in the box on the left, select part of it
+and click a colour; add accented letters from the list.
+The box on the right shows what the game will show,
+and File &gt; Save writes it into the game settings file.
+Hueloom never changes any other line of that file.
+
+Write to us with ideas on how to improve the software.</source>
+        <translation>O Hueloom colore seu nome de jogador para o jogo.
+Digite o nome na caixa da esquerda, selecione uma
+parte e clique numa cor; a lista tem letras acentuadas.
+A caixa da direita mostra o que o jogo vai mostrar,
+e Arquivo &gt; Salvar grava isso na configuração do jogo.
+O Hueloom nunca altera outras linhas desse arquivo.
+
+Escreva para nós com ideias para melhorar o programa.</translation>
+    </message>
+    <message>
+        <source>Picked item</source>
+        <translation>Item escolhido</translation>
+    </message>
+    <message>
+        <source>The item of the character list chosen last</source>
+        <translation>O último item escolhido na lista de caracteres</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>Caracteres especiais</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name; Enter adds the chosen one</source>
+        <translation>Escolha os caracteres que quer adicionar ao seu nome; Enter adiciona o escolhido</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name.</source>
+        <translation>Escolha os caracteres que quer adicionar ao seu nome.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Arquivos &amp;recentes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferências</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Current Name</source>
+        <translation>Editar nome a&amp;tual</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Salvar &amp;como</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Name</source>
+        <translation>&amp;Copiar nome</translation>
+    </message>
+    <message>
+        <source>&amp;Change Ini Directory</source>
+        <translation>&amp;Alterar pasta INI</translation>
+    </message>
+    <message>
+        <source>&amp;Language…</source>
+        <translation>&amp;Idioma…</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents</source>
+        <translation>&amp;Conteúdo da ajuda</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s settings file</source>
+        <translation>Escolha o arquivo de configuração do jogo</translation>
+    </message>
+    <message>
+        <source>Hueloom Name Editor - %1</source>
+        <translation>Editor de nome Hueloom - %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use the Game&apos;s &amp;Letters</source>
+        <translation>Usar as &amp;letras do jogo</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nenhum arquivo recente</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Limpar lista</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, and the key of that line is not name:
+
+%1
+
+Replace this line with the name?</source>
+        <translation>O nome vai na última linha que contém &quot;name=&quot;, e a chave dessa linha não é name:
+
+%1
+
+Substituir essa linha pelo nome?</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvo como %1</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não foi possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não foi possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Um salvamento de %1 foi interrompido antes do fim; ele foi concluído, e o arquivo contém o nome desse salvamento</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Um salvamento de %1 foi interrompido antes do fim; ele foi desfeito, e o arquivo contém o que continha antes</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não foi possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>a file name with a line break cannot be stored</source>
+        <translation>um nome de arquivo com quebra de linha não pode ser guardado</translation>
+    </message>
+    <message>
+        <source>a language name with a line break cannot be stored</source>
+        <translation>um nome de idioma com quebra de linha não pode ser guardado</translation>
+    </message>
+</context>
+</TS>

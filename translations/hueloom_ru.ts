@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>GameColour</name>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>чёрный</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>серый</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>белый</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Hueloom Help</source>
+        <translation>Справка Hueloom</translation>
+    </message>
+    <message>
+        <source>The user&apos;s guide</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1. Looked for it as:
+%2</source>
+        <translation>Файл справки %1 не найден. Искали здесь:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>Hueloom speaks the chosen language from its next start.</source>
+        <translation>Выбранный язык включится при следующем запуске Hueloom.</translation>
+    </message>
+</context>
+<context>
+    <name>NameStatusBar</name>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>The game&apos;s length budget, and the name in the loaded settings file</source>
+        <translation>Лимит длины в игре и имя в загруженном файле настроек</translation>
+    </message>
+    <message>
+        <source>How much of the game&apos;s name limit the preview takes</source>
+        <translation>Какую часть лимита имени занимает предпросмотр</translation>
+    </message>
+    <message>
+        <source>The letters of the preview that the game shows as others</source>
+        <translation>Буквы предпросмотра, которые игра показывает иначе</translation>
+    </message>
+    <message>
+        <source>Open a settings file to see the name it holds</source>
+        <translation>Откройте файл настроек, чтобы увидеть имя в нём</translation>
+    </message>
+    <message>
+        <source>Saving adds the name as the file&apos;s last line</source>
+        <translation>При сохранении имя добавится последней строкой файла</translation>
+    </message>
+    <message>
+        <source>The name is empty</source>
+        <translation>Имя пустое</translation>
+    </message>
+    <message>
+        <source>No settings file loaded</source>
+        <translation>Файл настроек не загружен</translation>
+    </message>
+    <message>
+        <source>%1 has no name line</source>
+        <translation>В %1 нет строки с именем</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 places used</source>
+        <translation>Занято позиций: %1 из %2</translation>
+    </message>
+    <message>
+        <source>1 character left out</source>
+        <translation>1 символ не поместился</translation>
+    </message>
+    <message>
+        <source>a colour change takes one place</source>
+        <translation>смена цвета занимает одну позицию</translation>
+    </message>
+    <message>
+        <source>%1 shows as %2 in the game</source>
+        <translation>в игре %1 выглядит как %2</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the game shows %2</source>
+        <translation>%1 нельзя записать: игра покажет %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters left out</source>
+        <translation>
+            <numerusform>%n символ не поместился</numerusform>
+            <numerusform>%n символа не поместились</numerusform>
+            <numerusform>%n символов не поместились</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Не сохранено: файл настроек не открыт, и сохранение заменило бы всё содержимое %1 одним только именем. Сначала откройте файл настроек игры через Файл &gt; Открыть</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
+        <translation>Не сохранено: «Сохранить» записывает в %1, но сохраняемые настройки взяты из %2 и заменили бы настройки %1. </translation>
+    </message>
+    <message>
+        <source>To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Чтобы «Сохранить» записывало в файл, откройте его через Файл &gt; Открыть</translation>
+    </message>
+    <message>
+        <source>To save into %1, choose it with File &gt; Save As</source>
+        <translation>Чтобы сохранить в %1, выберите его через Файл &gt; Сохранить как</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
+        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а там не указан ни один</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а %1 не читается: %2</translation>
+    </message>
+    <message>
+        <source>. To save into %1, choose it with File &gt; Save As</source>
+        <translation>. Чтобы сохранить в %1, выберите его через Файл &gt; Сохранить как</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>В файле не было строки с «name=»; имя добавлено последней строкой</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>После загрузки файл изменила другая программа; эти изменения сохранены</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hueloom                                               Copyright © the Hueloom developers</source>
+        <translation>Hueloom                                               Copyright © разработчики Hueloom</translation>
+    </message>
+    <message>
+        <source>Settings file lines</source>
+        <translation>Строки файла настроек</translation>
+    </message>
+    <message>
+        <source>The lines of the loaded settings file, kept out of sight</source>
+        <translation>Строки загруженного файла настроек, скрытые от глаз</translation>
+    </message>
+    <message>
+        <source>Name editor</source>
+        <translation>Редактор имени</translation>
+    </message>
+    <message>
+        <source>Everything for composing the name</source>
+        <translation>Всё для составления имени</translation>
+    </message>
+    <message>
+        <source>Notice frame</source>
+        <translation>Рамка заметки</translation>
+    </message>
+    <message>
+        <source>Frames the notice</source>
+        <translation>Обрамляет заметку</translation>
+    </message>
+    <message>
+        <source>Character list frame</source>
+        <translation>Рамка списка символов</translation>
+    </message>
+    <message>
+        <source>Frames the character list</source>
+        <translation>Обрамляет список символов</translation>
+    </message>
+    <message>
+        <source>Colour buttons frame</source>
+        <translation>Рамка кнопок цвета</translation>
+    </message>
+    <message>
+        <source>Frames the five colour buttons</source>
+        <translation>Обрамляет пять кнопок цвета</translation>
+    </message>
+    <message>
+        <source>Add Character frame</source>
+        <translation>Рамка кнопки «Добавить символ»</translation>
+    </message>
+    <message>
+        <source>Frames the Add Character button</source>
+        <translation>Обрамляет кнопку «Добавить символ»</translation>
+    </message>
+    <message>
+        <source>Title of the name box</source>
+        <translation>Заголовок поля имени</translation>
+    </message>
+    <message>
+        <source>Enter Your Name Here</source>
+        <translation>Введите имя здесь</translation>
+    </message>
+    <message>
+        <source>Add the selected character to Name above.</source>
+        <translation>Добавить выбранный символ к имени выше.</translation>
+    </message>
+    <message>
+        <source>Add Character</source>
+        <translation>Добавить символ</translation>
+    </message>
+    <message>
+        <source>Change selected text to Black</source>
+        <translation>Сделать выделенный текст чёрным</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Change selected text to Gray</source>
+        <translation>Сделать выделенный текст серым</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Change selected text to Red</source>
+        <translation>Сделать выделенный текст красным</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Change selected text to Yellow</source>
+        <translation>Сделать выделенный текст жёлтым</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Change selected text to White</source>
+        <translation>Сделать выделенный текст белым</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Title of the preview box</source>
+        <translation>Заголовок поля предпросмотра</translation>
+    </message>
+    <message>
+        <source>How It Will Appear In The Game</source>
+        <translation>Как это будет в игре</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type your name here; select part of it and choose a colour</source>
+        <translation>Введите здесь имя; выделите его часть и выберите цвет</translation>
+    </message>
+    <message>
+        <source>Type Your Name Here</source>
+        <translation>Введите имя здесь</translation>
+    </message>
+    <message>
+        <source>Picked character</source>
+        <translation>Выбранный символ</translation>
+    </message>
+    <message>
+        <source>The character that Add Character puts into the name</source>
+        <translation>Символ, который «Добавить символ» вставит в имя</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>How the name will appear in the game; Save writes what it holds</source>
+        <translation>Как имя будет выглядеть в игре; «Сохранить» записывает то, что здесь</translation>
+    </message>
+    <message>
+        <source>This is how it will appear in the game</source>
+        <translation>Так это будет выглядеть в игре</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>About Hueloom, and how to reach us</source>
+        <translation>О Hueloom и о том, как с нами связаться</translation>
+    </message>
+    <message>
+        <source>Contact us on how to improve the software.</source>
+        <translation>Напишите нам, как улучшить программу.</translation>
+    </message>
+    <message>
+        <source>Hueloom colours your player name for the game.
+Type the name in the box on the left, select part of it
+and click a colour; add accented letters from the list.
+The box on the right shows what the game will show,
+and File &gt; Save writes it into the game settings file.
+Hueloom never changes any other line of that file.
+
+Write to us with ideas on how to improve the software.</source>
+        <translation>Hueloom раскрашивает ваше имя для игры.
+Введите имя в поле слева, выделите его часть
+и нажмите на цвет; буквы с акцентами — в списке.
+Поле справа показывает то, что покажет игра,
+а Файл &gt; Сохранить запишет это в файл настроек.
+Другие строки этого файла Hueloom не меняет.
+
+Пишите нам, как сделать программу лучше.</translation>
+    </message>
+    <message>
+        <source>Picked item</source>
+        <translation>Выбранный пункт</translation>
+    </message>
+    <message>
+        <source>The item of the character list chosen last</source>
+        <translation>Последний выбранный пункт списка символов</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>Особые символы</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name; Enter adds the chosen one</source>
+        <translation>Выберите символы, которые хотите добавить к имени; Enter добавляет выбранный</translation>
+    </message>
+    <message>
+        <source>Choose the characters you would like to add to your name.</source>
+        <translation>Выберите символы, которые хотите добавить к имени.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Недавние файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>На&amp;стройки</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Сп&amp;равка</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Current Name</source>
+        <translation>&amp;Изменить текущее имя</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Сохранить &amp;как</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Name</source>
+        <translation>&amp;Копировать имя</translation>
+    </message>
+    <message>
+        <source>&amp;Change Ini Directory</source>
+        <translation>&amp;Сменить папку INI</translation>
+    </message>
+    <message>
+        <source>&amp;Language…</source>
+        <translation>&amp;Язык…</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents</source>
+        <translation>&amp;Содержание справки</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s settings file</source>
+        <translation>Выберите файл настроек игры</translation>
+    </message>
+    <message>
+        <source>Hueloom Name Editor - %1</source>
+        <translation>Редактор имени Hueloom - %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Use the Game&apos;s &amp;Letters</source>
+        <translation>Использовать &amp;буквы игры</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Нет недавних файлов</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, and the key of that line is not name:
+
+%1
+
+Replace this line with the name?</source>
+        <translation>Имя записывается в последнюю строку с «name=», а ключ этой строки — не name:
+
+%1
+
+Заменить эту строку именем?</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Сохранено как %1</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Сохранение %1 было прервано; оно завершено, и в файле имя из этого сохранения</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Сохранение %1 было прервано; оно отменено, и в файле то, что было до него</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>a file name with a line break cannot be stored</source>
+        <translation>имя файла с переносом строки нельзя сохранить</translation>
+    </message>
+    <message>
+        <source>a language name with a line break cannot be stored</source>
+        <translation>название языка с переносом строки нельзя сохранить</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+#include "ui/unit1.h"
+
+#include "files/preferences.h"
+#include "ui/language_dialog.h"
+
+// Preferences > Language. The choice is kept in Hueloom.INI and takes effect
+// at the next start, when the translators are installed before any window.
+void TForm1::Language1Click()
+{
+    LanguageDialog dialog(QString::fromStdString(hueloom::readLanguage()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<QString> error = hueloom::writeLanguage(dialog.chosen().toStdString()))
+        showFailure(*error);
+}
