@@ -24,6 +24,8 @@ std::string failureText(const FileResult& result)
         return "Cannot open file " + path + ": too large";
     case What::CannotCreate:
         return withReason("Cannot create file " + path, result.reason);
+    case What::ChangedByAnotherProgram:
+        return "Cannot create file " + path + ": another program kept changing it while it was saved";
     default:
         // The command line neither reads nor writes Hueloom.INI, so Save's
         // refusals and its failures never reach it: only a read is left.

@@ -80,10 +80,14 @@ FileResult resultOf(const Rewrite& rewrite, const os::Path& path)
 {
     using What = FileResult::What;
     FileResult result;
-    if (!rewrite.status.ok()) {
-        const What what = rewrite.tooLarge ? What::TooLarge : rewrite.readFailed ? What::CannotOpen : What::CannotCreate;
-        result = FileResult::failure(what, path, rewrite.tooLarge ? std::string() : rewrite.status.reason);
-    }
+    if (rewrite.tooLarge)
+        result = FileResult::failure(What::TooLarge, path);
+    else if (rewrite.readFailed)
+        result = FileResult::failure(What::CannotOpen, path, rewrite.status.reason);
+    else if (rewrite.status.code == os::Status::Changed)
+        result = FileResult::failure(What::ChangedByAnotherProgram, path);
+    else if (!rewrite.status.ok())
+        result = FileResult::failure(What::CannotCreate, path, rewrite.status.reason);
     noteCutSave(rewrite.cutSave, result);
     return result;
 }

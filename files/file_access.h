@@ -47,7 +47,8 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
                     const Reread& reread, const ContentWriter& content);
 
 // How a rewrite of `path` ended, as its caller reports it: CannotOpen,
-// TooLarge or CannotCreate, and a save that was cut off as a notice.
+// TooLarge, ChangedByAnotherProgram or CannotCreate, and a save that was cut
+// off as a notice.
 FileResult resultOf(const Rewrite& rewrite, const os::Path& path);
 
 // Replaces the file with what `content` hands to its sink, whatever it holds,

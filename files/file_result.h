@@ -17,6 +17,7 @@ struct FileResult {
         NothingWritten,   // quietly: Save As cancelled, Save with no file ever chosen
         CannotOpen,       // `path` could not be read
         CannotCreate,     // `path` could not be written
+        ChangedByAnotherProgram,  // the save of `path` gave up: another program kept changing it
         TooLarge,         // `path` is larger than half the machine's memory
         // Save's refusals: `path` is the file Save writes to, `loaded` the
         // file the lines come from (empty when none is).
@@ -50,6 +51,7 @@ struct FileResult {
     bool has(Notice notice) const;
 
     static FileResult failure(What what, os::Path path, std::string reason = {});
+    static FileResult nothingWritten() { return failure(What::NothingWritten, {}); }
 };
 
 } // namespace hueloom

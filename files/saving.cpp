@@ -67,7 +67,7 @@ FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bo
     if (!stored.path) {
         if (loaded)
             return refused(What::NoFileStored, file, preferencesFilePath());
-        return FileResult::failure(What::NothingWritten, {});
+        return FileResult::nothingWritten();
     }
     const os::Path target = os::pathFromArgument(*stored.path);
     if (!loaded)
@@ -83,7 +83,7 @@ FileResult saveAs(GameFile& file, std::string_view nameLineText,
     file.putNameLine(nameLineText);
     if (const std::optional<os::Path> target = chooseTarget())
         return write(file, *target, nameLineText);
-    return FileResult::failure(What::NothingWritten, {});
+    return FileResult::nothingWritten();
 }
 
 FileResult setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText)

@@ -54,6 +54,8 @@ QString failureMessage(const hueloom::FileResult& result)
     case What::CannotCreate:
         return reason.isEmpty() ? tr("Cannot create file %1").arg(path)
                                 : tr("Cannot create file %1: %2").arg(path, reason);
+    case What::ChangedByAnotherProgram:
+        return tr("Cannot create file %1: another program kept changing it while it was saved").arg(path);
     case What::NoFileLoaded:
         return tr("Not saved: no settings file is open, and saving would replace everything in %1 with the name "
                   "alone. Open the game's settings file with File > Open first")

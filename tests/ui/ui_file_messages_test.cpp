@@ -47,6 +47,9 @@ void FileMessagesTest::failures_data()
     QTest::newRow("too large") << result(What::TooLarge, game) << "Cannot open file " + game + ": too large";
     QTest::newRow("cannot create") << result(What::CannotCreate, game, "not a regular file")
                                    << "Cannot create file " + game + ": not a regular file";
+    QTest::newRow("changed by another program")
+        << result(What::ChangedByAnotherProgram, game)
+        << "Cannot create file " + game + ": another program kept changing it while it was saved";
     QTest::newRow("control characters shown")
         << result(What::CannotCreate, QStringLiteral("/games/\x1b[2J.cfg"), "No space\x07 left")
         << "Cannot create file /games/\\x1b[2J.cfg: No space\\x07 left";
