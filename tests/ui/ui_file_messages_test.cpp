@@ -2,6 +2,7 @@
 // of files/ becomes the one English sentence the window has always shown.
 #include "ui/file_messages.h"
 
+#include <QDir>
 #include <QTest>
 
 using hueloom::FileResult;
@@ -36,49 +37,53 @@ void FileMessagesTest::failures_data()
     QTest::addColumn<FileResult>("result");
     QTest::addColumn<QString>("message");
 
+    // Given with slashes, shown with the system's separators.
     const QString game = QStringLiteral("/games/game.cfg");
     const QString other = QStringLiteral("/games/other.cfg");
     const QString ini = QStringLiteral("/home/joe/.config/Hueloom.INI");
+    const QString shownGame = QDir::toNativeSeparators(game);
+    const QString shownOther = QDir::toNativeSeparators(other);
+    const QString shownIni = QDir::toNativeSeparators(ini);
     QTest::newRow("done") << FileResult() << QString();
     QTest::newRow("nothing written") << result(What::NothingWritten, {}) << QString();
     QTest::newRow("cannot open") << result(What::CannotOpen, game, "No such file or directory")
-                                 << "Cannot open file " + game + ": No such file or directory";
-    QTest::newRow("cannot open, no reason") << result(What::CannotOpen, game) << "Cannot open file " + game;
-    QTest::newRow("too large") << result(What::TooLarge, game) << "Cannot open file " + game + ": too large";
+                                 << "Cannot open file " + shownGame + ": No such file or directory";
+    QTest::newRow("cannot open, no reason") << result(What::CannotOpen, game) << "Cannot open file " + shownGame;
+    QTest::newRow("too large") << result(What::TooLarge, game) << "Cannot open file " + shownGame + ": too large";
     QTest::newRow("cannot create") << result(What::CannotCreate, game, "not a regular file")
-                                   << "Cannot create file " + game + ": not a regular file";
+                                   << "Cannot create file " + shownGame + ": not a regular file";
     QTest::newRow("changed by another program")
         << result(What::ChangedByAnotherProgram, game)
-        << "Cannot create file " + game + ": another program kept changing it while it was saved";
+        << "Cannot create file " + shownGame + ": another program kept changing it while it was saved";
     QTest::newRow("control characters shown")
         << result(What::CannotCreate, QStringLiteral("/games/\x1b[2J.cfg"), "No space\x07 left")
-        << "Cannot create file /games/\\x1b[2J.cfg: No space\\x07 left";
+        << "Cannot create file " + QDir::toNativeSeparators("/games/") + "\\x1b[2J.cfg: No space\\x07 left";
     QTest::newRow("no file loaded")
         << result(What::NoFileLoaded, game)
-        << "Not saved: no settings file is open, and saving would replace everything in " + game +
+        << "Not saved: no settings file is open, and saving would replace everything in " + shownGame +
                " with the name alone. Open the game's settings file with File > Open first";
     QTest::newRow("not the loaded file")
         << result(What::NotTheLoadedFile, game, {}, other)
-        << "Not saved: Save writes to " + game + ", but the settings you are saving come from " + other +
-               ", and they would replace those of " + game + ". To save into " + other +
+        << "Not saved: Save writes to " + shownGame + ", but the settings you are saving come from " + shownOther +
+               ", and they would replace those of " + shownGame + ". To save into " + shownOther +
                ", choose it with File > Save As";
     QTest::newRow("not the loaded file, after Save As")
         << result(What::NotTheLoadedFileAfterSaveAs, game, {}, other)
-        << "Not saved: Save writes to " + game + ", but the settings you are saving come from " + other +
-               ", and they would replace those of " + game +
+        << "Not saved: Save writes to " + shownGame + ", but the settings you are saving come from " + shownOther +
+               ", and they would replace those of " + shownGame +
                ". To make Save write to a file, open that file with File > Open";
     QTest::newRow("no file stored")
         << result(What::NoFileStored, ini, {}, game)
-        << "Not saved: Save writes to the file that " + ini + " names, and it names none. To save into " + game +
-               ", choose it with File > Save As";
+        << "Not saved: Save writes to the file that " + shownIni + " names, and it names none. To save into " +
+               shownGame + ", choose it with File > Save As";
     QTest::newRow("preferences unreadable")
         << result(What::PreferencesUnreadable, ini, "not a regular file", game)
-        << "Not saved: Save writes to the file that " + ini +
-               " names, and it cannot be read: not a regular file. To save into " + game +
+        << "Not saved: Save writes to the file that " + shownIni +
+               " names, and it cannot be read: not a regular file. To save into " + shownGame +
                ", choose it with File > Save As";
     QTest::newRow("preferences unreadable, nothing loaded")
         << result(What::PreferencesUnreadable, ini, "Permission denied")
-        << "Not saved: Save writes to the file that " + ini + " names, and it cannot be read: Permission denied";
+        << "Not saved: Save writes to the file that " + shownIni + " names, and it cannot be read: Permission denied";
     QTest::newRow("preferences unwritable")
         << result(What::PreferencesUnwritable, ini, "No space left on device")
         << QStringLiteral("Unable to write to Hueloom.INI: No space left on device");
@@ -100,15 +105,17 @@ void FileMessagesTest::notices()
     QCOMPARE(noticesMessage(saved), QString());
     saved.notices = {Notice::CutSaveFinished, Notice::NameLineAdded, Notice::OtherProgramsChangesKept,
                      Notice::ReplacedLineWithOtherKey};
+    const QString game = QDir::toNativeSeparators(QStringLiteral("/games/game.cfg"));
     QCOMPARE(noticesMessage(saved),
-             QStringLiteral("A save of /games/game.cfg was cut off before it ended; it has been finished, and the "
-                            "file holds that save's name. The file had no line with \"name=\"; the name was added "
-                            "as its last line. The file was changed by another program since it was loaded; those "
-                            "changes were kept"));
+             "A save of " + game +
+                 " was cut off before it ended; it has been finished, and the file holds that save's name. The file "
+                 "had no line with \"name=\"; the name was added as its last line. The file was changed by another "
+                 "program since it was loaded; those changes were kept");
     saved.notices = {Notice::CutSaveUndone};
-    QCOMPARE(noticesMessage(saved), QStringLiteral("A save of /games/game.cfg was cut off before it ended; it has "
-                                                   "been undone, and the file holds what it held before"));
+    QCOMPARE(noticesMessage(saved), "A save of " + game +
+                                        " was cut off before it ended; it has been undone, and the file holds "
+                                        "what it held before");
 }
 
-QTEST_GUILESS_MAIN(FileMessagesTest)
+QTEST_MAIN(FileMessagesTest)
 #include "ui_file_messages_test.moc"
