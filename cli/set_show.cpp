@@ -1,5 +1,6 @@
 #include "cli/set_show.h"
 
+#include "cli/file_report.h"
 #include "cli/letter_warning.h"
 #include "cli/name_commands.h"
 #include "cli/name_printing.h"
@@ -18,12 +19,6 @@
 
 namespace hueloom::cli {
 namespace {
-
-int fail(const QString& message, const CommandIo& io)
-{
-    io.err << "hueloom-cli: " << printableText(message.toStdString()) << '\n';
-    return 1;
-}
 
 // Each limit names what it cut: the length budget the characters between the
 // preview's last and the entry box's last, the name limit the rest.
@@ -55,17 +50,8 @@ int runSet(const ParsedArgs& parsed, const CommandIo& io)
 
     const EncodedName name = NameEncoder(preview);
     GameFile file;
-    const SaveOutcome outcome = setNameInFile(file, path, name.nameLineText());
-    if (!outcome.written) {
-        if (!file.cutSaveNotice().isEmpty())
-            io.err << "hueloom-cli: " << printableText(file.cutSaveNotice().toStdString()) << '\n';
-        return fail(outcome.error, io);
-    }
-    if (!outcome.notice.isEmpty())
-        io.err << "hueloom-cli: " << printableText(outcome.notice.toStdString()) << '\n';
-    if (outcome.replacedLineWithOtherKey)
-        io.err << "hueloom-cli: warning: replaced the line \"" << printableText(*outcome.replacedLineWithOtherKey)
-               << "\": its key is not name, but it is the last line that contains \"name=\"\n";
+    if (!report(setNameInFile(file, path, name.nameLineText()), io))
+        return 1;
     leftOut(typed, preview.chars.size(), entry.chars.size(), io);
     const std::vector<RichChar> written = decodeEncodedName(name.bytes);
     if (written.empty() && !typed.empty())
@@ -80,16 +66,16 @@ int runShow(const ParsedArgs& parsed, const CommandIo& io)
     const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
     GameFile file;
-    if (const std::optional<QString> error = file.LoadFromFile(path))
-        return fail(*error, io);
-    if (!file.cutSaveNotice().isEmpty())
-        io.err << "hueloom-cli: " << printableText(file.cutSaveNotice().toStdString()) << '\n';
-    const std::optional<std::string_view> encoded = lastEncodedName(file.document.buffer);
-    if (!encoded)
-        return fail(QStringLiteral("%1 has no line with \"name=\"").arg(displayPath(path)), io);
+    if (!report(file.LoadFromFile(path), io))
+        return 1;
+    const std::optional<std::string_view> encoded = lastEncodedName(file.document().buffer());
+    if (!encoded) {
+        io.err << "hueloom-cli: " << displayPath(path) << " has no line with \"name=\"\n";
+        return 1;
+    }
     const std::vector<RichChar> name = decodeEncodedName(*encoded);
     if (name.empty())
-        io.err << "hueloom-cli: the name in " << printableText(displayPath(path).toStdString()) << " is empty\n";
+        io.err << "hueloom-cli: the name in " << displayPath(path) << " is empty\n";
     printName(name, inColour, io);
     return 0;
 }

@@ -2,11 +2,8 @@
 
 #include "core/utf8.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <new>
-
 #include <utility>
 
 namespace hueloom {
@@ -20,73 +17,84 @@ constexpr std::size_t kReadAhead = 64 * 1024;
 // given this many chances before the save gives up.
 constexpr int kAttempts = 5;
 
-QString withReason(const QString& message, const std::string& reason)
+void noteCutSave(os::CutSave cutSave, FileResult& result)
 {
-    return reason.empty() ? message : message + QStringLiteral(": ") + QString::fromStdString(printableText(reason));
+    if (cutSave == os::CutSave::Finished)
+        result.notices.push_back(FileResult::Notice::CutSaveFinished);
+    else if (cutSave == os::CutSave::Undone)
+        result.notices.push_back(FileResult::Notice::CutSaveUndone);
 }
 
 } // namespace
 
-std::optional<FileContent> readWholeFile(const os::Path& path, std::string& reason, os::CutSave* cutSave)
+FileResult readWholeFile(const os::Path& path, FileContent& content)
 {
     os::InputFile file;
-    if (const os::Status opened = file.open(path); !opened.ok()) {
-        reason = opened.reason;
-        return std::nullopt;
-    }
-    if (cutSave)
-        *cutSave = file.cutSave();
-    return readWholeFile(file, reason);
+    if (const os::Status opened = file.open(path); !opened.ok())
+        return FileResult::failure(FileResult::What::CannotOpen, path, opened.reason);
+    FileResult result = readWholeFile(file, content);
+    result.path = path;
+    noteCutSave(file.cutSave(), result);
+    return result;
 }
 
-std::optional<FileContent> readWholeFile(os::InputFile& file, std::string& reason)
+FileResult readWholeFile(os::InputFile& file, FileContent& content)
 {
-    if (const os::Status rewound = file.rewind(); !rewound.ok()) {
-        reason = rewound.reason;
-        return std::nullopt;
-    }
+    using What = FileResult::What;
+    if (const os::Status rewound = file.rewind(); !rewound.ok())
+        return FileResult::failure(What::CannotOpen, {}, rewound.reason);
     const std::optional<os::FileIdentity> identity = file.identityNow();
-    if (!identity) {
-        reason = "its size cannot be told";
-        return std::nullopt;
-    }
+    if (!identity)
+        return FileResult::failure(What::CannotOpen, {}, "its size cannot be told");
     const std::uint64_t limit = os::physicalMemory() / 2;
-    const auto tooLarge = [&reason] {
-        reason = "too large";
-        return std::nullopt;
-    };
+    const FileResult tooLarge = FileResult::failure(What::TooLarge, {});
     if (identity->size > limit)
-        return tooLarge();
+        return tooLarge;
     try {
-        FileContent content{GameBuffer::Bytes(std::size_t(identity->size) + kReadAhead), *identity};
-        GameBuffer::Bytes& bytes = content.bytes;
+        FileContent read{GameBuffer::Bytes(std::size_t(identity->size) + kReadAhead), *identity};
+        GameBuffer::Bytes& bytes = read.bytes;
         std::size_t filled = 0;
         while (true) {
             if (filled == bytes.size()) {
                 if (filled >= limit)
-                    return tooLarge();
+                    return tooLarge;
                 bytes.resize(std::min<std::uint64_t>(bytes.size() * 2, limit));
             }
             os::Status status;
             const std::optional<std::size_t> got = file.read(bytes.data() + filled, bytes.size() - filled, status);
-            if (!got) {
-                reason = status.reason;
-                return std::nullopt;
-            }
+            if (!got)
+                return FileResult::failure(What::CannotOpen, {}, status.reason);
             if (*got == 0)
                 break;
             filled += *got;
         }
         bytes.resize(filled);
-        return content;
+        content = std::move(read);
+        return {};
     } catch (const std::bad_alloc&) {
-        return tooLarge();
+        return tooLarge;
     }
 }
 
-os::Status replaceFile(const os::Path& path, const ContentWriter& content)
+FileResult resultOf(const Rewrite& rewrite, const os::Path& path)
 {
-    return rewriteFile(path, std::nullopt, true, {}, content).status;
+    using What = FileResult::What;
+    FileResult result;
+    if (rewrite.tooLarge)
+        result = FileResult::failure(What::TooLarge, path);
+    else if (rewrite.readFailed)
+        result = FileResult::failure(What::CannotOpen, path, rewrite.status.reason);
+    else if (rewrite.status.code == os::Status::Changed)
+        result = FileResult::failure(What::ChangedByAnotherProgram, path);
+    else if (!rewrite.status.ok())
+        result = FileResult::failure(What::CannotCreate, path, rewrite.status.reason);
+    noteCutSave(rewrite.cutSave, result);
+    return result;
+}
+
+FileResult replaceFile(const os::Path& path, const ContentWriter& content)
+{
+    return resultOf(rewriteFile(path, std::nullopt, true, {}, content), path);
 }
 
 namespace {
@@ -124,18 +132,18 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
     // the file at the path lacks until a save that holds them succeeds.
     std::string stranded;
     const auto readAgain = [&](os::InputFile& file) {
-        std::string reason;
-        std::optional<FileContent> bytes = readWholeFile(file, reason);
-        if (!bytes) {
-            result.status = os::Status::failed(reason);
+        FileContent bytes;
+        if (const FileResult read = readWholeFile(file, bytes); !read.ok()) {
+            result.status = os::Status::failed(read.reason);
             result.readFailed = true;
+            result.tooLarge = read.what == FileResult::What::TooLarge;
             return false;
         }
         if (known)
             ++result.otherVersions;
-        known = bytes->identity;
-        bytes->bytes.insert(bytes->bytes.end(), stranded.begin(), stranded.end());
-        reread(std::move(*bytes));
+        known = bytes.identity;
+        bytes.bytes.insert(bytes.bytes.end(), stranded.begin(), stranded.end());
+        reread(std::move(bytes));
         return true;
     };
     if (!hold())
@@ -183,23 +191,24 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         // Written into the replaced version after it was read: those bytes
         // live only there now. They are owed to the file, and follow what the
         // new version holds by now in the save made again.
-        std::string reason;
-        const std::optional<FileContent> replaced = readWholeFile(held, reason);
-        if (!replaced) {
-            result.status = os::Status::failed(reason);
+        FileContent replaced;
+        if (const FileResult read = readWholeFile(held, replaced); !read.ok()) {
+            result.status = os::Status::failed(read.reason);
+            result.tooLarge = read.what == FileResult::What::TooLarge;
             return result;
         }
-        const GameBuffer::Bytes& late = replaced->bytes;
+        const GameBuffer::Bytes& late = replaced.bytes;
         stranded.assign(late.begin() + std::ptrdiff_t(std::min<std::size_t>(known->size, late.size())), late.end());
         held = std::move(next);
         if (!readAgain(held))
             return result;
     }
-    result.status = {os::Status::Changed,
-                     stranded.empty() ? "another program kept changing it while it was saved"
-                                      : "another program kept changing it while it was saved, and " +
-                                            std::to_string(stranded.size()) +
-                                            " bytes it wrote into a version the save replaced are lost"};
+    if (stranded.empty())
+        result.status = {os::Status::Changed, "another program kept changing it while it was saved"};
+    else
+        result.status = os::Status::failed("another program kept changing it while it was saved, and " +
+                                           std::to_string(stranded.size()) +
+                                           " bytes it wrote into a version the save replaced are lost");
     return result;
 }
 
@@ -208,24 +217,9 @@ bool isSameFile(const std::optional<os::FileIdentity>& a, const std::optional<os
     return a && b && a->device == b->device && a->file == b->file;
 }
 
-os::Path pathFromText(const QString& text)
+std::string displayPath(const os::Path& path)
 {
-    return os::Path(text.toStdU16String());
-}
-
-QString displayPath(const os::Path& path)
-{
-    return QString::fromStdString(printableText(os::pathForMessage(path)));
-}
-
-QString cannotOpenFileMessage(const os::Path& path, const std::string& reason)
-{
-    return withReason(QCoreApplication::translate("hueloom", "Cannot open file %1").arg(displayPath(path)), reason);
-}
-
-QString cannotCreateFileMessage(const os::Path& path, const std::string& reason)
-{
-    return withReason(QCoreApplication::translate("hueloom", "Cannot create file %1").arg(displayPath(path)), reason);
+    return printableText(os::pathForMessage(path));
 }
 
 } // namespace hueloom

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "files/file_result.h"
 #include "files/game_buffer.h"
 #include "files/os/file_system.h"
-
-#include <QString>
 
 #include <functional>
 #include <optional>
@@ -17,14 +16,13 @@ struct FileContent {
     os::FileIdentity identity;
 };
 
-// Reads a regular file whole, without blocking on a FIFO, under its lock (so
-// after finishing a save of it that was cut off: `cutSave` says what that
-// did). A file larger than half the machine's memory is "too large". On
-// failure, `reason` says why.
-std::optional<FileContent> readWholeFile(const os::Path& path, std::string& reason,
-                                         os::CutSave* cutSave = nullptr);
-// The same from a file held open, from its start.
-std::optional<FileContent> readWholeFile(os::InputFile& file, std::string& reason);
+// Reads a regular file whole into `content`, without blocking on a FIFO,
+// under its lock (so after finishing a save of it that was cut off: the
+// result's notices say what that did). Fails as CannotOpen, or TooLarge for a
+// file larger than half the machine's memory; `content` is then unchanged.
+FileResult readWholeFile(const os::Path& path, FileContent& content);
+// The same from a file held open, from its start; the result names no path.
+FileResult readWholeFile(os::InputFile& file, FileContent& content);
 
 using ContentWriter = std::function<bool(const GameBuffer::Sink&)>;
 
@@ -39,6 +37,7 @@ using ContentWriter = std::function<bool(const GameBuffer::Sink&)>;
 struct Rewrite {
     os::Status status;
     bool readFailed = false;  // the file could not be read, rather than written
+    bool tooLarge = false;    // ... because it is too large
     os::CutSave cutSave = os::CutSave::None;
     int otherVersions = 0;  // versions of another program read after `known`
 };
@@ -47,20 +46,20 @@ using Reread = std::function<void(FileContent)>;
 Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, bool mayCreate,
                     const Reread& reread, const ContentWriter& content);
 
+// How a rewrite of `path` ended, as its caller reports it: CannotOpen,
+// TooLarge, ChangedByAnotherProgram or CannotCreate, and a save that was cut
+// off as a notice.
+FileResult resultOf(const Rewrite& rewrite, const os::Path& path);
+
 // Replaces the file with what `content` hands to its sink, whatever it holds,
 // through a new file that takes the old one's place only once it is whole on
 // disk.
-os::Status replaceFile(const os::Path& path, const ContentWriter& content);
+FileResult replaceFile(const os::Path& path, const ContentWriter& content);
 
 // Whether two identities name the same file, whatever its version.
 bool isSameFile(const std::optional<os::FileIdentity>& a, const std::optional<os::FileIdentity>& b);
 
-// A path as text for the window, and back; a path from the window is UTF-16.
-os::Path pathFromText(const QString& text);
-// Shown in messages: control characters and bytes that are not UTF-8 as \xNN.
-QString displayPath(const os::Path& path);
-
-QString cannotOpenFileMessage(const os::Path& path, const std::string& reason);
-QString cannotCreateFileMessage(const os::Path& path, const std::string& reason);
+// A path in a message: control characters and bytes that are not UTF-8 as \xNN.
+std::string displayPath(const os::Path& path);
 
 } // namespace hueloom

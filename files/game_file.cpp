@@ -1,50 +1,23 @@
 #include "files/game_file.h"
 
-#include "files/file_access.h"
-
-#include <QCoreApplication>
+#include <utility>
 
 namespace hueloom {
 
-std::optional<QString> GameFile::LoadFromFile(const os::Path& path)
+FileResult GameFile::LoadFromFile(const os::Path& path)
 {
-    std::string reason;
-    os::CutSave cutSave = os::CutSave::None;
-    std::optional<FileContent> content = readWholeFile(path, reason, &cutSave);
-    if (!content)
-        return cannotOpenFileMessage(path, reason);
-    loadContent(path, std::move(*content));
-    cutSave_ = cutSave;
-    return std::nullopt;
+    FileContent content;
+    FileResult result = readWholeFile(path, content);
+    if (result.ok())
+        loadContent(path, std::move(content));
+    return result;
 }
 
 void GameFile::loadContent(const os::Path& path, FileContent content)
 {
-    document.buffer = GameBuffer::fromBytes(std::move(content.bytes));
+    document_.load(GameBuffer::fromBytes(std::move(content.bytes)));
     loadedPath_ = path;
     loadedVersion_ = content.identity;
-}
-
-QString GameFile::cutSaveNotice() const
-{
-    switch (cutSave_) {
-    case os::CutSave::Finished:
-        return QCoreApplication::translate("hueloom", "A save of %1 was cut off before it ended; it has been finished, "
-                                                      "and the file holds that save's name")
-            .arg(displayPath(loadedPath_));
-    case os::CutSave::Undone:
-        return QCoreApplication::translate("hueloom", "A save of %1 was cut off before it ended; it has been undone, "
-                                                      "and the file holds what it held before")
-            .arg(displayPath(loadedPath_));
-    case os::CutSave::None:
-        break;
-    }
-    return {};
-}
-
-std::optional<QString> GameFile::LoadFromFile(const QString& path)
-{
-    return LoadFromFile(pathFromText(path));
 }
 
 void GameFile::noteSaved()

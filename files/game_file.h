@@ -1,12 +1,12 @@
 #pragma once
 
 #include "files/file_access.h"
+#include "files/file_result.h"
 #include "files/os/file_system.h"
 #include "files/settings_document.h"
 
-#include <QString>
-
 #include <optional>
+#include <string_view>
 
 namespace hueloom {
 
@@ -16,20 +16,16 @@ namespace hueloom {
 // program's changes to it.
 class GameFile {
 public:
-    SettingsDocument document;
-
-    // Replaces the buffer by the file's lines; does not search for the name
-    // line. On failure returns "Cannot open file %s" with the reason, and
-    // changes nothing. A save of the file that was cut off is finished (or
-    // undone) first; cutSaveNotice() then says so.
-    std::optional<QString> LoadFromFile(const os::Path& path);
-    std::optional<QString> LoadFromFile(const QString& path);
-    // The lines of `content`, read from `path`.
+    // Replaces the lines by the file's and finds the name line in them. On
+    // failure (CannotOpen, TooLarge) changes nothing. A save of the file that
+    // was cut off is finished (or undone) first; a notice says so.
+    FileResult LoadFromFile(const os::Path& path);
+    // The lines of `content`, read from `path`, with their name line found.
     void loadContent(const os::Path& path, FileContent content);
-    // What the last load or save found of an earlier save that was cut off;
-    // empty when it found none.
-    QString cutSaveNotice() const;
-    void noteCutSave(os::CutSave cutSave) { cutSave_ = cutSave; }
+
+    const SettingsDocument& document() const { return document_; }
+    NamePlacement putNameLine(std::string_view nameLineText) { return document_.putNameLine(nameLineText); }
+    bool takeNameLineAddedUnwritten() { return document_.takeNameLineAddedUnwritten(); }
 
     // Empty while the buffer holds no file's lines.
     const os::Path& loadedPath() const { return loadedPath_; }
@@ -44,8 +40,8 @@ public:
     void noteSaved();
 
 private:
+    SettingsDocument document_;
     os::Path loadedPath_;
-    os::CutSave cutSave_ = os::CutSave::None;
     std::optional<os::FileIdentity> loadedVersion_;
 };
 

@@ -2,100 +2,85 @@
 
 #include "files/file_access.h"
 #include "files/ini_text.h"
+#include "files/os/desktop.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <system_error>
 
 namespace hueloom {
 namespace {
 
-const QString kFileName = QStringLiteral("Hueloom.INI");
+constexpr std::string_view kFileName = "Hueloom.INI";
 constexpr std::string_view kSection = "File";
 constexpr std::string_view kKey = "Filename";
 constexpr std::string_view kOptionsSection = "Options";
 constexpr std::string_view kLanguageKey = "Language";
+// What the file stores while no game settings file has been chosen.
+constexpr std::string_view kNoFile = "ERROR";
 
-QString unableToWrite(const QString& reason)
+std::string textOf(const FileContent& content)
 {
-    return QCoreApplication::translate("hueloom", "Unable to write to %1").arg(kFileName) + QStringLiteral(": ") + reason;
-}
-
-std::string textOf(const std::optional<FileContent>& content)
-{
-    return content ? std::string(content->bytes.begin(), content->bytes.end()) : std::string();
+    return std::string(content.bytes.begin(), content.bytes.end());
 }
 
 } // namespace
 
-QString preferencesFilePath()
+os::Path preferencesFilePath()
 {
-#ifdef Q_OS_WIN
-    // %APPDATA%\Hueloom, which every user may write to.
-    return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + QStringLiteral("/Hueloom/") + kFileName;
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + kFileName;
-#endif
+    return os::configFolder() / kFileName;
 }
 
 // Read at every call, as the file may change between commands (another copy
 // of the program writes it too).
 PreferencesRead readPreferences()
 {
-    const os::Path ini = pathFromText(preferencesFilePath());
-    std::string reason;
-    const std::optional<FileContent> content = readWholeFile(ini, reason);
+    const os::Path ini = preferencesFilePath();
+    FileContent content;
     PreferencesRead read;
-    if (!content) {
-        read.failure = QString::fromStdString(reason);
+    read.result = readWholeFile(ini, content);
+    if (!read.result.ok()) {
         read.fileMissing = !os::identityOf(ini);
         return read;
     }
-    if (const std::optional<std::string> stored = iniValue(textOf(content), kSection, kKey))
-        read.path = QString::fromStdString(*stored);
+    read.path = iniValue(textOf(content), kSection, kKey);
+    if (read.path == kNoFile)
+        read.path.reset();
     return read;
 }
 
-QString readPreferredFile()
+std::optional<std::string> readPreferredFile()
 {
     return readPreferences().path;
 }
 
 std::string readPreferencesText()
 {
-    std::string reason;
-    return textOf(readWholeFile(pathFromText(preferencesFilePath()), reason));
+    FileContent content;
+    return readWholeFile(preferencesFilePath(), content).ok() ? textOf(content) : std::string();
 }
 
-std::optional<QString> editPreferences(const PreferencesEdit& edit)
+FileResult editPreferences(const PreferencesEdit& edit)
 {
-    const QString iniPath = preferencesFilePath();
-    const os::Path ini = pathFromText(iniPath);
-    QDir().mkpath(QFileInfo(iniPath).path());
+    const os::Path ini = preferencesFilePath();
+    // A folder that cannot be made shows as the write's failure below.
+    std::error_code ignored;
+    std::filesystem::create_directories(ini.parent_path(), ignored);
     // Another copy of the program may write the file too: the edit goes into
     // whatever version the file holds under the lock.
-    QString error;
-    std::optional<std::string> edited = edit({}, error);
+    std::optional<std::string> edited = edit({});
     const Rewrite rewrite = rewriteFile(
-        ini, std::nullopt, true,
-        [&](FileContent content) { edited = edit(textOf(std::optional(std::move(content))), error); },
+        ini, std::nullopt, true, [&](FileContent content) { edited = edit(textOf(content)); },
         [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); });
     if (!edited)
-        return unableToWrite(error);
+        return FileResult::failure(FileResult::What::LineBreakInFileName, ini);
     if (!rewrite.status.ok())
-        return unableToWrite(QString::fromStdString(rewrite.status.reason));
-    return std::nullopt;
+        return FileResult::failure(FileResult::What::PreferencesUnwritable, ini, rewrite.status.reason);
+    return {};
 }
 
-std::optional<QString> writePreferredFile(const QString& path)
+FileResult writePreferredFile(const std::string& path)
 {
-    return editPreferences([&path](const std::string& text, QString& error) {
-        std::optional<std::string> edited = withIniValue(text, kSection, kKey, path.toStdString());
-        if (!edited)
-            error = QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored");
-        return edited;
-    });
+    return editPreferences(
+        [&path](const std::string& text) { return withIniValue(text, kSection, kKey, path); });
 }
 
 std::string readLanguage()
@@ -103,15 +88,12 @@ std::string readLanguage()
     return iniValue(readPreferencesText(), kOptionsSection, kLanguageKey).value_or(std::string());
 }
 
-std::optional<QString> writeLanguage(const std::string& language)
+FileResult writeLanguage(const std::string& language)
 {
-    return editPreferences([&language](const std::string& text, QString& error) -> std::optional<std::string> {
+    return editPreferences([&language](const std::string& text) -> std::optional<std::string> {
         if (language.empty())
             return withoutIniKey(text, kOptionsSection, kLanguageKey);
-        std::optional<std::string> edited = withIniValue(text, kOptionsSection, kLanguageKey, language);
-        if (!edited)
-            error = QCoreApplication::translate("hueloom", "a language name with a line break cannot be stored");
-        return edited;
+        return withIniValue(text, kOptionsSection, kLanguageKey, language);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "files/file_result.h"
+#include "files/os/file_system.h"
 
 #include <functional>
 #include <optional>
@@ -8,42 +9,38 @@
 
 namespace hueloom {
 
-// What a read gives while no game settings file has been chosen; only this
-// exact text means that.
-inline const QString kNoPreferredFile = QStringLiteral("ERROR");
+// "Hueloom.INI" in the user's configuration folder (os::configFolder()).
+os::Path preferencesFilePath();
 
-// "Hueloom.INI" in the user's configuration folder: $XDG_CONFIG_HOME, else
-// ~/.config; on Windows %APPDATA%\Hueloom.
-QString preferencesFilePath();
-
-// The stored path of the game settings file, or "ERROR" when Hueloom.INI, its
-// section or its key is missing, or when the file cannot be read.
-QString readPreferredFile();
+// The stored path of the game settings file (UTF-8, as Hueloom.INI keeps
+// it); none when Hueloom.INI, its section or its key is missing, when it
+// stores the text that means no file, or when the file cannot be read.
+std::optional<std::string> readPreferredFile();
 
 // The same read for Save, which must not take a file it could not read for
 // one that names no file.
 struct PreferencesRead {
-    QString path = kNoPreferredFile;
-    QString failure;           // the system's reason when the file could not be read
-    bool fileMissing = false;  // failure says that there is no such file
+    std::optional<std::string> path;
+    FileResult result;         // why the file could not be read
+    bool fileMissing = false;  // there is no such file
 };
 PreferencesRead readPreferences();
 
 // Stores the path and changes nothing else of the file: comments, other
 // sections and lines it cannot read stay as they are. Written like the game
-// settings file, crash-safe. On failure returns "Unable to write to
-// Hueloom.INI" with the reason, and the file stays as it was.
-std::optional<QString> writePreferredFile(const QString& path);
+// settings file, crash-safe. Fails as PreferencesUnwritable with the reason,
+// or LineBreakInFileName; the file then stays as it was.
+FileResult writePreferredFile(const std::string& path);
 
 // The text of Hueloom.INI, empty while there is none. Never fails.
 std::string readPreferencesText();
 
 // Replaces Hueloom.INI by what `edit` makes of its text, the same way:
 // crash-safe, and read and edited again when another copy of the program
-// wrote it meanwhile. `edit` gives none, or an error text, for a value that
-// cannot be stored.
-using PreferencesEdit = std::function<std::optional<std::string>(const std::string& text, QString& error)>;
-std::optional<QString> editPreferences(const PreferencesEdit& edit);
+// wrote it meanwhile. `edit` gives none for a file name with a line break,
+// which cannot be stored. Fails as writePreferredFile does.
+using PreferencesEdit = std::function<std::optional<std::string>(const std::string& text)>;
+FileResult editPreferences(const PreferencesEdit& edit);
 
 // The language the window speaks, as chosen with Preferences > Language: a
 // locale name such as "de" or "pt_BR". Empty follows the system's language.
@@ -51,6 +48,6 @@ std::string readLanguage();
 
 // Stores the language, or, when empty, removes it so that the window follows
 // the system again. Fails as writePreferredFile does.
-std::optional<QString> writeLanguage(const std::string& language);
+FileResult writeLanguage(const std::string& language);
 
 } // namespace hueloom

@@ -1,10 +1,8 @@
 #include "files/recent_files.h"
 
 #include "files/ini_text.h"
+#include "files/os/desktop.h"
 #include "files/preferences.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 namespace hueloom {
 namespace {
@@ -16,74 +14,66 @@ std::string keyFor(int index)
     return "File" + std::to_string(index + 1);
 }
 
-bool isSamePath(const QString& a, const QString& b)
+bool isSamePath(const std::string& a, const std::string& b)
 {
-#ifdef Q_OS_WIN
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
-#endif
-    return QDir::cleanPath(a).compare(QDir::cleanPath(b), kCase) == 0;
+    return os::isSamePathText(os::pathFromArgument(a), os::pathFromArgument(b));
 }
 
-std::optional<std::string> withRecentFiles(const std::string& text, const QStringList& files, QString& error)
+std::optional<std::string> withRecentFiles(const std::string& text, const std::vector<std::string>& files)
 {
     std::string edited = text;
     for (int i = 0; i < kRecentFilesKept; ++i) {
-        if (i >= files.size()) {
+        if (std::size_t(i) >= files.size()) {
             edited = withoutIniKey(edited, kSection, keyFor(i));
             continue;
         }
-        const std::optional<std::string> next = withIniValue(edited, kSection, keyFor(i), files[i].toStdString());
-        if (!next) {
-            error = QCoreApplication::translate("hueloom", "a file name with a line break cannot be stored");
+        std::optional<std::string> next = withIniValue(edited, kSection, keyFor(i), files[std::size_t(i)]);
+        if (!next)
             return std::nullopt;
-        }
-        edited = *next;
+        edited = std::move(*next);
     }
     return edited;
 }
 
-QStringList recentFilesIn(const std::string& text)
+std::vector<std::string> recentFilesIn(const std::string& text)
 {
-    QStringList files;
+    std::vector<std::string> files;
     for (int i = 0; i < kRecentFilesKept; ++i) {
-        const std::optional<std::string> file = iniValue(text, kSection, keyFor(i));
+        std::optional<std::string> file = iniValue(text, kSection, keyFor(i));
         if (file && !file->empty())
-            files << QString::fromStdString(*file);
+            files.push_back(std::move(*file));
     }
     return files;
 }
 
 } // namespace
 
-QStringList readRecentFiles()
+std::vector<std::string> readRecentFiles()
 {
     return recentFilesIn(readPreferencesText());
 }
 
-QStringList withRecentFile(const QStringList& files, const QString& path)
+std::vector<std::string> withRecentFile(const std::vector<std::string>& files, const std::string& path)
 {
-    QStringList recent{path};
-    for (const QString& file : files) {
-        if (recent.size() < kRecentFilesKept && !isSamePath(file, path))
-            recent << file;
+    std::vector<std::string> recent{path};
+    for (const std::string& file : files) {
+        if (recent.size() < std::size_t(kRecentFilesKept) && !isSamePath(file, path))
+            recent.push_back(file);
     }
     return recent;
 }
 
-std::optional<QString> writeRecentFiles(const QStringList& files)
+FileResult writeRecentFiles(const std::vector<std::string>& files)
 {
-    return editPreferences(
-        [&files](const std::string& text, QString& error) { return withRecentFiles(text, files, error); });
+    return editPreferences([&files](const std::string& text) { return withRecentFiles(text, files); });
 }
 
-std::optional<QString> rememberRecentFile(const QString& path)
+FileResult rememberRecentFile(const std::string& path)
 {
     // The list is taken from the file as it stands under its lock, so that
     // another copy's latest list is the one extended.
-    return editPreferences([&path](const std::string& text, QString& error) {
-        return withRecentFiles(text, withRecentFile(recentFilesIn(text), path), error);
+    return editPreferences([&path](const std::string& text) {
+        return withRecentFiles(text, withRecentFile(recentFilesIn(text), path));
     });
 }
 

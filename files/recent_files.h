@@ -1,28 +1,29 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "files/file_result.h"
 
-#include <optional>
+#include <string>
+#include <vector>
 
 namespace hueloom {
 
 inline constexpr int kRecentFilesKept = 5;
 
 // The settings files opened last, newest first, as the section "Recent
-// Files" of Hueloom.INI keeps them (File1 to File5). Never fails.
-QStringList readRecentFiles();
+// Files" of Hueloom.INI keeps them (File1 to File5), each as UTF-8. Never
+// fails.
+std::vector<std::string> readRecentFiles();
 
 // `files` with `path` in front, each file once, at most five.
-QStringList withRecentFile(const QStringList& files, const QString& path);
+std::vector<std::string> withRecentFile(const std::vector<std::string>& files, const std::string& path);
 
 // Stores the list in its section and changes nothing else of the file, the
-// section "File" least of all. On failure returns "Unable to write to
-// Hueloom.INI" with the reason, and the file stays as it was.
-std::optional<QString> writeRecentFiles(const QStringList& files);
+// section "File" least of all. Fails as writePreferredFile does, and the
+// file then stays as it was.
+FileResult writeRecentFiles(const std::vector<std::string>& files);
 
 // Puts `path` in front of the list the file holds, read and written under
 // the file's lock; fails as writeRecentFiles does.
-std::optional<QString> rememberRecentFile(const QString& path);
+FileResult rememberRecentFile(const std::string& path);
 
 } // namespace hueloom

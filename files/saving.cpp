@@ -3,127 +3,92 @@
 #include "files/file_access.h"
 #include "files/preferences.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-
 #include <utility>
 
 namespace hueloom {
 namespace {
 
-// The context of these texts' translations.
-class Saving {
-    Q_DECLARE_TR_FUNCTIONS(Saving)
-};
+using What = FileResult::What;
+using Notice = FileResult::Notice;
 
-// The advice names the command that helps: right after a Save As, or with
-// nothing loaded, another Save As does not.
-QString wrongTargetMessage(const GameFile& file, const QString& target, bool afterSaveAs)
+FileResult refused(What what, const GameFile& file, os::Path target, std::string reason = {})
 {
-    if (file.loadedPath().empty())
-        return Saving::tr("Not saved: no settings file is open, and saving would replace everything in %1 "
-                          "with the name alone. Open the game's settings file with File > Open first")
-            .arg(target);
-    const QString mismatch = Saving::tr("Not saved: Save writes to %1, but the settings you are saving come from %2, "
-                                        "and they would replace those of %1. ")
-                                 .arg(target, displayPath(file.loadedPath()));
-    if (afterSaveAs)
-        return mismatch + Saving::tr("To make Save write to a file, open that file with File > Open");
-    return mismatch + Saving::tr("To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
-}
-
-QString unreadableTargetMessage(const GameFile& file, const QString& failure)
-{
-    const QString ini = displayPath(pathFromText(preferencesFilePath()));
-    QString message = failure.isEmpty()
-                          ? Saving::tr("Not saved: Save writes to the file that %1 names, and it names none").arg(ini)
-                          : Saving::tr("Not saved: Save writes to the file that %1 names, and it cannot be read: %2")
-                                .arg(ini, failure);
-    if (!file.loadedPath().empty())
-        message += Saving::tr(". To save into %1, choose it with File > Save As").arg(displayPath(file.loadedPath()));
-    return message;
+    FileResult result = FileResult::failure(what, std::move(target), std::move(reason));
+    result.loaded = file.loadedPath();
+    return result;
 }
 
 // Writes the buffer. When the target is the loaded file, its version is
 // read again under the file's lock whenever another program changed it since
 // the load, and the name line placed in it again, so that program's changes
 // are kept; with `readFirst` the file is read under the lock to begin with.
-void write(GameFile& file, const os::Path& target, std::string_view nameLineText, SaveOutcome& outcome,
-           bool readFirst = false)
+FileResult write(GameFile& file, const os::Path& target, std::string_view nameLineText, bool readFirst = false)
 {
     const bool loadedFile = readFirst || file.isLoadedFile(target);
+    std::optional<std::string> otherKeyLine;
     const Rewrite rewrite = rewriteFile(
         target, readFirst ? std::nullopt : file.loadedVersion(), !loadedFile,
         loadedFile ? Reread([&](FileContent content) {
             file.loadContent(target, std::move(content));
-            file.document.FindNameLine();
-            const std::optional<std::string_view> otherKey = file.document.nameLineWithOtherKey();
-            outcome.replacedLineWithOtherKey = otherKey ? std::optional<std::string>(*otherKey) : std::nullopt;
-            file.document.putNameLine(nameLineText);
+            const std::optional<std::string_view> otherKey = file.document().nameLineWithOtherKey();
+            otherKeyLine = otherKey ? std::optional<std::string>(*otherKey) : std::nullopt;
+            file.putNameLine(nameLineText);
         })
                    : Reread(),
-        [&file](const GameBuffer::Sink& sink) { return file.document.buffer.writeTo(sink); });
-    file.noteCutSave(rewrite.cutSave);
-    if (!rewrite.status.ok()) {
-        outcome.error = rewrite.readFailed ? cannotOpenFileMessage(target, rewrite.status.reason)
-                                           : cannotCreateFileMessage(target, rewrite.status.reason);
-        return;
-    }
+        [&file](const GameBuffer::Sink& sink) { return file.document().buffer().writeTo(sink); });
+    FileResult result = resultOf(rewrite, target);
+    if (!result.ok())
+        return result;
     if (loadedFile)
         file.noteSaved();
-    outcome.written = true;
-    QStringList notices;
-    if (!file.cutSaveNotice().isEmpty())
-        notices << file.cutSaveNotice();
     // The line may have waited in the buffer since a save that wrote nothing.
-    if (std::exchange(file.document.nameLineAddedUnwritten, false))
-        notices << Saving::tr("The file had no line with \"name=\"; the name was added as its last line");
+    if (file.takeNameLineAddedUnwritten())
+        result.notices.push_back(Notice::NameLineAdded);
     if (rewrite.otherVersions > 0)
-        notices << Saving::tr("The file was changed by another program since it was loaded; those changes were kept");
-    outcome.notice = notices.join(QStringLiteral(". "));
+        result.notices.push_back(Notice::OtherProgramsChangesKept);
+    if (otherKeyLine) {
+        result.notices.push_back(Notice::ReplacedLineWithOtherKey);
+        result.otherKeyLine = std::move(*otherKeyLine);
+    }
+    return result;
 }
 
 } // namespace
 
-SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs)
+FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs)
 {
     const PreferencesRead stored = readPreferences();
-    file.document.putNameLine(nameLineText);
-    SaveOutcome outcome;
+    file.putNameLine(nameLineText);
     // Quiet only while no file was ever chosen. With a file's lines loaded,
     // its path was stored, so a missing Hueloom.INI or key was taken away since.
     const bool loaded = !file.loadedPath().empty();
-    const bool unreadable = !stored.failure.isEmpty() && (loaded || !stored.fileMissing);
-    if (unreadable || (loaded && stored.path == kNoPreferredFile)) {
-        outcome.error = unreadableTargetMessage(file, stored.failure);
-        return outcome;
+    if (!stored.result.ok() && (loaded || !stored.fileMissing))
+        return refused(What::PreferencesUnreadable, file, preferencesFilePath(), stored.result.reason);
+    if (!stored.path) {
+        if (loaded)
+            return refused(What::NoFileStored, file, preferencesFilePath());
+        return FileResult::nothingWritten();
     }
-    const QString& target = stored.path;
-    if (target == kNoPreferredFile)
-        return outcome;
-    if (!file.isLoadedFile(pathFromText(target))) {
-        outcome.error = wrongTargetMessage(file, target, afterSaveAs);
-        return outcome;
-    }
-    write(file, pathFromText(target), nameLineText, outcome);
-    return outcome;
+    const os::Path target = os::pathFromArgument(*stored.path);
+    if (!loaded)
+        return refused(What::NoFileLoaded, file, target);
+    if (!file.isLoadedFile(target))
+        return refused(afterSaveAs ? What::NotTheLoadedFileAfterSaveAs : What::NotTheLoadedFile, file, target);
+    return write(file, target, nameLineText);
 }
 
-SaveOutcome saveAs(GameFile& file, std::string_view nameLineText,
-                   const std::function<std::optional<os::Path>()>& chooseTarget)
+FileResult saveAs(GameFile& file, std::string_view nameLineText,
+                  const std::function<std::optional<os::Path>()>& chooseTarget)
 {
-    file.document.putNameLine(nameLineText);
-    SaveOutcome outcome;
+    file.putNameLine(nameLineText);
     if (const std::optional<os::Path> target = chooseTarget())
-        write(file, *target, nameLineText, outcome);
-    return outcome;
+        return write(file, *target, nameLineText);
+    return FileResult::nothingWritten();
 }
 
-SaveOutcome setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText)
+FileResult setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText)
 {
-    SaveOutcome outcome;
-    write(file, path, nameLineText, outcome, true);
-    return outcome;
+    return write(file, path, nameLineText, true);
 }
 
 } // namespace hueloom

@@ -1,36 +1,29 @@
 #pragma once
 
+#include "files/file_result.h"
 #include "files/game_file.h"
-
-#include <QString>
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace hueloom {
 
-struct SaveOutcome {
-    bool written = false;
-    QString error;   // why nothing or not all was written; empty when none
-    // After a write: the name line was added to the file, or another
-    // program's changes to it were kept. Empty when neither.
-    QString notice;
-    // The line read again under the file's lock and replaced although its
-    // key is not name ("servername=..."), for a caller that could not ask.
-    std::optional<std::string> replacedLineWithOtherKey;
-};
+// Each returns Done once the file is written, with notices when the name
+// line was added to the file, another program's changes to it were kept, or
+// a line whose key is not name was replaced (read again under the file's
+// lock, for a caller that could not ask); NothingWritten when there was
+// nothing to say; else why nothing was written.
 
 // Save: the target is the path stored in the preferences file. The name
-// line goes into the buffer whatever happens next; with "ERROR" stored
-// nothing is written and nothing reported. The buffer is written only to
-// the file its lines were loaded from: when the preferences name another
+// line goes into the buffer whatever happens next; while no file was ever
+// stored, nothing is written and nothing reported. The buffer is written only
+// to the file its lines were loaded from: when the preferences name another
 // file (their write failed after a load, or another copy of the program
-// stored a different path since), nothing is written and the error says why,
-// with advice that fits: `afterSaveAs` when a Save As has written these
-// lines since they were loaded.
-SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs = false);
+// stored a different path since), nothing is written and the result says
+// why, and whether a Save As has written these lines since they were loaded
+// (`afterSaveAs`), as the advice differs.
+FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs = false);
 
 // Save As: the name line goes into the buffer before `chooseTarget` asks for
 // a file; none (cancelled) writes nothing and reports nothing.
@@ -38,11 +31,11 @@ SaveOutcome saveToPreferredFile(GameFile& file, std::string_view nameLineText, b
 // Both write only once the new file is whole on disk. When the target is the
 // loaded file and another program changed it since the load, they read it
 // again, place the name line in it again and write that.
-SaveOutcome saveAs(GameFile& file, std::string_view nameLineText,
-                   const std::function<std::optional<os::Path>()>& chooseTarget);
+FileResult saveAs(GameFile& file, std::string_view nameLineText,
+                  const std::function<std::optional<os::Path>()>& chooseTarget);
 
 // What a script does in one step: reads the file under its lock, places the
 // name line in it and writes it, without a load before.
-SaveOutcome setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText);
+FileResult setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText);
 
 } // namespace hueloom

@@ -1,5 +1,7 @@
 #include "files/settings_document.h"
 
+#include <utility>
+
 namespace hueloom {
 
 std::optional<std::size_t> lastNameLine(const GameBuffer& buffer)
@@ -29,45 +31,56 @@ std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer)
 
 std::optional<std::string_view> SettingsDocument::encodedName() const
 {
-    if (nameLineIndex >= buffer.lineCount())
+    if (nameLineIndex_ >= buffer_.lineCount())
         return std::nullopt;
-    return encodedNameOn(buffer.line(nameLineIndex));
+    return encodedNameOn(buffer_.line(nameLineIndex_));
 }
 
 std::optional<std::string_view> SettingsDocument::nameLineWithOtherKey() const
 {
-    if (nameLineIndex >= buffer.lineCount())
+    if (nameLineIndex_ >= buffer_.lineCount())
         return std::nullopt;
-    const std::string_view line = buffer.line(nameLineIndex);
+    const std::string_view line = buffer_.line(nameLineIndex_);
     const std::size_t key = line.find(kNameKey);
     if (key == 0 || key == std::string_view::npos)
         return std::nullopt;
     return line;
 }
 
+void SettingsDocument::load(GameBuffer buffer)
+{
+    buffer_ = std::move(buffer);
+    FindNameLine();
+}
+
+bool SettingsDocument::takeNameLineAddedUnwritten()
+{
+    return std::exchange(nameLineAddedUnwritten_, false);
+}
+
 void SettingsDocument::FindNameLine()
 {
-    nameLineAddedUnwritten = false;
-    if (const std::optional<std::size_t> found = lastNameLine(buffer))
-        nameLineIndex = *found;
+    nameLineAddedUnwritten_ = false;
+    if (const std::optional<std::size_t> found = lastNameLine(buffer_))
+        nameLineIndex_ = *found;
 }
 
 NamePlacement SettingsDocument::putNameLine(std::string_view nameLineText)
 {
-    if (nameLineIndex < buffer.lineCount() && buffer.line(nameLineIndex).find(kNameKey) != std::string_view::npos) {
-        buffer.replaceLine(nameLineIndex, nameLineText);
+    if (nameLineIndex_ < buffer_.lineCount() && buffer_.line(nameLineIndex_).find(kNameKey) != std::string_view::npos) {
+        buffer_.replaceLine(nameLineIndex_, nameLineText);
         return NamePlacement::Replaced;
     }
     // The index may still be that of a longer file loaded before; the search
     // moves it onto the line just written, so the next save replaces it.
     const NamePlacement placement =
-        buffer.lineCount() == 1 && buffer.line(0).empty() ? NamePlacement::Replaced : NamePlacement::Added;
+        buffer_.lineCount() == 1 && buffer_.line(0).empty() ? NamePlacement::Replaced : NamePlacement::Added;
     if (placement == NamePlacement::Replaced)
-        buffer.replaceLine(0, nameLineText);
+        buffer_.replaceLine(0, nameLineText);
     else
-        buffer.addLastLine(nameLineText);
+        buffer_.addLastLine(nameLineText);
     FindNameLine();
-    nameLineAddedUnwritten = placement == NamePlacement::Added;
+    nameLineAddedUnwritten_ = placement == NamePlacement::Added;
     return placement;
 }
 

@@ -27,16 +27,18 @@ enum class NamePlacement {
 // window keeps for the life of the process.
 class SettingsDocument {
 public:
-    GameBuffer buffer;
+    // Replaces the lines by `buffer`'s and searches them for the name line at
+    // once, so the index never points into the lines loaded before.
+    void load(GameBuffer buffer);
+
+    const GameBuffer& buffer() const { return buffer_; }
     // Set by a search that finds a name line, and by nothing else.
-    std::size_t nameLineIndex = 0;
+    std::size_t nameLineIndex() const { return nameLineIndex_; }
     // The name line is one that putNameLine added and no write has taken to a
     // file yet; the next successful write tells the user.
-    bool nameLineAddedUnwritten = false;
-
-    // The last name line becomes the name line index; without one the index
-    // keeps its value. Runs after every load: the lines are the file's own.
-    void FindNameLine();
+    bool nameLineAddedUnwritten() const { return nameLineAddedUnwritten_; }
+    // The same, for that write: clears it.
+    bool takeNameLineAddedUnwritten();
 
     // The encoded name on the name line, without searching again: after a
     // search that found one, the index is the last name line, and a line
@@ -55,6 +57,15 @@ public:
     // from another file), so the name goes into a new last line. Never
     // writes over a non-empty line without "name=".
     NamePlacement putNameLine(std::string_view nameLineText);
+
+private:
+    // The last name line becomes the name line index; without one the index
+    // keeps its value.
+    void FindNameLine();
+
+    GameBuffer buffer_;
+    std::size_t nameLineIndex_ = 0;
+    bool nameLineAddedUnwritten_ = false;
 };
 
 } // namespace hueloom

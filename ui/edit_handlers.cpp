@@ -66,12 +66,12 @@ void TForm1::EditCurrentName1Click()
 }
 
 // After every load and every successful write: the file and the name in it.
-void TForm1::showCurrentName(const QString& path)
+void TForm1::showCurrentName()
 {
-    const std::optional<std::string_view> encoded = gameFile.document.encodedName();
+    const std::optional<std::string_view> encoded = gameFile.document().encodedName();
     currentName.reset();
     if (encoded)
         currentName = hueloom::decodeEncodedName(*encoded);
-    ui->StatusBar1->showCurrentName(path, currentName);
+    ui->StatusBar1->showCurrentName(loadedFile, currentName);
     ui->EditCurrentName1->setEnabled(currentName.has_value());
 }

@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "files/preferences.h"
+#include "ui/file_messages.h"
 #include "ui/guarded_application.h"
 #include "ui/help_viewer.h"
 #include "ui/languages.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 void TForm1::FormActivate()
 {
@@ -22,14 +22,15 @@ void TForm1::FormActivate()
         openFile(fileToOpen, true);
         return;
     }
-    const QString stored = hueloom::readPreferredFile();
-    if (stored == hueloom::kNoPreferredFile) {
+    const std::optional<std::string> stored = hueloom::readPreferredFile();
+    if (!stored) {
         chooseFirstFile();
         return;
     }
-    if (loadGameFile(stored)) {
-        ui->Save1->setEnabled(true);
-        rememberRecentFile(stored);
+    const QString path = QString::fromStdString(*stored);
+    if (loadGameFile(path)) {
+        setCurrentFile(path, FileChange::OpenedAtStart);
+        rememberRecentFile(path);
     }
 }
 
@@ -45,20 +46,15 @@ void TForm1::chooseFirstFile()
         OpenDialog1->setWindowTitle(QFileDialog::tr("Open"));
 }
 
-// The name line is searched right after the load, before anything else can
-// fail: the index must never point into the file loaded before.
 bool TForm1::loadGameFile(const QString& path)
 {
-    if (const std::optional<QString> error = gameFile.LoadFromFile(path)) {
-        showFailure(*error);
+    const hueloom::FileResult loaded = gameFile.LoadFromFile(pathFromText(path));
+    if (!loaded.ok()) {
+        showFailure(failureMessage(loaded));
         return false;
     }
-    gameFile.document.FindNameLine();
-    loadedFile = path;
-    savedAsSinceLoad = false;
-    showCurrentName(path);
-    if (const QString notice = gameFile.cutSaveNotice(); !notice.isEmpty())
-        QMessageBox::information(this, GuardedApplication::title(), notice + QLatin1Char('.'));
+    setCurrentFile(path, FileChange::Loaded);
+    showNotices(loaded);
     return true;
 }
 
@@ -81,16 +77,34 @@ bool TForm1::openFile(const QString& path, bool enablesSave)
 {
     if (!loadGameFile(path))
         return false;
-    if (const std::optional<QString> error = hueloom::writePreferredFile(path)) {
-        showFailure(*error);
+    if (const hueloom::FileResult stored = hueloom::writePreferredFile(path.toStdString()); !stored.ok()) {
+        showFailure(failureMessage(stored));
         return false;
     }
-    if (enablesSave)
-        ui->Save1->setEnabled(true);
-    setWindowTitle(tr("Hueloom Name Editor - %1").arg(QFileInfo(path).fileName()));
-    saveDialog()->selectFile(path);
+    setCurrentFile(path, enablesSave ? FileChange::Opened : FileChange::Chosen);
     rememberRecentFile(path);
     return true;
+}
+
+void TForm1::setCurrentFile(const QString& path, FileChange change)
+{
+    if (change == FileChange::Loaded) {
+        loadedFile = path;
+        savedAsSinceLoad = false;
+    }
+    // Save's advice differs once Save As has written the loaded lines.
+    if (change == FileChange::SavedAs)
+        savedAsSinceLoad = true;
+    if (change == FileChange::Opened || change == FileChange::Chosen) {
+        setWindowTitle(tr("Hueloom Name Editor - %1").arg(QFileInfo(path).fileName()));
+        saveDialog()->selectFile(path);
+    }
+    if (change == FileChange::Opened || change == FileChange::OpenedAtStart || change == FileChange::SavedAs)
+        ui->Save1->setEnabled(true);
+    // The bar keeps naming the file that Save writes; where a copy went is
+    // news of the moment.
+    if (change != FileChange::SavedAs || gameFile.isLoadedFile(pathFromText(path)))
+        showCurrentName();
 }
 
 void TForm1::New1Click()

@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "files/recent_files.h"
+#include "ui/file_messages.h"
 #include "ui_tform1.h"
 
 #include <QDir>
@@ -19,7 +20,9 @@ void TForm1::RecentFiles1Show()
 {
     QMenu* menu = ui->RecentFiles1;
     menu->clear();
-    const QStringList files = hueloom::readRecentFiles();
+    QStringList files;
+    for (const std::string& file : hueloom::readRecentFiles())
+        files << QString::fromStdString(file);
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
         const QString shown = menu->fontMetrics().elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
@@ -34,23 +37,23 @@ void TForm1::RecentFiles1Show()
     menu->addSeparator();
     QAction* clear = menu->addAction(tr("&Clear List"));
     clear->setEnabled(!files.isEmpty());
-    connect(clear, &QAction::triggered, this, [this] { storeRecentFiles({}); });
+    connect(clear, &QAction::triggered, this, [this] { clearRecentFiles(); });
 }
 
 void TForm1::rememberRecentFile(const QString& path)
 {
     // Most opens change nothing: then the file is not written.
-    const QStringList files = hueloom::readRecentFiles();
-    if (hueloom::withRecentFile(files, path) == files)
+    const std::vector<std::string> files = hueloom::readRecentFiles();
+    if (hueloom::withRecentFile(files, path.toStdString()) == files)
         return;
-    if (const std::optional<QString> error = hueloom::rememberRecentFile(path))
-        statusBar()->showMessage(*error, 8000);
+    if (const hueloom::FileResult stored = hueloom::rememberRecentFile(path.toStdString()); !stored.ok())
+        statusBar()->showMessage(failureMessage(stored), 8000);
 }
 
 // The list is a convenience: a failure to keep it is told in passing, not
 // in a box on top of the file just opened.
-void TForm1::storeRecentFiles(const QStringList& files)
+void TForm1::clearRecentFiles()
 {
-    if (const std::optional<QString> error = hueloom::writeRecentFiles(files))
-        statusBar()->showMessage(*error, 8000);
+    if (const hueloom::FileResult stored = hueloom::writeRecentFiles({}); !stored.ok())
+        statusBar()->showMessage(failureMessage(stored), 8000);
 }

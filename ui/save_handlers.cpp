@@ -2,8 +2,8 @@
 
 #include "core/name_encoder.h"
 #include "core/utf8.h"
-#include "files/file_access.h"
 #include "files/saving.h"
+#include "ui/file_messages.h"
 #include "ui/guarded_application.h"
 #include "ui_tform1.h"
 
@@ -34,7 +34,7 @@ std::string TForm1::encodePreviewAndCopy()
 // says so; otherwise nothing changes, the lines in memory included.
 bool TForm1::nameLineMayBeReplaced()
 {
-    const std::optional<std::string_view> line = gameFile.document.nameLineWithOtherKey();
+    const std::optional<std::string_view> line = gameFile.document().nameLineWithOtherKey();
     if (!line)
         return true;
     QMessageBox box(QMessageBox::Question, GuardedApplication::title(),
@@ -51,11 +51,11 @@ void TForm1::Save1Click()
 {
     if (!nameLineMayBeReplaced())
         return;
-    const hueloom::SaveOutcome outcome = hueloom::saveToPreferredFile(gameFile, encodePreviewAndCopy(), savedAsSinceLoad);
+    const hueloom::FileResult saved = hueloom::saveToPreferredFile(gameFile, encodePreviewAndCopy(), savedAsSinceLoad);
     // Save writes only to the file the lines were loaded from.
-    if (outcome.written)
-        showCurrentName(loadedFile);
-    reportSave(outcome.error, outcome.notice);
+    if (saved.ok())
+        setCurrentFile(loadedFile, FileChange::Saved);
+    reportSave(saved);
 }
 
 void TForm1::SaveAs2Click()
@@ -64,7 +64,7 @@ void TForm1::SaveAs2Click()
         return;
     const std::string nameLine = encodePreviewAndCopy();
     QString target;
-    const hueloom::SaveOutcome outcome = hueloom::saveAs(gameFile, nameLine, [&]() -> std::optional<hueloom::os::Path> {
+    const hueloom::FileResult saved = hueloom::saveAs(gameFile, nameLine, [&]() -> std::optional<hueloom::os::Path> {
         QFileDialog* dialog = saveDialog();
         if (!loadedFile.isEmpty())
             dialog->setDirectory(QFileInfo(loadedFile).absolutePath());
@@ -72,22 +72,17 @@ void TForm1::SaveAs2Click()
         // loaded file itself is what Save writes anyway, so no question there.
         while (dialog->exec() == QDialog::Accepted) {
             target = dialog->selectedFiles().value(0);
-            const hueloom::os::Path path = hueloom::pathFromText(target);
+            const hueloom::os::Path path = pathFromText(target);
             if (gameFile.isLoadedFile(path) || !hueloom::os::identityOf(path) || replaceConfirmed(target))
                 return path;
         }
         return std::nullopt;
     });
-    if (outcome.written) {
-        ui->Save1->setEnabled(true);
-        // The bar keeps naming the file that Save writes; where the copy
-        // went is news of the moment.
-        savedAsSinceLoad = true;
-        if (gameFile.isLoadedFile(hueloom::pathFromText(target)))
-            showCurrentName(loadedFile);
+    if (saved.ok()) {
+        setCurrentFile(target, FileChange::SavedAs);
         statusBar()->showMessage(tr("Saved as %1").arg(QDir::toNativeSeparators(target)), kPassingMessageTime);
     }
-    reportSave(outcome.error, outcome.notice);
+    reportSave(saved);
 }
 
 bool TForm1::replaceConfirmed(const QString& path)
@@ -98,10 +93,9 @@ bool TForm1::replaceConfirmed(const QString& path)
         == QMessageBox::Yes;
 }
 
-void TForm1::reportSave(const QString& error, const QString& notice)
+void TForm1::reportSave(const hueloom::FileResult& result)
 {
-    if (!notice.isEmpty())
-        QMessageBox::information(this, GuardedApplication::title(), notice + QLatin1Char('.'));
-    if (!error.isEmpty())
-        showFailure(error);
+    showNotices(result);
+    if (result.failed())
+        showFailure(failureMessage(result));
 }

@@ -1,6 +1,8 @@
 #include "ui/unit1.h"
 
 #include "core/preview_length_scan.h"
+#include "files/os/desktop.h"
+#include "ui/file_messages.h"
 #include "ui/glyph.h"
 #include "ui/guarded_application.h"
 #include "ui_tform1.h"
@@ -15,13 +17,10 @@
 
 namespace {
 
-// Windows users get the system's file dialogs; elsewhere Qt's own, which
-// looks the same on every desktop.
-#ifdef Q_OS_WIN
-constexpr QFileDialog::Options kDialogKind = {};
-#else
-constexpr QFileDialog::Options kDialogKind = QFileDialog::DontUseNativeDialog;
-#endif
+QFileDialog::Options dialogKind()
+{
+    return hueloom::os::usesSystemFileDialogs() ? QFileDialog::Options() : QFileDialog::DontUseNativeDialog;
+}
 
 } // namespace
 
@@ -116,7 +115,7 @@ QFileDialog* TForm1::openDialog()
     if (!OpenDialog1) {
         OpenDialog1 = std::make_unique<QFileDialog>(this);
         OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-        OpenDialog1->setOptions(kDialogKind);
+        OpenDialog1->setOptions(dialogKind());
     }
     return OpenDialog1.get();
 }
@@ -128,9 +127,15 @@ QFileDialog* TForm1::saveDialog()
         SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
         SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
         // Save As asks itself, as it asks for other files than the loaded one only.
-        SaveDialog1->setOptions(kDialogKind | QFileDialog::DontConfirmOverwrite);
+        SaveDialog1->setOptions(dialogKind() | QFileDialog::DontConfirmOverwrite);
     }
     return SaveDialog1.get();
+}
+
+void TForm1::showNotices(const hueloom::FileResult& result)
+{
+    if (const QString notices = noticesMessage(result); !notices.isEmpty())
+        QMessageBox::information(this, GuardedApplication::title(), notices + QLatin1Char('.'));
 }
 
 void TForm1::showFailure(const QString& message)

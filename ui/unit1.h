@@ -61,7 +61,7 @@ private:
 
     // The name the loaded file holds: the status bar and Edit Current Name
     void EditCurrentName1Click();
-    void showCurrentName(const QString& path);
+    void showCurrentName();
 
     // What the game will show: marks in the preview, Edit > Use the Game's Letters
     void addGameLettersAction();
@@ -93,10 +93,25 @@ private:
     void chooseFirstFile();
     void RecentFiles1Show();
     void rememberRecentFile(const QString& path);
-    void storeRecentFiles(const QStringList& files);
+    void clearRecentFiles();
     void chooseAndLoadFile(bool enablesSave);
     bool openFile(const QString& path, bool enablesSave);
     bool loadGameFile(const QString& path);
+
+    // How a command changes the current file; where commands differ, they
+    // differ on purpose.
+    enum class FileChange {
+        Loaded,         // the lines are the file's; Hueloom.INI need not name it
+        Opened,         // ... and Hueloom.INI names it, so Save writes to it
+        OpenedAtStart,  // the same at start-up, keeping the first caption
+        Chosen,         // Opened, leaving Save as it was (Change INI Directory)
+        Saved,          // Save wrote the loaded file
+        SavedAs,        // Save As wrote the lines to `path`
+    };
+    // The one place that sets the current file: the loaded path, the caption,
+    // Save's state, the status bar's file, the save dialog's proposal and
+    // whether a Save As wrote the lines since they were loaded.
+    void setCurrentFile(const QString& path, FileChange change);
 
     // Save and Save As
     void Save1Click();
@@ -104,12 +119,13 @@ private:
     std::string encodePreviewAndCopy();
     bool replaceConfirmed(const QString& path);
     bool nameLineMayBeReplaced();
-    void reportSave(const QString& error, const QString& notice);
+    void reportSave(const hueloom::FileResult& result);
 
     // The dialogs cost start-up time, so they are made when first needed.
     QFileDialog* openDialog();
     QFileDialog* saveDialog();
     void showFailure(const QString& message);
+    void showNotices(const hueloom::FileResult& result);
 
     void bindEvents();
 

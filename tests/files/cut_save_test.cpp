@@ -64,17 +64,19 @@ TEST_P(CutSave, IsFinishedOrUndoneBeforeTheFileIsRead)
     writeBytes(stem + ".old.tmp", kOld.substr(0, 5));  // a copy cut off while it was made
 
     GameFile file;
-    const std::optional<QString> error = file.LoadFromFile(path);
+    const FileResult loaded = file.LoadFromFile(test::pathFromText(path));
     if (c.after.empty()) {
-        ASSERT_TRUE(error) << c.what;
-        EXPECT_TRUE(error->contains(QDir::toNativeSeparators(stem + ".old"))) << error->toStdString();
+        ASSERT_EQ(loaded.what, FileResult::What::CannotOpen) << c.what;
+        EXPECT_TRUE(QString::fromStdString(loaded.reason).contains(QDir::toNativeSeparators(stem + ".old")))
+            << loaded.reason;
         EXPECT_EQ(readBytes(path), c.target) << "a file that cannot be told whole is left as it is";
         return;
     }
-    ASSERT_FALSE(error) << c.what << ": " << error->toStdString();
+    ASSERT_TRUE(loaded.ok()) << c.what << ": " << loaded.reason;
     EXPECT_EQ(readBytes(path), c.after) << c.what;
-    EXPECT_EQ(test::writtenBytes(file.document.buffer), c.after) << c.what;
-    EXPECT_EQ(file.cutSaveNotice().isEmpty(), c.did == os::CutSave::None) << c.what;
+    EXPECT_EQ(test::writtenBytes(file.document().buffer()), c.after) << c.what;
+    EXPECT_EQ(loaded.has(FileResult::Notice::CutSaveFinished), c.did == os::CutSave::Finished) << c.what;
+    EXPECT_EQ(loaded.has(FileResult::Notice::CutSaveUndone), c.did == os::CutSave::Undone) << c.what;
     EXPECT_EQ(entriesOf(dir.path()), left) << c.what;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_result.h"
 #include "files/game_buffer.h"
 
 #include <QByteArray>
@@ -24,6 +25,12 @@ protected:
     QString pathOf(const QString& name) const { return dir.path() + "/" + name; }
     QTemporaryDir dir;
 };
+
+// A test's path as the system takes it.
+inline os::Path pathFromText(const QString& text)
+{
+    return os::Path(text.toStdU16String());
+}
 
 std::string joinedLines(const GameBuffer& buffer, std::string_view separator = "|");
 std::string writtenBytes(const GameBuffer& buffer);

@@ -11,8 +11,20 @@
 namespace hueloom {
 namespace {
 
+using test::pathFromText;
 using test::readBytes;
 using test::writeBytes;
+using What = FileResult::What;
+
+// Hueloom.INI names no file.
+constexpr std::optional<std::string> kNone;
+
+void expectUnwritable(const FileResult& result, const std::string& reason)
+{
+    EXPECT_EQ(result.what, What::PreferencesUnwritable);
+    EXPECT_EQ(result.path.filename(), "Hueloom.INI");
+    EXPECT_EQ(result.reason, reason);
+}
 
 class Preferences : public testing::Test {
 protected:
@@ -21,24 +33,31 @@ protected:
 
 TEST_F(Preferences, LiveInTheUsersConfigurationFolder)
 {
-    EXPECT_EQ(preferencesFilePath(), config.iniPath());
+    EXPECT_EQ(preferencesFilePath(), pathFromText(config.iniPath()));
 #ifdef _WIN32
     qputenv("APPDATA", "C:\\Users\\joe\\AppData\\Roaming");
-    EXPECT_EQ(preferencesFilePath(), "C:/Users/joe/AppData/Roaming/Hueloom/Hueloom.INI");
+    EXPECT_EQ(preferencesFilePath(), pathFromText("C:/Users/joe/AppData/Roaming/Hueloom/Hueloom.INI"));
 #else
+    // A relative XDG_CONFIG_HOME is not one.
+    for (const char* xdg : {"", "relative/config"}) {
+        qputenv("XDG_CONFIG_HOME", xdg);
+        EXPECT_EQ(preferencesFilePath(), pathFromText(qEnvironmentVariable("HOME") + "/.config/Hueloom.INI")) << xdg;
+    }
     qunsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(preferencesFilePath(), qEnvironmentVariable("HOME") + "/.config/Hueloom.INI");
+    EXPECT_EQ(preferencesFilePath(), pathFromText(qEnvironmentVariable("HOME") + "/.config/Hueloom.INI"));
 #endif
 }
 
 TEST_F(Preferences, ReadErrorUntilAPathIsWritten)
 {
-    EXPECT_EQ(readPreferredFile(), "ERROR");
+    EXPECT_EQ(readPreferredFile(), kNone);
     writeBytes(config.iniPath(), "[Other]\nFilename=/elsewhere\n");
-    EXPECT_EQ(readPreferredFile(), "ERROR");
+    EXPECT_EQ(readPreferredFile(), kNone);
+    writeBytes(config.iniPath(), "[File]\nFilename=ERROR\n");
+    EXPECT_EQ(readPreferredFile(), kNone);
 
-    ASSERT_EQ(writePreferredFile("/games/first.cfg"), std::nullopt);
-    ASSERT_EQ(writePreferredFile("/games/second.cfg"), std::nullopt);
+    ASSERT_TRUE(writePreferredFile("/games/first.cfg").ok());
+    ASSERT_TRUE(writePreferredFile("/games/second.cfg").ok());
     EXPECT_EQ(readPreferredFile(), "/games/second.cfg");
     const std::string text = readBytes(config.iniPath());
     EXPECT_NE(text.find("[File]"), std::string::npos) << text;
@@ -51,7 +70,7 @@ TEST_F(Preferences, StoreAnyPathExactlyAndChangeNothingElse)
     const std::string before = "; written by hand\n# a note QSettings cannot read\n[Window]\nleft = 10\n"
                                "not a key at all\n\n[File]\n; the game\nFilename=/old.cfg\nRecent=/a.cfg\n[Zeta]\nz=1\n";
     writeBytes(config.iniPath(), before);
-    const QString paths[] = {
+    const std::string paths[] = {
         "/home/joe/My Games/name, with comma.cfg",
         "C:\\Games\\Arena\\base\\settings.cfg",
         "/games/\"quoted\" 'single'.cfg",
@@ -61,11 +80,12 @@ TEST_F(Preferences, StoreAnyPathExactlyAndChangeNothingElse)
         "error",
         "",
     };
-    for (const QString& path : paths) {
-        ASSERT_EQ(writePreferredFile(path), std::nullopt) << path.toStdString();
+    for (const std::string& path : paths) {
+        ASSERT_TRUE(writePreferredFile(path).ok()) << path;
         EXPECT_EQ(readPreferredFile(), path);
     }
-    ASSERT_EQ(writePreferredFile("/games/last.cfg"), std::nullopt);
+    EXPECT_EQ(writePreferredFile("/games/two\nlines.cfg").what, What::LineBreakInFileName);
+    ASSERT_TRUE(writePreferredFile("/games/last.cfg").ok());
     std::string expected = before;
     expected.replace(expected.find("/old.cfg"), 8, "/games/last.cfg");
     EXPECT_EQ(readBytes(config.iniPath()), expected);
@@ -89,8 +109,8 @@ TEST_F(Preferences, TheLanguageIsKeptBesideTheFileAndClearedToFollowTheSystem)
 TEST_F(Preferences, AFolderInTheFilesPlaceIsAFailure)
 {
     ASSERT_TRUE(QDir().mkpath(config.iniPath()));
-    EXPECT_EQ(writePreferredFile("/games/x.cfg"), "Unable to write to Hueloom.INI: not a regular file");
-    EXPECT_EQ(readPreferredFile(), "ERROR");
+    expectUnwritable(writePreferredFile("/games/x.cfg"), "not a regular file");
+    EXPECT_EQ(readPreferredFile(), kNone);
 }
 
 // Editors put a UTF-8 byte order mark before the first line; the section
@@ -100,21 +120,21 @@ TEST_F(Preferences, AByteOrderMarkBelongsToNoLine)
     const std::string bom = "\xEF\xBB\xBF";
     struct Case {
         std::string before;
-        QString read;
+        std::optional<std::string> read;
         std::string after;  // once /new.cfg is stored
     };
     const Case cases[] = {
         {bom + "[File]\nFilename=/old.cfg\n", "/old.cfg", bom + "[File]\nFilename=/new.cfg\n"},
         {bom + "[File]\r\nFilename=/old.cfg\r\n", "/old.cfg", bom + "[File]\r\nFilename=/new.cfg\r\n"},
         {bom + "; mine\n[File]\nFilename=/old.cfg\n", "/old.cfg", bom + "; mine\n[File]\nFilename=/new.cfg\n"},
-        {bom + "[File]\n", "ERROR", bom + "[File]\nFilename=/new.cfg\n"},
-        {bom + "[Window]\nleft=1\n", "ERROR", bom + "[Window]\nleft=1\n[File]\nFilename=/new.cfg\n"},
-        {bom, "ERROR", bom + "[File]\nFilename=/new.cfg\n"},
+        {bom + "[File]\n", kNone, bom + "[File]\nFilename=/new.cfg\n"},
+        {bom + "[Window]\nleft=1\n", kNone, bom + "[Window]\nleft=1\n[File]\nFilename=/new.cfg\n"},
+        {bom, kNone, bom + "[File]\nFilename=/new.cfg\n"},
     };
     for (const Case& c : cases) {
         writeBytes(config.iniPath(), c.before);
         EXPECT_EQ(readPreferredFile(), c.read) << c.before;
-        ASSERT_EQ(writePreferredFile("/new.cfg"), std::nullopt) << c.before;
+        ASSERT_TRUE(writePreferredFile("/new.cfg").ok()) << c.before;
         EXPECT_EQ(readBytes(config.iniPath()), c.after) << c.before;
         EXPECT_EQ(readPreferredFile(), "/new.cfg") << c.before;
     }
@@ -124,21 +144,22 @@ TEST_F(Preferences, AByteOrderMarkBelongsToNoLine)
 TEST_F(Preferences, AReadSaysWhyTheFileCouldNotBeRead)
 {
     PreferencesRead read = readPreferences();
-    EXPECT_EQ(read.path, "ERROR");
-    EXPECT_EQ(read.failure, QString::fromStdString(test::systemReason(test::Failure::MissingFile)));
+    EXPECT_EQ(read.path, kNone);
+    EXPECT_EQ(read.result.what, What::CannotOpen);
+    EXPECT_EQ(read.result.reason, test::systemReason(test::Failure::MissingFile));
     EXPECT_TRUE(read.fileMissing);
 
     writeBytes(config.iniPath(), "[Other]\nx=1\n");
     read = readPreferences();
-    EXPECT_EQ(read.path, "ERROR");
-    EXPECT_EQ(read.failure, "");
+    EXPECT_EQ(read.path, kNone);
+    EXPECT_TRUE(read.result.ok());
     EXPECT_FALSE(read.fileMissing);
 
     ASSERT_TRUE(QFile::remove(config.iniPath()));
     ASSERT_TRUE(QDir().mkpath(config.iniPath()));
     read = readPreferences();
-    EXPECT_EQ(read.path, "ERROR");
-    EXPECT_EQ(read.failure, "not a regular file");
+    EXPECT_EQ(read.path, kNone);
+    EXPECT_EQ(read.result.reason, "not a regular file");
     EXPECT_FALSE(read.fileMissing);
 }
 
@@ -155,7 +176,7 @@ TEST(PreferencesFullDisk, AFailedWriteChangesNothing)
     writeBytes(disk.path() + "/Hueloom.INI", before);
     disk.fill();
 
-    EXPECT_EQ(writePreferredFile("/games/new.cfg"), "Unable to write to Hueloom.INI: No space left on device");
+    expectUnwritable(writePreferredFile("/games/new.cfg"), "No space left on device");
     EXPECT_EQ(readBytes(disk.path() + "/Hueloom.INI"), before);
     EXPECT_EQ(readPreferredFile(), "/old.cfg");
 }

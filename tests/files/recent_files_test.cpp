@@ -14,9 +14,9 @@ using test::writeBytes;
 
 struct NewestFirstCase {
     const char* what;
-    QStringList before;
-    QString opened;
-    QStringList after;
+    std::vector<std::string> before;
+    std::string opened;
+    std::vector<std::string> after;
 };
 
 void PrintTo(const NewestFirstCase& c, std::ostream* os)
@@ -58,26 +58,28 @@ TEST_F(RecentFiles, KeptInTheirOwnSectionAndNothingElseChanges)
 {
     const std::string before = "; mine\r\n[File]\r\nFilename=/games/now.cfg\r\n[Window]\r\nleft=10\r\n";
     writeBytes(config.iniPath(), before);
-    EXPECT_EQ(readRecentFiles(), QStringList());
+    EXPECT_EQ(readRecentFiles(), std::vector<std::string>());
 
-    const QStringList five{"/games/now.cfg", "/games/a b.cfg", "C:\\Games\\c.cfg", "/spiele/für Zoë.cfg", "/e.cfg"};
-    ASSERT_EQ(writeRecentFiles(five), std::nullopt);
+    const std::vector<std::string> five{"/games/now.cfg", "/games/a b.cfg", "C:\\Games\\c.cfg", "/spiele/für Zoë.cfg", "/e.cfg"};
+    ASSERT_TRUE(writeRecentFiles(five).ok());
     EXPECT_EQ(readRecentFiles(), five);
     EXPECT_EQ(readPreferredFile(), "/games/now.cfg");
 
-    ASSERT_EQ(writeRecentFiles({"/games/now.cfg"}), std::nullopt);
-    EXPECT_EQ(readRecentFiles(), QStringList{"/games/now.cfg"});
+    ASSERT_TRUE(writeRecentFiles({"/games/now.cfg"}).ok());
+    EXPECT_EQ(readRecentFiles(), std::vector<std::string>{"/games/now.cfg"});
     EXPECT_EQ(readBytes(config.iniPath()), before + "[Recent Files]\r\nFile1=/games/now.cfg\r\n");
 
-    ASSERT_EQ(writeRecentFiles({}), std::nullopt);
-    EXPECT_EQ(readRecentFiles(), QStringList());
+    ASSERT_TRUE(writeRecentFiles({}).ok());
+    EXPECT_EQ(readRecentFiles(), std::vector<std::string>());
     EXPECT_EQ(readBytes(config.iniPath()), before + "[Recent Files]\r\n");
 }
 
 TEST_F(RecentFiles, AFolderInTheFilesPlaceIsAFailure)
 {
     ASSERT_TRUE(QDir().mkpath(config.iniPath()));
-    EXPECT_EQ(writeRecentFiles({"/a.cfg"}), "Unable to write to Hueloom.INI: not a regular file");
+    const FileResult failed = writeRecentFiles({"/a.cfg"});
+    EXPECT_EQ(failed.what, FileResult::What::PreferencesUnwritable);
+    EXPECT_EQ(failed.reason, "not a regular file");
 }
 
 TEST(IniText, WithoutAKeyOnlyItsLineGoes)

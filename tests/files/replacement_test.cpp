@@ -11,6 +11,7 @@ namespace hueloom {
 namespace {
 
 using test::entriesOf;
+using test::pathFromText;
 using test::readBytes;
 using test::writeBytes;
 using test::writeGameFile;
@@ -22,16 +23,16 @@ TEST_F(GameFileOnDisk, SaveAfterLoadKeepsEveryByteButTheNameLine)
     const QString path = pathOf("game.cfg");
     writeBytes(path, "[player]\r\nfov=90 \x96\xff\r\nname=\x03old\r\nbind=\x01\x04\r\n");
     GameFile file;
-    ASSERT_EQ(file.LoadFromFile(path), std::nullopt);
-    file.document.FindNameLine();
-    ASSERT_EQ(file.document.nameLineIndex, 2u);
-    ASSERT_TRUE(file.document.buffer.replaceLine(2, "name=\x03\x04\x96"));
-    ASSERT_TRUE(writeGameFile(file.document.buffer, path));
+    ASSERT_TRUE(file.LoadFromFile(pathFromText(path)).ok());
+    ASSERT_EQ(file.document().nameLineIndex(), 2u);
+    GameBuffer edited = file.document().buffer();
+    ASSERT_TRUE(edited.replaceLine(2, "name=\x03\x04\x96"));
+    ASSERT_TRUE(writeGameFile(edited, path));
     EXPECT_EQ(readBytes(path), "[player]\r\nfov=90 \x96\xff\r\nname=\x03\x04\x96\r\nbind=\x01\x04\r\n");
 
     GameFile again;
-    ASSERT_EQ(again.LoadFromFile(path), std::nullopt);
-    EXPECT_EQ(again.document.buffer.line(2), "name=\x03\x04\x96");
+    ASSERT_TRUE(again.LoadFromFile(pathFromText(path)).ok());
+    EXPECT_EQ(again.document().buffer().line(2), "name=\x03\x04\x96");
     EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"});
 }
 
@@ -41,13 +42,15 @@ TEST_F(GameFileOnDisk, AFailedLoadLeavesBufferIndexAndPathAsTheyWere)
     writeBytes(good, "a\r\nname=x\r\n");
     QDir().mkdir(pathOf("folder"));
     GameFile file;
-    ASSERT_EQ(file.LoadFromFile(good), std::nullopt);
-    file.document.FindNameLine();
+    ASSERT_TRUE(file.LoadFromFile(pathFromText(good)).ok());
 
     for (const QString& bad : {pathOf("missing.cfg"), pathOf("folder"), QString()}) {
-        EXPECT_TRUE(file.LoadFromFile(bad)->startsWith("Cannot open file " + bad + ": "));
-        EXPECT_EQ(test::joinedLines(file.document.buffer), "a|name=x|");
-        EXPECT_EQ(file.document.nameLineIndex, 1u);
+        const FileResult failed = file.LoadFromFile(pathFromText(bad));
+        EXPECT_EQ(failed.what, FileResult::What::CannotOpen);
+        EXPECT_EQ(failed.path, pathFromText(bad));
+        EXPECT_FALSE(failed.reason.empty());
+        EXPECT_EQ(test::joinedLines(file.document().buffer()), "a|name=x|");
+        EXPECT_EQ(file.document().nameLineIndex(), 1u);
         EXPECT_EQ(file.loadedPath(), pathFromText(good));
     }
 }

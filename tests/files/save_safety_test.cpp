@@ -103,9 +103,9 @@ TEST_F(SaveSafety, SpecialFilesAreRefusedAtOnceAndStayWhatTheyAre)
 
     // Save As onto a special file is refused the same way.
     GameFile file;
-    const SaveOutcome outcome = saveAs(file, "name=x", [&] { return os::Path(pathOf("fifo")); });
-    EXPECT_FALSE(outcome.written);
-    EXPECT_EQ(outcome.error.toStdString(), "Cannot create file " + pathOf("fifo") + ": not a regular file");
+    const FileResult outcome = saveAs(file, "name=x", [&] { return os::Path(pathOf("fifo")); });
+    EXPECT_EQ(outcome.what, FileResult::What::CannotCreate);
+    EXPECT_EQ(outcome.reason, "not a regular file");
 }
 
 TEST_F(SaveSafety, ModeOwnerGroupAttributesAndLinksAreKept)
@@ -216,8 +216,7 @@ TEST_F(SaveSafety, ChangesAnotherProgramMadeSinceTheLoadAreKept)
         const QString path = QString::fromStdString(pathOf("game.cfg"));
         writeBytes(path, "a=1\r\nname=old\r\n");
         GameFile file;
-        ASSERT_EQ(file.LoadFromFile(path), std::nullopt);
-        file.document.FindNameLine();
+        ASSERT_TRUE(file.LoadFromFile(test::pathFromText(path)).ok());
         if (std::string(c.what) == "rewritten by a rename") {
             writeBytes(path + ".new", c.changedTo);
             ASSERT_TRUE(::rename((pathOf("game.cfg") + ".new").c_str(), pathOf("game.cfg").c_str()) == 0);
@@ -225,15 +224,15 @@ TEST_F(SaveSafety, ChangesAnotherProgramMadeSinceTheLoadAreKept)
             writeBytes(path, c.changedTo);
         }
 
-        const SaveOutcome outcome = saveAs(file, "name=new", [&] { return pathFromText(path); });
-        EXPECT_TRUE(outcome.written) << c.what << ": " << outcome.error.toStdString();
+        const FileResult outcome = saveAs(file, "name=new", [&] { return test::pathFromText(path); });
+        EXPECT_TRUE(outcome.ok()) << c.what << ": " << outcome.reason;
         EXPECT_EQ(readBytes(path), c.saved) << c.what;
-        EXPECT_TRUE(outcome.notice.contains("changes were kept")) << c.what;
-        EXPECT_EQ(outcome.notice.contains("added as its last line"), c.added) << c.what;
+        EXPECT_TRUE(outcome.has(FileResult::Notice::OtherProgramsChangesKept)) << c.what;
+        EXPECT_EQ(outcome.has(FileResult::Notice::NameLineAdded), c.added) << c.what;
 
         // The next save knows the version it wrote and says nothing more.
-        const SaveOutcome again = saveAs(file, "name=again", [&] { return pathFromText(path); });
-        EXPECT_EQ(again.notice, "") << c.what;
+        const FileResult again = saveAs(file, "name=again", [&] { return test::pathFromText(path); });
+        EXPECT_TRUE(again.notices.empty()) << c.what;
     }
 }
 

@@ -10,8 +10,11 @@
 namespace hueloom {
 namespace {
 
+using test::pathFromText;
 using test::readBytes;
 using test::writeBytes;
+using What = FileResult::What;
+using Notice = FileResult::Notice;
 
 constexpr std::string_view kNewLine = "name=\x03" "B\x01ob";
 
@@ -20,9 +23,8 @@ protected:
     // Open as the window does it: load, store the path, search.
     void open(const QString& path)
     {
-        ASSERT_EQ(file.LoadFromFile(path), std::nullopt);
-        ASSERT_EQ(writePreferredFile(path), std::nullopt);
-        file.document.FindNameLine();
+        ASSERT_TRUE(file.LoadFromFile(pathFromText(path)).ok());
+        ASSERT_TRUE(writePreferredFile(path.toStdString()).ok());
     }
 
     test::IsolatedConfig config;
@@ -34,19 +36,16 @@ TEST_F(SaveCommands, SaveWritesTheNameLineIntoTheStoredFile)
     const QString game = pathOf("game.cfg");
     writeBytes(game, "a\r\nname=old\r\nb\r\n");
     open(game);
-    const SaveOutcome outcome = saveToPreferredFile(file, kNewLine);
-    EXPECT_TRUE(outcome.written);
-    EXPECT_EQ(outcome.error, "");
-    EXPECT_EQ(outcome.notice, "");
+    const FileResult outcome = saveToPreferredFile(file, kNewLine);
+    EXPECT_EQ(outcome.what, What::Done);
+    EXPECT_TRUE(outcome.notices.empty());
     EXPECT_EQ(readBytes(game), "a\r\nname=\x03" "B\x01ob\r\nb\r\n");
 }
 
 TEST_F(SaveCommands, SaveWithoutAStoredPathWritesNothingButKeepsTheNameLine)
 {
-    const SaveOutcome outcome = saveToPreferredFile(file, kNewLine);
-    EXPECT_FALSE(outcome.written);
-    EXPECT_EQ(outcome.error, "");
-    EXPECT_EQ(file.document.buffer.line(0), kNewLine);
+    EXPECT_EQ(saveToPreferredFile(file, kNewLine).what, What::NothingWritten);
+    EXPECT_EQ(file.document().buffer().line(0), kNewLine);
     EXPECT_EQ(test::entriesOf(dir.path()), QStringList{});
     EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{});
 }
@@ -59,11 +58,11 @@ TEST_F(SaveCommands, SaveSaysWhyTheStoredPathCannotBeReadAndWritesNothing)
     struct Case {
         const char* what;
         std::function<void()> change;
-        QString reason;  // after "cannot be read: "; empty when the file names none
+        std::string reason;  // why it cannot be read; empty when the file names none
     };
     const Case cases[] = {
         {"deleted", [&] { ASSERT_TRUE(QFile::remove(config.iniPath())); },
-         QString::fromStdString(test::systemReason(test::Failure::MissingFile))},
+         test::systemReason(test::Failure::MissingFile)},
         {"a folder now",
          [&] {
              ASSERT_TRUE(QFile::remove(config.iniPath()));
@@ -78,19 +77,17 @@ TEST_F(SaveCommands, SaveSaysWhyTheStoredPathCannotBeReadAndWritesNothing)
         writeBytes(game, "a\r\nname=old\r\n");
         open(game);
         c.change();
-        const SaveOutcome outcome = saveToPreferredFile(file, kNewLine);
-        EXPECT_FALSE(outcome.written);
-        const QString ini = config.iniPath();
-        const QString because = c.reason.isEmpty() ? QString("and it names none")
-                                                   : QString("and it cannot be read: ") + c.reason;
-        EXPECT_EQ(outcome.error, "Not saved: Save writes to the file that " + ini + " names, " + because +
-                                     ". To save into " + game + ", choose it with File > Save As");
+        const FileResult outcome = saveToPreferredFile(file, kNewLine);
+        EXPECT_EQ(outcome.what, c.reason.empty() ? What::NoFileStored : What::PreferencesUnreadable);
+        EXPECT_EQ(outcome.path, pathFromText(config.iniPath()));
+        EXPECT_EQ(outcome.reason, c.reason);
+        EXPECT_EQ(outcome.loaded, pathFromText(game));
         EXPECT_EQ(readBytes(game), "a\r\nname=old\r\n");
     }
 
     // Behind a byte order mark the path is read, and Save writes.
     writeBytes(config.iniPath(), "\xEF\xBB\xBF[File]\r\nFilename=" + game.toStdString() + "\r\n");
-    EXPECT_TRUE(saveToPreferredFile(file, kNewLine).written);
+    EXPECT_TRUE(saveToPreferredFile(file, kNewLine).ok());
     EXPECT_EQ(readBytes(game), "a\r\n" + std::string(kNewLine) + "\r\n");
 }
 
@@ -104,27 +101,23 @@ TEST_F(SaveCommands, SaveNeverWritesOneFilesLinesIntoAnother)
     writeBytes(first, "first\r\nname=1\r\n");
     writeBytes(second, "second\r\nname=2\r\n");
     open(first);
-    ASSERT_EQ(file.LoadFromFile(second), std::nullopt);
-    file.document.FindNameLine();
+    ASSERT_TRUE(file.LoadFromFile(pathFromText(second)).ok());
 
     // The advice names the command that helps: Save As writes second.cfg's
     // settings where the user wants them, unless a Save As just did that.
-    const SaveOutcome outcome = saveToPreferredFile(file, kNewLine, false);
-    EXPECT_FALSE(outcome.written);
-    EXPECT_NE(outcome.error.indexOf(first), -1) << outcome.error.toStdString();
-    EXPECT_NE(outcome.error.indexOf(second), -1) << outcome.error.toStdString();
-    EXPECT_TRUE(outcome.error.endsWith("File > Save As")) << outcome.error.toStdString();
-    const SaveOutcome afterSaveAs = saveToPreferredFile(file, kNewLine, true);
-    EXPECT_TRUE(afterSaveAs.error.endsWith("File > Open")) << afterSaveAs.error.toStdString();
+    const FileResult outcome = saveToPreferredFile(file, kNewLine, false);
+    EXPECT_EQ(outcome.what, What::NotTheLoadedFile);
+    EXPECT_EQ(outcome.path, pathFromText(first));
+    EXPECT_EQ(outcome.loaded, pathFromText(second));
+    EXPECT_EQ(saveToPreferredFile(file, kNewLine, true).what, What::NotTheLoadedFileAfterSaveAs);
     EXPECT_EQ(readBytes(first), "first\r\nname=1\r\n");
     EXPECT_EQ(readBytes(second), "second\r\nname=2\r\n");
 
     // The same with nothing loaded: the stored file failed to load at start.
     GameFile empty;
-    const SaveOutcome fresh = saveToPreferredFile(empty, kNewLine, true);
-    EXPECT_FALSE(fresh.written);
-    EXPECT_NE(fresh.error.indexOf(first), -1) << fresh.error.toStdString();
-    EXPECT_TRUE(fresh.error.endsWith("File > Open first")) << fresh.error.toStdString();
+    const FileResult fresh = saveToPreferredFile(empty, kNewLine, true);
+    EXPECT_EQ(fresh.what, What::NoFileLoaded);
+    EXPECT_EQ(fresh.path, pathFromText(first));
     EXPECT_EQ(readBytes(first), "first\r\nname=1\r\n");
 }
 
@@ -134,18 +127,17 @@ TEST_F(SaveCommands, SaveAsPutsTheNameLineInBeforeAskingAndWritesNothingWhenCanc
     writeBytes(game, "name=old\r\n");
     open(game);
     bool asked = false;
-    const SaveOutcome outcome = saveAs(file, kNewLine, [&]() -> std::optional<os::Path> {
+    const FileResult outcome = saveAs(file, kNewLine, [&]() -> std::optional<os::Path> {
         asked = true;
-        EXPECT_EQ(file.document.buffer.line(0), kNewLine);
+        EXPECT_EQ(file.document().buffer().line(0), kNewLine);
         return std::nullopt;
     });
     EXPECT_TRUE(asked);
-    EXPECT_FALSE(outcome.written);
-    EXPECT_EQ(outcome.error, "");
+    EXPECT_EQ(outcome.what, What::NothingWritten);
     EXPECT_EQ(readBytes(game), "name=old\r\n");
 
     // A Save after the cancel writes the new name line to the stored file.
-    EXPECT_TRUE(saveToPreferredFile(file, kNewLine).written);
+    EXPECT_TRUE(saveToPreferredFile(file, kNewLine).ok());
     EXPECT_EQ(readBytes(game), std::string(kNewLine) + "\r\n");
 }
 
@@ -157,9 +149,9 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheSameTextToBothFiles)
     writeBytes(chosen, "replaced without a question\r\n");
     open(opened);
 
-    EXPECT_TRUE(saveAs(file, kNewLine, [&] { return pathFromText(chosen); }).written);
-    EXPECT_EQ(readPreferredFile(), opened);
-    EXPECT_TRUE(saveToPreferredFile(file, kNewLine).written);
+    EXPECT_TRUE(saveAs(file, kNewLine, [&] { return pathFromText(chosen); }).ok());
+    EXPECT_EQ(readPreferredFile(), opened.toStdString());
+    EXPECT_TRUE(saveToPreferredFile(file, kNewLine).ok());
     const std::string expected = "x=1\r\n" + std::string(kNewLine) + "\r\ny=2\r\n";
     EXPECT_EQ(readBytes(chosen), expected);
     EXPECT_EQ(readBytes(opened), expected);
@@ -168,9 +160,9 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheSameTextToBothFiles)
 TEST_F(SaveCommands, SaveAsBeforeAnyFileWritesTheNameLineAlone)
 {
     const QString chosen = pathOf("new.cfg");
-    const SaveOutcome outcome = saveAs(file, kNewLine, [&] { return pathFromText(chosen); });
-    EXPECT_TRUE(outcome.written);
-    EXPECT_EQ(outcome.notice, "");
+    const FileResult outcome = saveAs(file, kNewLine, [&] { return pathFromText(chosen); });
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_TRUE(outcome.notices.empty());
     EXPECT_EQ(readBytes(chosen), kNewLine);
 }
 
@@ -180,16 +172,17 @@ TEST_F(SaveCommands, AFailedWriteSaysCannotCreateFile)
     writeBytes(game, "name=old\r\n");
     open(game);
     const QString missing = pathOf("no such folder/game.cfg");
-    const SaveOutcome asOutcome = saveAs(file, kNewLine, [&] { return pathFromText(missing); });
-    EXPECT_FALSE(asOutcome.written);
-    EXPECT_EQ(asOutcome.error, "Cannot create file " + missing + ": " +
-                                  QString::fromStdString(test::systemReason(test::Failure::MissingFolder)));
+    const FileResult asOutcome = saveAs(file, kNewLine, [&] { return pathFromText(missing); });
+    EXPECT_EQ(asOutcome.what, What::CannotCreate);
+    EXPECT_EQ(asOutcome.path, pathFromText(missing));
+    EXPECT_EQ(asOutcome.reason, test::systemReason(test::Failure::MissingFolder));
 
     ASSERT_TRUE(QFile::remove(game));
     ASSERT_TRUE(QDir().mkdir(game));
-    const SaveOutcome saveOutcome = saveToPreferredFile(file, kNewLine);
-    EXPECT_FALSE(saveOutcome.written);
-    EXPECT_EQ(saveOutcome.error, "Cannot create file " + game + ": not a regular file");
+    const FileResult saveOutcome = saveToPreferredFile(file, kNewLine);
+    EXPECT_EQ(saveOutcome.what, What::CannotCreate);
+    EXPECT_EQ(saveOutcome.path, pathFromText(game));
+    EXPECT_EQ(saveOutcome.reason, "not a regular file");
 }
 
 // The notice tells of a line added to a written file: it comes with the
@@ -203,14 +196,14 @@ TEST_F(SaveCommands, AFileWithoutANameLineGetsOneAddedAndTheUserIsToldOnceItIsWr
 
     struct Step {
         const char* what;
-        std::function<SaveOutcome()> run;
+        std::function<FileResult()> run;
         bool written;
         bool notice;
     };
     const auto save = [&] { return saveToPreferredFile(file, kNewLine); };
-    const auto storing = [&](const QString& path) {
+    const auto storing = [&](const std::string& path) {
         return [&, path] {
-            EXPECT_EQ(writePreferredFile(path), std::nullopt);
+            EXPECT_TRUE(writePreferredFile(path).ok());
             return save();
         };
     };
@@ -218,16 +211,16 @@ TEST_F(SaveCommands, AFileWithoutANameLineGetsOneAddedAndTheUserIsToldOnceItIsWr
         {"Save As cancelled", [&] { return saveAs(file, kNewLine, [] { return std::optional<os::Path>(); }); }, false, false},
         {"Save As into a missing folder",
          [&] { return saveAs(file, kNewLine, [&] { return std::optional(pathFromText(pathOf("missing/game.cfg"))); }); }, false, false},
-        {"Save with no file stored", storing(kNoPreferredFile), false, false},
-        {"Save refused, another file stored", storing(other), false, false},
-        {"Save to the loaded file", storing(game), true, true},
+        {"Save with no file stored", storing("ERROR"), false, false},
+        {"Save refused, another file stored", storing(other.toStdString()), false, false},
+        {"Save to the loaded file", storing(game.toStdString()), true, true},
         {"Save again", save, true, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        const SaveOutcome outcome = step.run();
-        EXPECT_EQ(outcome.written, step.written);
-        EXPECT_EQ(!outcome.notice.isEmpty(), step.notice) << outcome.notice.toStdString();
+        const FileResult outcome = step.run();
+        EXPECT_EQ(outcome.ok(), step.written);
+        EXPECT_EQ(outcome.has(Notice::NameLineAdded), step.notice);
     }
     EXPECT_EQ(readBytes(game), "[video]\r\nfov=90\r\n" + std::string(kNewLine) + "\r\n");
     EXPECT_FALSE(QFile::exists(other));

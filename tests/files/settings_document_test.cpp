@@ -9,15 +9,16 @@ namespace {
 
 using test::writtenBytes;
 
+// `file` loaded after one whose name line was at `index`.
 SettingsDocument documentOf(const std::string& file, std::size_t index = 0)
 {
     SettingsDocument document;
-    document.buffer = GameBuffer::fromBytes(file);
-    document.nameLineIndex = index;
+    document.load(GameBuffer::fromBytes(std::string(index, '\n') + "name="));
+    document.load(GameBuffer::fromBytes(file));
     return document;
 }
 
-TEST(FindNameLine, TakesTheLastLineContainingNameEquals)
+TEST(Load, FindsTheNameLineTheLastLineContainingNameEquals)
 {
     struct Case {
         std::string file;
@@ -36,9 +37,8 @@ TEST(FindNameLine, TakesTheLastLineContainingNameEquals)
         {"a\rb\rname=x\rc", 0, 2},
     };
     for (const Case& c : cases) {
-        SettingsDocument document = documentOf(c.file, c.indexBefore);
-        document.FindNameLine();
-        EXPECT_EQ(document.nameLineIndex, c.indexAfter) << testing::PrintToString(c.file);
+        const SettingsDocument document = documentOf(c.file, c.indexBefore);
+        EXPECT_EQ(document.nameLineIndex(), c.indexAfter) << testing::PrintToString(c.file);
     }
 }
 
@@ -63,13 +63,13 @@ TEST(PutNameLine, NeverOverwritesALineWithoutNameEquals)
     for (const Case& c : cases) {
         SettingsDocument document = documentOf(c.file, c.index);
         EXPECT_EQ(document.putNameLine("name=N"), c.placement) << c.what;
-        EXPECT_EQ(document.nameLineAddedUnwritten, c.placement == NamePlacement::Added) << c.what;
-        EXPECT_EQ(writtenBytes(document.buffer), c.written) << c.what;
+        EXPECT_EQ(document.nameLineAddedUnwritten(), c.placement == NamePlacement::Added) << c.what;
+        EXPECT_EQ(writtenBytes(document.buffer()), c.written) << c.what;
         // The index now marks the name line, so a second save replaces it.
-        ASSERT_LT(document.nameLineIndex, document.buffer.lineCount()) << c.what;
-        EXPECT_EQ(document.buffer.line(document.nameLineIndex), "name=N") << c.what;
+        ASSERT_LT(document.nameLineIndex(), document.buffer().lineCount()) << c.what;
+        EXPECT_EQ(document.buffer().line(document.nameLineIndex()), "name=N") << c.what;
         EXPECT_EQ(document.putNameLine("name=M"), NamePlacement::Replaced) << c.what;
-        EXPECT_EQ(lastNameLine(document.buffer), document.nameLineIndex) << c.what;
+        EXPECT_EQ(lastNameLine(document.buffer()), document.nameLineIndex()) << c.what;
     }
 }
 
@@ -93,13 +93,12 @@ TEST(NameLineWithOtherKey, IsTheNameLineWhenTextStandsBeforeItsFirstNameEquals)
     };
     for (const Case& c : cases) {
         SettingsDocument document = documentOf("a=1\r\n" + c.line + "\r\nb=2\r\n");
-        document.FindNameLine();
-        ASSERT_EQ(document.nameLineIndex, 1u) << c.line;
+        ASSERT_EQ(document.nameLineIndex(), 1u) << c.line;
         const std::optional<std::string_view> named = document.nameLineWithOtherKey();
         EXPECT_EQ(named, c.otherKey ? std::optional<std::string_view>(c.line) : std::nullopt) << c.line;
         // The line is replaced all the same, whole.
         document.putNameLine("name=N");
-        EXPECT_EQ(writtenBytes(document.buffer), "a=1\r\nname=N\r\nb=2\r\n") << c.line;
+        EXPECT_EQ(writtenBytes(document.buffer()), "a=1\r\nname=N\r\nb=2\r\n") << c.line;
         EXPECT_EQ(document.nameLineWithOtherKey(), std::nullopt) << c.line;
     }
     // No name line at the index: the name goes into a line of its own.
@@ -122,9 +121,8 @@ TEST(EncodedName, AfterTheSearchIsTheLastNameLinesWithoutSearchingAgain)
 {
     for (const std::string file : {"name=a\r\nusername=b name=c\r\nx\r\n", "x\r\nname=\r\n", "Name=a\r\n", ""}) {
         for (const std::size_t indexBefore : {0u, 1u, 2u, 9u}) {
-            SettingsDocument document = documentOf(file, indexBefore);
-            document.FindNameLine();
-            EXPECT_EQ(document.encodedName(), lastEncodedName(document.buffer)) << file << " index " << indexBefore;
+            const SettingsDocument document = documentOf(file, indexBefore);
+            EXPECT_EQ(document.encodedName(), lastEncodedName(document.buffer())) << file << " index " << indexBefore;
         }
     }
 }

@@ -72,32 +72,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file = input.substr(markupSize);
 
     SettingsDocument document;
-    document.buffer = GameBuffer::fromBytes(std::string(file));
-    check(written(document.buffer) == withCrLfBreaks(file));
-    for (std::size_t i = 0; i < document.buffer.lineCount(); ++i)
-        check(document.buffer.line(i).find_first_of("\r\n") == std::string_view::npos);
+    document.load(GameBuffer::fromBytes(std::string(file)));
+    check(written(document.buffer()) == withCrLfBreaks(file));
+    for (std::size_t i = 0; i < document.buffer().lineCount(); ++i)
+        check(document.buffer().line(i).find_first_of("\r\n") == std::string_view::npos);
 
     const MarkupResult typed = parseMarkup(markup);
     if (!typed.error.empty())
         return 0;
-    document.FindNameLine();
-    const GameBuffer before = document.buffer;
+    const GameBuffer before = document.buffer();
     const EncodedName name = NameEncoder(previewOf(typed.chars));
     const NamePlacement placement = document.putNameLine(name.nameLineText());
 
     // Only the name line changed, or one line was added; nothing else moved.
     const std::size_t added = placement == NamePlacement::Added ? 1 : 0;
-    check(document.buffer.lineCount() == before.lineCount() + added);
-    for (std::size_t i = 0, j = 0; i < document.buffer.lineCount(); ++i) {
-        if (i == document.nameLineIndex) {
+    check(document.buffer().lineCount() == before.lineCount() + added);
+    for (std::size_t i = 0, j = 0; i < document.buffer().lineCount(); ++i) {
+        if (i == document.nameLineIndex()) {
             j += 1 - added;
             continue;
         }
-        check(document.buffer.line(i) == before.line(j++));
+        check(document.buffer().line(i) == before.line(j++));
     }
 
     // show after set: the reloaded file's name line holds exactly the name.
-    const GameBuffer reloaded = GameBuffer::fromBytes(written(document.buffer));
+    const GameBuffer reloaded = GameBuffer::fromBytes(written(document.buffer()));
     const std::optional<std::string_view> encoded = lastEncodedName(reloaded);
     check(encoded && *encoded == name.bytes);
     return 0;

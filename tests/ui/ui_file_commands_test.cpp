@@ -314,7 +314,7 @@ void FileCommandsTest::storedFileThatNoLongerOpensIsReported()
     DialogAnswers answers{pressOk};
     Window window;
     QTRY_VERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen, QStringList{"Hueloom: Cannot open file " + missing + ": " + reason(Failure::MissingFile) + "."});
+    QCOMPARE(answers.seen, QStringList{"Hueloom: Cannot open file " + QDir::toNativeSeparators(missing) + ": " + reason(Failure::MissingFile) + "."});
     QVERIFY(!action(window.form, "Save1")->isEnabled());
     QTest::keyClicks(window.entry, QStringLiteral("Al"));
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{yellow}Al"));
@@ -391,7 +391,7 @@ void FileCommandsTest::failedSaveIsReportedAndTheWindowGoesOn()
     DialogAnswers answers{pressOk};
     action(window.form, "Save1")->trigger();
     QVERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen, QStringList{"Hueloom: Cannot create file " + settings + ": " + reason(Failure::MissingFolder) + "."});
+    QCOMPARE(answers.seen, QStringList{"Hueloom: Cannot create file " + QDir::toNativeSeparators(settings) + ": " + reason(Failure::MissingFolder) + "."});
 
     // The window keeps working, and the buffer still holds the name line.
     const QString elsewhere = path(QStringLiteral("elsewhere.cfg"));
@@ -434,9 +434,9 @@ void FileCommandsTest::saveSaysWhyThePreferencesCannotBeRead()
         QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=\x03" "B\x01ob\r\n"));
         return;
     }
-    QCOMPARE(save.seen, QStringList{"Hueloom: Not saved: Save writes to the file that " + ini +
-                                    " names, and it cannot be read: " + reason + ". To save into " + settings +
-                                    ", choose it with File > Save As."});
+    QCOMPARE(save.seen, QStringList{"Hueloom: Not saved: Save writes to the file that " + QDir::toNativeSeparators(ini) +
+                                    " names, and it cannot be read: " + reason + ". To save into " +
+                                    QDir::toNativeSeparators(settings) + ", choose it with File > Save As."});
     QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=Old\r\n"));
 }
 
@@ -719,7 +719,7 @@ void FileCommandsTest::fileOnTheCommandLineOpensAsOpenDoes()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (!readable) {
         QTRY_VERIFY(answers.allAnswered());
-        QCOMPARE(answers.seen.value(0), "Hueloom: Cannot open file " + named + ": " + reason(Failure::MissingFile) + ".");
+        QCOMPARE(answers.seen.value(0), "Hueloom: Cannot open file " + QDir::toNativeSeparators(named) + ": " + reason(Failure::MissingFile) + ".");
         QVERIFY(!action(form, "Save1")->isEnabled());
         QCOMPARE(remembered(), stored);
         return;

@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "files/preferences.h"
+#include "ui/file_messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,8 +165,8 @@ void KeyboardTest::standardKeysRunTheirCommands()
     QFile file(settings);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("name=Old\r\n") == 10);
     file.close();
-    QDir().mkpath(QFileInfo(hueloom::preferencesFilePath()).path());
-    QSettings(hueloom::preferencesFilePath(), QSettings::IniFormat).setValue("File/Filename", settings);
+    QDir().mkpath(QFileInfo(textFromPath(hueloom::preferencesFilePath())).path());
+    QSettings(textFromPath(hueloom::preferencesFilePath()), QSettings::IniFormat).setValue("File/Filename", settings);
 
     Window window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));

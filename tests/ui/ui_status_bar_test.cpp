@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "files/preferences.h"
+#include "ui/file_messages.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -114,8 +115,8 @@ QString StatusBarTest::remember(const QByteArray& settings)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
         qFatal("cannot write %s", qPrintable(path));
-    QDir().mkpath(QFileInfo(hueloom::preferencesFilePath()).path());
-    QSettings(hueloom::preferencesFilePath(), QSettings::IniFormat).setValue("File/Filename", path);
+    QDir().mkpath(QFileInfo(textFromPath(hueloom::preferencesFilePath())).path());
+    QSettings(textFromPath(hueloom::preferencesFilePath()), QSettings::IniFormat).setValue("File/Filename", path);
     return path;
 }
 
@@ -261,8 +262,8 @@ void StatusBarTest::longFileNameIsElidedInItsMiddle()
     QFile file(settings);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("name=Bob\r\n") == 10);
     file.close();
-    QDir().mkpath(QFileInfo(hueloom::preferencesFilePath()).path());
-    QSettings(hueloom::preferencesFilePath(), QSettings::IniFormat).setValue("File/Filename", settings);
+    QDir().mkpath(QFileInfo(textFromPath(hueloom::preferencesFilePath())).path());
+    QSettings(textFromPath(hueloom::preferencesFilePath()), QSettings::IniFormat).setValue("File/Filename", settings);
 
     Window window;
     // The longest words the budget has.

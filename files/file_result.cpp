@@ -1,0 +1,21 @@
+#include "files/file_result.h"
+
+#include <algorithm>
+
+namespace hueloom {
+
+bool FileResult::has(Notice notice) const
+{
+    return std::ranges::find(notices, notice) != notices.end();
+}
+
+FileResult FileResult::failure(What what, os::Path path, std::string reason)
+{
+    FileResult result;
+    result.what = what;
+    result.path = std::move(path);
+    result.reason = std::move(reason);
+    return result;
+}
+
+} // namespace hueloom

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "files/os/file_system.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hueloom {
+
+// What a command on a file ran into, as facts: which file, what went wrong
+// and the system's reason. The window and the command line each put it into
+// their own words.
+struct FileResult {
+    enum class What {
+        Done,
+        NothingWritten,   // quietly: Save As cancelled, Save with no file ever chosen
+        CannotOpen,       // `path` could not be read
+        CannotCreate,     // `path` could not be written
+        ChangedByAnotherProgram,  // the save of `path` gave up: another program kept changing it
+        TooLarge,         // `path` is larger than half the machine's memory
+        // Save's refusals: `path` is the file Save writes to, `loaded` the
+        // file the lines come from (empty when none is).
+        NoFileLoaded,            // saving would replace everything in `path` with the name alone
+        NotTheLoadedFile,        // the lines would replace those of `path`
+        NotTheLoadedFileAfterSaveAs,  // the same, right after a Save As wrote the lines
+        NoFileStored,            // Hueloom.INI (`path`) names no file
+        PreferencesUnreadable,   // Hueloom.INI (`path`) cannot be read
+        // Hueloom.INI (`path`) could not be written.
+        PreferencesUnwritable,
+        LineBreakInFileName,     // the name to store holds a line break
+    };
+    enum class Notice {
+        CutSaveFinished,      // a save of `path` that was cut off has been finished
+        CutSaveUndone,        // ... has been undone
+        NameLineAdded,        // the file had no name line: the name became its last line
+        OtherProgramsChangesKept,  // another program changed the file since the load
+        ReplacedLineWithOtherKey,  // `otherKeyLine` was replaced although its key is not name
+    };
+
+    What what = What::Done;
+    os::Path path;
+    std::string reason;  // the system's words, UTF-8; may be empty
+    os::Path loaded;
+    std::vector<Notice> notices;
+    std::string otherKeyLine;
+
+    bool ok() const { return what == What::Done; }
+    // A failure to tell, as against success or a quiet nothing.
+    bool failed() const { return what != What::Done && what != What::NothingWritten; }
+    bool has(Notice notice) const;
+
+    static FileResult failure(What what, os::Path path, std::string reason = {});
+    static FileResult nothingWritten() { return failure(What::NothingWritten, {}); }
+};
+
+} // namespace hueloom
