@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Die Datei %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: too large</source>
+        <translation>Die Datei %1 lässt sich nicht öffnen: zu groß</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: another program kept changing it while it was saved</source>
+        <translation>Die Datei %1 lässt sich nicht anlegen: ein anderes Programm hat sie während des Speicherns immer wieder geändert</translation>
+    </message>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Nicht gespeichert: Keine Einstellungsdatei ist geöffnet, und Speichern würde den ganzen Inhalt von %1 durch den Namen allein ersetzen. Öffnen Sie zuerst die Einstellungsdatei des Spiels mit Datei &gt; Öffnen</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Nicht gespeichert: Speichern schreibt in %1, aber die Einstellungen, die Sie speichern, stammen aus %2 und würden die von %1 ersetzen. Um in %2 zu speichern, wählen Sie die Datei mit Datei &gt; Speichern unter</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Nicht gespeichert: Speichern schreibt in %1, aber die Einstellungen, die Sie speichern, stammen aus %2 und würden die von %1 ersetzen. Damit Speichern in eine Datei schreibt, öffnen Sie diese mit Datei &gt; Öffnen</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Nicht gespeichert: Speichern schreibt in die Datei, die %1 nennt, und dort ist keine genannt. Um in %2 zu speichern, wählen Sie die Datei mit Datei &gt; Speichern unter</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Nicht gespeichert: Speichern schreibt in die Datei, die %1 nennt, und %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
+        <translation>Nicht gespeichert: Speichern schreibt in die Datei, die %1 nennt, und %1 lässt sich nicht lesen: %2. Um in %3 zu speichern, wählen Sie die Datei mit Datei &gt; Speichern unter</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: a file name with a line break cannot be stored</source>
+        <translation>%1 lässt sich nicht schreiben: ein Dateiname mit Zeilenumbruch lässt sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Ein Speichern von %1 brach vor dem Ende ab; es wurde abgeschlossen, und die Datei enthält den Namen dieses Speicherns</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Ein Speichern von %1 brach vor dem Ende ab; es wurde rückgängig gemacht, und die Datei enthält, was sie vorher enthielt</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>Die Datei hatte keine Zeile mit „name=“; der Name wurde als letzte Zeile angefügt</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>Die Datei wurde seit dem Laden von einem anderen Programm geändert; diese Änderungen blieben erhalten</translation>
+    </message>
+</context>
+<context>
     <name>GameColour</name>
     <message>
         <source>yellow</source>
@@ -148,45 +223,6 @@
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Soll die Datei ersetzt werden?</translation>
-    </message>
-</context>
-<context>
-    <name>Saving</name>
-    <message>
-        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
-        <translation>Nicht gespeichert: Keine Einstellungsdatei ist geöffnet, und Speichern würde den ganzen Inhalt von %1 durch den Namen allein ersetzen. Öffnen Sie zuerst die Einstellungsdatei des Spiels mit Datei &gt; Öffnen</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
-        <translation>Nicht gespeichert: Speichern schreibt in %1, aber die Einstellungen, die Sie speichern, stammen aus %2 und würden die von %1 ersetzen. </translation>
-    </message>
-    <message>
-        <source>To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Damit Speichern in eine Datei schreibt, öffnen Sie diese mit Datei &gt; Öffnen</translation>
-    </message>
-    <message>
-        <source>To save into %1, choose it with File &gt; Save As</source>
-        <translation>Um in %1 zu speichern, wählen Sie die Datei mit Datei &gt; Speichern unter</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
-        <translation>Nicht gespeichert: Speichern schreibt in die Datei, die %1 nennt, und dort ist keine genannt</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>Nicht gespeichert: Speichern schreibt in die Datei, die %1 nennt, und %1 lässt sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>. To save into %1, choose it with File &gt; Save As</source>
-        <translation>. Um in %1 zu speichern, wählen Sie die Datei mit Datei &gt; Speichern unter</translation>
-    </message>
-    <message>
-        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
-        <translation>Die Datei hatte keine Zeile mit „name=“; der Name wurde als letzte Zeile angefügt</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was loaded; those changes were kept</source>
-        <translation>Die Datei wurde seit dem Laden von einem anderen Programm geändert; diese Änderungen blieben erhalten</translation>
     </message>
 </context>
 <context>
@@ -500,37 +536,6 @@ Diese Zeile durch den Namen ersetzen?</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
-    </message>
-</context>
-<context>
-    <name>hueloom</name>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Die Datei %1 lässt sich nicht öffnen</translation>
-    </message>
-    <message>
-        <source>Cannot create file %1</source>
-        <translation>Die Datei %1 lässt sich nicht anlegen</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
-        <translation>Ein Speichern von %1 brach vor dem Ende ab; es wurde abgeschlossen, und die Datei enthält den Namen dieses Speicherns</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
-        <translation>Ein Speichern von %1 brach vor dem Ende ab; es wurde rückgängig gemacht, und die Datei enthält, was sie vorher enthielt</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>%1 lässt sich nicht schreiben</translation>
-    </message>
-    <message>
-        <source>a file name with a line break cannot be stored</source>
-        <translation>ein Dateiname mit Zeilenumbruch lässt sich nicht speichern</translation>
-    </message>
-    <message>
-        <source>a language name with a line break cannot be stored</source>
-        <translation>ein Sprachname mit Zeilenumbruch lässt sich nicht speichern</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>No se puede abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: too large</source>
+        <translation>No se puede abrir el archivo %1: demasiado grande</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: another program kept changing it while it was saved</source>
+        <translation>No se puede crear el archivo %1: otro programa lo modificó una y otra vez mientras se guardaba</translation>
+    </message>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>No guardado: no hay ningún archivo de configuración abierto, y guardar reemplazaría todo el contenido de %1 por el nombre solo. Abra primero el archivo de configuración del juego con Archivo &gt; Abrir</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
+        <translation>No guardado: Guardar escribe en %1, pero la configuración que guarda viene de %2 y reemplazaría la de %1. Para guardar en %2, elíjalo con Archivo &gt; Guardar como</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>No guardado: Guardar escribe en %1, pero la configuración que guarda viene de %2 y reemplazaría la de %1. Para que Guardar escriba en un archivo, ábralo con Archivo &gt; Abrir</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
+        <translation>No guardado: Guardar escribe en el archivo que indica %1, y no indica ninguno. Para guardar en %2, elíjalo con Archivo &gt; Guardar como</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>No guardado: Guardar escribe en el archivo que indica %1, y %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
+        <translation>No guardado: Guardar escribe en el archivo que indica %1, y %1 no se puede leer: %2. Para guardar en %3, elíjalo con Archivo &gt; Guardar como</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: a file name with a line break cannot be stored</source>
+        <translation>No se puede escribir en %1: no se puede guardar un nombre de archivo con un salto de línea</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Un guardado de %1 se interrumpió antes de terminar; se ha completado, y el archivo contiene el nombre de ese guardado</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Un guardado de %1 se interrumpió antes de terminar; se ha deshecho, y el archivo contiene lo que contenía antes</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>El archivo no tenía ninguna línea con «name=»; el nombre se añadió como última línea</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>Otro programa modificó el archivo después de cargarlo; esos cambios se conservaron</translation>
+    </message>
+</context>
+<context>
     <name>GameColour</name>
     <message>
         <source>yellow</source>
@@ -148,45 +223,6 @@
 Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
-    </message>
-</context>
-<context>
-    <name>Saving</name>
-    <message>
-        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
-        <translation>No guardado: no hay ningún archivo de configuración abierto, y guardar reemplazaría todo el contenido de %1 por el nombre solo. Abra primero el archivo de configuración del juego con Archivo &gt; Abrir</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
-        <translation>No guardado: Guardar escribe en %1, pero la configuración que guarda viene de %2 y reemplazaría la de %1. </translation>
-    </message>
-    <message>
-        <source>To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Para que Guardar escriba en un archivo, ábralo con Archivo &gt; Abrir</translation>
-    </message>
-    <message>
-        <source>To save into %1, choose it with File &gt; Save As</source>
-        <translation>Para guardar en %1, elíjalo con Archivo &gt; Guardar como</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
-        <translation>No guardado: Guardar escribe en el archivo que indica %1, y no indica ninguno</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>No guardado: Guardar escribe en el archivo que indica %1, y %1 no se puede leer: %2</translation>
-    </message>
-    <message>
-        <source>. To save into %1, choose it with File &gt; Save As</source>
-        <translation>. Para guardar en %1, elíjalo con Archivo &gt; Guardar como</translation>
-    </message>
-    <message>
-        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
-        <translation>El archivo no tenía ninguna línea con «name=»; el nombre se añadió como última línea</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was loaded; those changes were kept</source>
-        <translation>Otro programa modificó el archivo después de cargarlo; esos cambios se conservaron</translation>
     </message>
 </context>
 <context>
@@ -500,37 +536,6 @@ Replace this line with the name?</source>
     <message>
         <source>Saved as %1</source>
         <translation>Guardado como %1</translation>
-    </message>
-</context>
-<context>
-    <name>hueloom</name>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>No se puede abrir el archivo %1</translation>
-    </message>
-    <message>
-        <source>Cannot create file %1</source>
-        <translation>No se puede crear el archivo %1</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
-        <translation>Un guardado de %1 se interrumpió antes de terminar; se ha completado, y el archivo contiene el nombre de ese guardado</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
-        <translation>Un guardado de %1 se interrumpió antes de terminar; se ha deshecho, y el archivo contiene lo que contenía antes</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>No se puede escribir en %1</translation>
-    </message>
-    <message>
-        <source>a file name with a line break cannot be stored</source>
-        <translation>no se puede guardar un nombre de archivo con un salto de línea</translation>
-    </message>
-    <message>
-        <source>a language name with a line break cannot be stored</source>
-        <translation>no se puede guardar un nombre de idioma con un salto de línea</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: too large</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 : trop volumineux</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: another program kept changing it while it was saved</source>
+        <translation>Impossible de créer le fichier %1 : un autre programme l&apos;a modifié sans cesse pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Non enregistré : aucun fichier de configuration n&apos;est ouvert, et enregistrer remplacerait tout le contenu de %1 par le nom seul. Ouvrez d&apos;abord le fichier de configuration du jeu avec Fichier &gt; Ouvrir</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Non enregistré : Enregistrer écrit dans %1, mais la configuration que vous enregistrez vient de %2 et remplacerait celle de %1. Pour enregistrer dans %2, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Non enregistré : Enregistrer écrit dans %1, mais la configuration que vous enregistrez vient de %2 et remplacerait celle de %1. Pour enregistrer dans un fichier, ouvrez-le avec Fichier &gt; Ouvrir</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 n&apos;en nomme aucun. Pour enregistrer dans %2, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
+        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 est illisible : %2. Pour enregistrer dans %3, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: a file name with a line break cannot be stored</source>
+        <translation>Impossible d&apos;écrire dans %1 : un nom de fichier contenant un saut de ligne ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Un enregistrement de %1 a été interrompu avant la fin ; il a été terminé, et le fichier contient le nom de cet enregistrement</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Un enregistrement de %1 a été interrompu avant la fin ; il a été annulé, et le fichier contient ce qu&apos;il contenait avant</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>Le fichier n&apos;avait pas de ligne « name= » ; le nom a été ajouté en dernière ligne</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son chargement ; ces modifications ont été conservées</translation>
+    </message>
+</context>
+<context>
     <name>GameColour</name>
     <message>
         <source>yellow</source>
@@ -148,45 +223,6 @@
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
-    </message>
-</context>
-<context>
-    <name>Saving</name>
-    <message>
-        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
-        <translation>Non enregistré : aucun fichier de configuration n&apos;est ouvert, et enregistrer remplacerait tout le contenu de %1 par le nom seul. Ouvrez d&apos;abord le fichier de configuration du jeu avec Fichier &gt; Ouvrir</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
-        <translation>Non enregistré : Enregistrer écrit dans %1, mais la configuration que vous enregistrez vient de %2 et remplacerait celle de %1. </translation>
-    </message>
-    <message>
-        <source>To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Pour enregistrer dans un fichier, ouvrez-le avec Fichier &gt; Ouvrir</translation>
-    </message>
-    <message>
-        <source>To save into %1, choose it with File &gt; Save As</source>
-        <translation>Pour enregistrer dans %1, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
-        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 n&apos;en nomme aucun</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 est illisible : %2</translation>
-    </message>
-    <message>
-        <source>. To save into %1, choose it with File &gt; Save As</source>
-        <translation>. Pour enregistrer dans %1, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
-        <translation>Le fichier n&apos;avait pas de ligne « name= » ; le nom a été ajouté en dernière ligne</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was loaded; those changes were kept</source>
-        <translation>Le fichier a été modifié par un autre programme depuis son chargement ; ces modifications ont été conservées</translation>
     </message>
 </context>
 <context>
@@ -500,37 +536,6 @@ Remplacer cette ligne par le nom ?</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Enregistré sous %1</translation>
-    </message>
-</context>
-<context>
-    <name>hueloom</name>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
-    </message>
-    <message>
-        <source>Cannot create file %1</source>
-        <translation>Impossible de créer le fichier %1</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
-        <translation>Un enregistrement de %1 a été interrompu avant la fin ; il a été terminé, et le fichier contient le nom de cet enregistrement</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
-        <translation>Un enregistrement de %1 a été interrompu avant la fin ; il a été annulé, et le fichier contient ce qu&apos;il contenait avant</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossible d&apos;écrire dans %1</translation>
-    </message>
-    <message>
-        <source>a file name with a line break cannot be stored</source>
-        <translation>un nom de fichier contenant un saut de ligne ne peut pas être enregistré</translation>
-    </message>
-    <message>
-        <source>a language name with a line break cannot be stored</source>
-        <translation>un nom de langue contenant un saut de ligne ne peut pas être enregistré</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Nie można otworzyć pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: too large</source>
+        <translation>Nie można otworzyć pliku %1: za duży</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Nie można utworzyć pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: another program kept changing it while it was saved</source>
+        <translation>Nie można utworzyć pliku %1: inny program wciąż go zmieniał podczas zapisywania</translation>
+    </message>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Nie zapisano: żaden plik ustawień nie jest otwarty, a zapis zastąpiłby całą zawartość %1 samą nazwą. Najpierw otwórz plik ustawień gry poleceniem Plik &gt; Otwórz</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Nie zapisano: Zapisz zapisuje do %1, ale zapisywane ustawienia pochodzą z %2 i zastąpiłyby ustawienia z %1. Aby zapisać do %2, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Nie zapisano: Zapisz zapisuje do %1, ale zapisywane ustawienia pochodzą z %2 i zastąpiłyby ustawienia z %1. Aby Zapisz zapisywało do pliku, otwórz go poleceniem Plik &gt; Otwórz</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie wskazuje żadnego. Aby zapisać do %2, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie daje się odczytać: %2</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
+        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie daje się odczytać: %2. Aby zapisać do %3, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Nie można zapisać do %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: a file name with a line break cannot be stored</source>
+        <translation>Nie można zapisać do %1: nie można zachować nazwy pliku z podziałem wiersza</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Zapis %1 przerwano przed końcem; został dokończony i plik zawiera nazwę z tego zapisu</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Zapis %1 przerwano przed końcem; został wycofany i plik zawiera to, co przed nim</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>Plik nie miał wiersza z „name=”; nazwę dodano jako ostatni wiersz</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>Po wczytaniu plik zmienił inny program; te zmiany zachowano</translation>
+    </message>
+</context>
+<context>
     <name>GameColour</name>
     <message>
         <source>yellow</source>
@@ -149,45 +224,6 @@
 Do you want to replace it?</source>
         <translation>%1 już istnieje.
 Czy chcesz go zastąpić?</translation>
-    </message>
-</context>
-<context>
-    <name>Saving</name>
-    <message>
-        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
-        <translation>Nie zapisano: żaden plik ustawień nie jest otwarty, a zapis zastąpiłby całą zawartość %1 samą nazwą. Najpierw otwórz plik ustawień gry poleceniem Plik &gt; Otwórz</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
-        <translation>Nie zapisano: Zapisz zapisuje do %1, ale zapisywane ustawienia pochodzą z %2 i zastąpiłyby ustawienia z %1. </translation>
-    </message>
-    <message>
-        <source>To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Aby Zapisz zapisywało do pliku, otwórz go poleceniem Plik &gt; Otwórz</translation>
-    </message>
-    <message>
-        <source>To save into %1, choose it with File &gt; Save As</source>
-        <translation>Aby zapisać do %1, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
-        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie wskazuje żadnego</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie daje się odczytać: %2</translation>
-    </message>
-    <message>
-        <source>. To save into %1, choose it with File &gt; Save As</source>
-        <translation>. Aby zapisać do %1, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
-    </message>
-    <message>
-        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
-        <translation>Plik nie miał wiersza z „name=”; nazwę dodano jako ostatni wiersz</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was loaded; those changes were kept</source>
-        <translation>Po wczytaniu plik zmienił inny program; te zmiany zachowano</translation>
     </message>
 </context>
 <context>
@@ -501,37 +537,6 @@ Zastąpić ten wiersz nazwą?</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Zapisano jako %1</translation>
-    </message>
-</context>
-<context>
-    <name>hueloom</name>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Nie można otworzyć pliku %1</translation>
-    </message>
-    <message>
-        <source>Cannot create file %1</source>
-        <translation>Nie można utworzyć pliku %1</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
-        <translation>Zapis %1 przerwano przed końcem; został dokończony i plik zawiera nazwę z tego zapisu</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
-        <translation>Zapis %1 przerwano przed końcem; został wycofany i plik zawiera to, co przed nim</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Nie można zapisać do %1</translation>
-    </message>
-    <message>
-        <source>a file name with a line break cannot be stored</source>
-        <translation>nie można zachować nazwy pliku z podziałem wiersza</translation>
-    </message>
-    <message>
-        <source>a language name with a line break cannot be stored</source>
-        <translation>nie można zachować nazwy języka z podziałem wiersza</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não foi possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Não foi possível abrir o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: too large</source>
+        <translation>Não foi possível abrir o arquivo %1: grande demais</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não foi possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Não foi possível criar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: another program kept changing it while it was saved</source>
+        <translation>Não foi possível criar o arquivo %1: outro programa o alterou repetidamente enquanto era salvo</translation>
+    </message>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Não salvo: nenhum arquivo de configuração está aberto, e salvar substituiria todo o conteúdo de %1 apenas pelo nome. Abra primeiro o arquivo de configuração do jogo com Arquivo &gt; Abrir</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Não salvo: Salvar grava em %1, mas a configuração que você está salvando vem de %2 e substituiria a de %1. Para salvar em %2, escolha-o com Arquivo &gt; Salvar como</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Não salvo: Salvar grava em %1, mas a configuração que você está salvando vem de %2 e substituiria a de %1. Para que Salvar grave em um arquivo, abra-o com Arquivo &gt; Abrir</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não indica nenhum. Para salvar em %2, escolha-o com Arquivo &gt; Salvar como</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
+        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não pode ser lido: %2. Para salvar em %3, escolha-o com Arquivo &gt; Salvar como</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Não foi possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: a file name with a line break cannot be stored</source>
+        <translation>Não foi possível gravar em %1: um nome de arquivo com quebra de linha não pode ser guardado</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Um salvamento de %1 foi interrompido antes do fim; ele foi concluído, e o arquivo contém o nome desse salvamento</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Um salvamento de %1 foi interrompido antes do fim; ele foi desfeito, e o arquivo contém o que continha antes</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>O arquivo não tinha linha com &quot;name=&quot;; o nome foi adicionado como última linha</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>O arquivo foi alterado por outro programa depois de carregado; essas alterações foram mantidas</translation>
+    </message>
+</context>
+<context>
     <name>GameColour</name>
     <message>
         <source>yellow</source>
@@ -148,45 +223,6 @@
 Do you want to replace it?</source>
         <translation>%1 já existe.
 Deseja substituí-lo?</translation>
-    </message>
-</context>
-<context>
-    <name>Saving</name>
-    <message>
-        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
-        <translation>Não salvo: nenhum arquivo de configuração está aberto, e salvar substituiria todo o conteúdo de %1 apenas pelo nome. Abra primeiro o arquivo de configuração do jogo com Arquivo &gt; Abrir</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
-        <translation>Não salvo: Salvar grava em %1, mas a configuração que você está salvando vem de %2 e substituiria a de %1. </translation>
-    </message>
-    <message>
-        <source>To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Para que Salvar grave em um arquivo, abra-o com Arquivo &gt; Abrir</translation>
-    </message>
-    <message>
-        <source>To save into %1, choose it with File &gt; Save As</source>
-        <translation>Para salvar em %1, escolha-o com Arquivo &gt; Salvar como</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
-        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não indica nenhum</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não pode ser lido: %2</translation>
-    </message>
-    <message>
-        <source>. To save into %1, choose it with File &gt; Save As</source>
-        <translation>. Para salvar em %1, escolha-o com Arquivo &gt; Salvar como</translation>
-    </message>
-    <message>
-        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
-        <translation>O arquivo não tinha linha com &quot;name=&quot;; o nome foi adicionado como última linha</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was loaded; those changes were kept</source>
-        <translation>O arquivo foi alterado por outro programa depois de carregado; essas alterações foram mantidas</translation>
     </message>
 </context>
 <context>
@@ -500,37 +536,6 @@ Substituir essa linha pelo nome?</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Salvo como %1</translation>
-    </message>
-</context>
-<context>
-    <name>hueloom</name>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Não foi possível abrir o arquivo %1</translation>
-    </message>
-    <message>
-        <source>Cannot create file %1</source>
-        <translation>Não foi possível criar o arquivo %1</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
-        <translation>Um salvamento de %1 foi interrompido antes do fim; ele foi concluído, e o arquivo contém o nome desse salvamento</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
-        <translation>Um salvamento de %1 foi interrompido antes do fim; ele foi desfeito, e o arquivo contém o que continha antes</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Não foi possível gravar em %1</translation>
-    </message>
-    <message>
-        <source>a file name with a line break cannot be stored</source>
-        <translation>um nome de arquivo com quebra de linha não pode ser guardado</translation>
-    </message>
-    <message>
-        <source>a language name with a line break cannot be stored</source>
-        <translation>um nome de idioma com quebra de linha não pode ser guardado</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Не удаётся открыть файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: too large</source>
+        <translation>Не удаётся открыть файл %1: слишком большой</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Не удаётся создать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: another program kept changing it while it was saved</source>
+        <translation>Не удаётся создать файл %1: другая программа постоянно изменяла его во время сохранения</translation>
+    </message>
+    <message>
+        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
+        <translation>Не сохранено: файл настроек не открыт, и сохранение заменило бы всё содержимое %1 одним только именем. Сначала откройте файл настроек игры через Файл &gt; Открыть</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Не сохранено: «Сохранить» записывает в %1, но сохраняемые настройки взяты из %2 и заменили бы настройки %1. Чтобы сохранить в %2, выберите его через Файл &gt; Сохранить как</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
+        <translation>Не сохранено: «Сохранить» записывает в %1, но сохраняемые настройки взяты из %2 и заменили бы настройки %1. Чтобы «Сохранить» записывало в файл, откройте его через Файл &gt; Открыть</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
+        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а там не указан ни один. Чтобы сохранить в %2, выберите его через Файл &gt; Сохранить как</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
+        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а %1 не читается: %2</translation>
+    </message>
+    <message>
+        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
+        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а %1 не читается: %2. Чтобы сохранить в %3, выберите его через Файл &gt; Сохранить как</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Не удаётся записать в %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: a file name with a line break cannot be stored</source>
+        <translation>Не удаётся записать в %1: имя файла с переносом строки нельзя сохранить</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
+        <translation>Сохранение %1 было прервано; оно завершено, и в файле имя из этого сохранения</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
+        <translation>Сохранение %1 было прервано; оно отменено, и в файле то, что было до него</translation>
+    </message>
+    <message>
+        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
+        <translation>В файле не было строки с «name=»; имя добавлено последней строкой</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program since it was loaded; those changes were kept</source>
+        <translation>После загрузки файл изменила другая программа; эти изменения сохранены</translation>
+    </message>
+</context>
+<context>
     <name>GameColour</name>
     <message>
         <source>yellow</source>
@@ -149,45 +224,6 @@
 Do you want to replace it?</source>
         <translation>%1 уже существует.
 Заменить его?</translation>
-    </message>
-</context>
-<context>
-    <name>Saving</name>
-    <message>
-        <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
-        <translation>Не сохранено: файл настроек не открыт, и сохранение заменило бы всё содержимое %1 одним только именем. Сначала откройте файл настроек игры через Файл &gt; Открыть</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. </source>
-        <translation>Не сохранено: «Сохранить» записывает в %1, но сохраняемые настройки взяты из %2 и заменили бы настройки %1. </translation>
-    </message>
-    <message>
-        <source>To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Чтобы «Сохранить» записывало в файл, откройте его через Файл &gt; Открыть</translation>
-    </message>
-    <message>
-        <source>To save into %1, choose it with File &gt; Save As</source>
-        <translation>Чтобы сохранить в %1, выберите его через Файл &gt; Сохранить как</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it names none</source>
-        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а там не указан ни один</translation>
-    </message>
-    <message>
-        <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а %1 не читается: %2</translation>
-    </message>
-    <message>
-        <source>. To save into %1, choose it with File &gt; Save As</source>
-        <translation>. Чтобы сохранить в %1, выберите его через Файл &gt; Сохранить как</translation>
-    </message>
-    <message>
-        <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
-        <translation>В файле не было строки с «name=»; имя добавлено последней строкой</translation>
-    </message>
-    <message>
-        <source>The file was changed by another program since it was loaded; those changes were kept</source>
-        <translation>После загрузки файл изменила другая программа; эти изменения сохранены</translation>
     </message>
 </context>
 <context>
@@ -501,37 +537,6 @@ Replace this line with the name?</source>
     <message>
         <source>Saved as %1</source>
         <translation>Сохранено как %1</translation>
-    </message>
-</context>
-<context>
-    <name>hueloom</name>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Не удаётся открыть файл %1</translation>
-    </message>
-    <message>
-        <source>Cannot create file %1</source>
-        <translation>Не удаётся создать файл %1</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
-        <translation>Сохранение %1 было прервано; оно завершено, и в файле имя из этого сохранения</translation>
-    </message>
-    <message>
-        <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
-        <translation>Сохранение %1 было прервано; оно отменено, и в файле то, что было до него</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Не удаётся записать в %1</translation>
-    </message>
-    <message>
-        <source>a file name with a line break cannot be stored</source>
-        <translation>имя файла с переносом строки нельзя сохранить</translation>
-    </message>
-    <message>
-        <source>a language name with a line break cannot be stored</source>
-        <translation>название языка с переносом строки нельзя сохранить</translation>
     </message>
 </context>
 </TS>

@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FileMessages", text);
-}
+// The context of these texts' translations.
+class FileMessages {
+    Q_DECLARE_TR_FUNCTIONS(FileMessages)
+};
 
 QString reasonText(const std::string& reason)
 {
@@ -48,42 +48,49 @@ QString failureMessage(const hueloom::FileResult& result)
     case What::NothingWritten:
         return {};
     case What::CannotOpen:
-        return reason.isEmpty() ? tr("Cannot open file %1").arg(path) : tr("Cannot open file %1: %2").arg(path, reason);
+        return reason.isEmpty() ? FileMessages::tr("Cannot open file %1").arg(path)
+                                : FileMessages::tr("Cannot open file %1: %2").arg(path, reason);
     case What::TooLarge:
-        return tr("Cannot open file %1: too large").arg(path);
+        return FileMessages::tr("Cannot open file %1: too large").arg(path);
     case What::CannotCreate:
-        return reason.isEmpty() ? tr("Cannot create file %1").arg(path)
-                                : tr("Cannot create file %1: %2").arg(path, reason);
+        return reason.isEmpty() ? FileMessages::tr("Cannot create file %1").arg(path)
+                                : FileMessages::tr("Cannot create file %1: %2").arg(path, reason);
     case What::ChangedByAnotherProgram:
-        return tr("Cannot create file %1: another program kept changing it while it was saved").arg(path);
+        return FileMessages::tr("Cannot create file %1: another program kept changing it while it was saved").arg(path);
     case What::NoFileLoaded:
-        return tr("Not saved: no settings file is open, and saving would replace everything in %1 with the name "
-                  "alone. Open the game's settings file with File > Open first")
+        return FileMessages::tr(
+            "Not saved: no settings file is open, and saving would replace everything in %1 with the name "
+            "alone. Open the game's settings file with File > Open first")
             .arg(path);
     // The advice names the command that helps: right after a Save As,
     // another Save As does not.
     case What::NotTheLoadedFile:
-        return tr("Not saved: Save writes to %1, but the settings you are saving come from %2, and they would "
-                  "replace those of %1. To save into %2, choose it with File > Save As")
+        return FileMessages::tr(
+            "Not saved: Save writes to %1, but the settings you are saving come from %2, and they would "
+            "replace those of %1. To save into %2, choose it with File > Save As")
             .arg(path, loaded);
     case What::NotTheLoadedFileAfterSaveAs:
-        return tr("Not saved: Save writes to %1, but the settings you are saving come from %2, and they would "
-                  "replace those of %1. To make Save write to a file, open that file with File > Open")
+        return FileMessages::tr(
+            "Not saved: Save writes to %1, but the settings you are saving come from %2, and they would "
+            "replace those of %1. To make Save write to a file, open that file with File > Open")
             .arg(path, loaded);
     case What::NoFileStored:
-        return tr("Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose "
-                  "it with File > Save As")
+        return FileMessages::tr(
+            "Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose "
+            "it with File > Save As")
             .arg(path, loaded);
     case What::PreferencesUnreadable:
         if (result.loaded.empty())
-            return tr("Not saved: Save writes to the file that %1 names, and it cannot be read: %2").arg(path, reason);
-        return tr("Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, "
-                  "choose it with File > Save As")
+            return FileMessages::tr("Not saved: Save writes to the file that %1 names, and it cannot be read: %2")
+                .arg(path, reason);
+        return FileMessages::tr(
+            "Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, "
+            "choose it with File > Save As")
             .arg(path, reason, loaded);
     case What::PreferencesUnwritable:
-        return tr("Unable to write to %1: %2").arg(iniName, reason);
+        return FileMessages::tr("Unable to write to %1: %2").arg(iniName, reason);
     case What::LineBreakInFileName:
-        return tr("Unable to write to %1: a file name with a line break cannot be stored").arg(iniName);
+        return FileMessages::tr("Unable to write to %1: a file name with a line break cannot be stored").arg(iniName);
     }
     return {};
 }
@@ -95,20 +102,23 @@ QString noticesMessage(const hueloom::FileResult& result)
     for (const Notice notice : result.notices) {
         switch (notice) {
         case Notice::CutSaveFinished:
-            said << tr("A save of %1 was cut off before it ended; it has been finished, and the file holds that "
-                       "save's name")
+            said << FileMessages::tr(
+                "A save of %1 was cut off before it ended; it has been finished, and the file holds that "
+                "save's name")
                         .arg(shownPath(result.path));
             break;
         case Notice::CutSaveUndone:
-            said << tr("A save of %1 was cut off before it ended; it has been undone, and the file holds what it "
-                       "held before")
+            said << FileMessages::tr(
+                "A save of %1 was cut off before it ended; it has been undone, and the file holds what it "
+                "held before")
                         .arg(shownPath(result.path));
             break;
         case Notice::NameLineAdded:
-            said << tr("The file had no line with \"name=\"; the name was added as its last line");
+            said << FileMessages::tr("The file had no line with \"name=\"; the name was added as its last line");
             break;
         case Notice::OtherProgramsChangesKept:
-            said << tr("The file was changed by another program since it was loaded; those changes were kept");
+            said << FileMessages::tr(
+                "The file was changed by another program since it was loaded; those changes were kept");
             break;
         case Notice::ReplacedLineWithOtherKey:
             // The window asked before the save.

@@ -1,7 +1,6 @@
 // A save that replaces a file first lets every program that has it open for
 // writing close it: what such a program writes after the rename would go
 // into a file no name leads to.
-#include "files/file_access.h"
 #include "files/os/file_system.h"
 
 #include "files_test_support.h"
@@ -35,11 +34,11 @@ TEST_P(OpenWriters, AreWaitedForAWhile)
     const QString path = pathOf("game.cfg");
     test::writeBytes(path, "name=old\r\n");
     os::InputFile held;
-    ASSERT_TRUE(held.open(pathFromText(path)).ok());
+    ASSERT_TRUE(held.open(test::pathFromText(path)).ok());
 
     std::optional<std::ofstream> writer;
     if (c.writerCloses)
-        writer.emplace(pathFromText(path), std::ios::binary | std::ios::app);
+        writer.emplace(test::pathFromText(path), std::ios::binary | std::ios::app);
     std::thread closer;
     if (c.writerCloses && *c.writerCloses != std::chrono::milliseconds::max())
         closer = std::thread([&] {

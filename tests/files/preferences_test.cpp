@@ -96,12 +96,12 @@ TEST_F(Preferences, TheLanguageIsKeptBesideTheFileAndClearedToFollowTheSystem)
     EXPECT_EQ(readLanguage(), "");
     const std::string before = "[File]\nFilename=/games/settings.cfg\n";
     writeBytes(config.iniPath(), before);
-    ASSERT_EQ(writeLanguage("pt_BR"), std::nullopt);
+    ASSERT_TRUE(writeLanguage("pt_BR").ok());
     EXPECT_EQ(readLanguage(), "pt_BR");
     EXPECT_EQ(readPreferredFile(), "/games/settings.cfg");
-    ASSERT_EQ(writeLanguage("de"), std::nullopt);
+    ASSERT_TRUE(writeLanguage("de").ok());
     EXPECT_EQ(readLanguage(), "de");
-    ASSERT_EQ(writeLanguage(""), std::nullopt);
+    ASSERT_TRUE(writeLanguage("").ok());
     EXPECT_EQ(readLanguage(), "");
     EXPECT_EQ(readBytes(config.iniPath()), before + "[Options]\n");
 }
