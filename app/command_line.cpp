@@ -6,20 +6,20 @@
 #include <cstdio>
 
 WindowCommandLine::WindowCommandLine()
-    : m_help({QStringLiteral("h"), QStringLiteral("help")},
+    : help_({QStringLiteral("h"), QStringLiteral("help")},
              QCoreApplication::translate("WindowCommandLine", "Prints this text and exits."))
-    , m_version(QStringLiteral("version"),
+    , version_(QStringLiteral("version"),
                 QCoreApplication::translate("WindowCommandLine", "Prints the version and exits."))
 {
-    m_parser.setApplicationDescription(QCoreApplication::translate(
+    parser_.setApplicationDescription(QCoreApplication::translate(
         "WindowCommandLine",
         "Compose a coloured player name and save it into the game's settings file.\n"
         "FILE is opened as File > Open opens it: Hueloom remembers it in\n"
         "Hueloom.INI, and Save writes to it. Without FILE, the window loads the\n"
         "remembered file, or asks for one at the first start."));
-    m_parser.addOption(m_help);
-    m_parser.addOption(m_version);
-    m_parser.addPositionalArgument(QStringLiteral("FILE"),
+    parser_.addOption(help_);
+    parser_.addOption(version_);
+    parser_.addPositionalArgument(QStringLiteral("FILE"),
                                    QCoreApplication::translate("WindowCommandLine", "The game's settings file."),
                                    QStringLiteral("[FILE]"));
 }
@@ -31,15 +31,15 @@ std::optional<int> WindowCommandLine::answerHelpOrVersion(int argc, char* argv[]
         arguments << QString::fromLocal8Bit(argv[i]);
     // Qt's own options (-platform, -style) are still among the arguments:
     // an unknown option is judged once the application has taken those.
-    m_parser.parse(arguments);
-    if (m_parser.isSet(m_help)) {
+    parser_.parse(arguments);
+    if (parser_.isSet(help_)) {
         // The usage line names the program as it was started, which the
         // parser learns from an application; one without a window will do.
         const QCoreApplication application(argc, argv);
-        std::fputs(qPrintable(m_parser.helpText()), stdout);
+        std::fputs(qPrintable(parser_.helpText()), stdout);
         return 0;
     }
-    if (m_parser.isSet(m_version)) {
+    if (parser_.isSet(version_)) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
         return 0;
@@ -49,9 +49,9 @@ std::optional<int> WindowCommandLine::answerHelpOrVersion(int argc, char* argv[]
 
 WindowCommandLine::Request WindowCommandLine::request(const QStringList& arguments)
 {
-    if (!m_parser.parse(arguments))
-        return {std::nullopt, m_parser.errorText()};
-    const QStringList files = m_parser.positionalArguments();
+    if (!parser_.parse(arguments))
+        return {std::nullopt, parser_.errorText()};
+    const QStringList files = parser_.positionalArguments();
     if (files.size() > 1)
         return {std::nullopt, QCoreApplication::translate("WindowCommandLine", "Only one FILE can be opened, not %1.")
                                   .arg(files.size())};

@@ -28,7 +28,7 @@ public:
     Request request(const QStringList& arguments);
 
 private:
-    QCommandLineParser m_parser;
-    QCommandLineOption m_help;
-    QCommandLineOption m_version;
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
 };

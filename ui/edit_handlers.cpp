@@ -11,12 +11,12 @@
 
 void TForm1::Undo1Click()
 {
-    restoreName(nameHistory.undo());
+    restoreName(nameHistory_.undo());
 }
 
 void TForm1::Redo1Click()
 {
-    restoreName(nameHistory.redo());
+    restoreName(nameHistory_.redo());
 }
 
 // The preview, what Save writes, with its colours for rich text editors and
@@ -30,12 +30,12 @@ void TForm1::CopyName1Click()
 void TForm1::recordNameStep()
 {
     const NameHistory::State state{ui->RichEdit2->content(), ui->RichEdit2->selectionStart()};
-    if (joiningLines)
-        nameHistory.amend(state);
+    if (joiningLines_)
+        nameHistory_.amend(state);
     else
-        nameHistory.record(state);
-    ui->Undo1->setEnabled(nameHistory.canUndo());
-    ui->Redo1->setEnabled(nameHistory.canRedo());
+        nameHistory_.record(state);
+    ui->Undo1->setEnabled(nameHistory_.canUndo());
+    ui->Redo1->setEnabled(nameHistory_.canRedo());
 }
 
 // Each step is a name the entry box's change handling already left, so that
@@ -55,11 +55,11 @@ void TForm1::restoreName(const NameHistory::State& state)
 // the preview follows and Undo takes it back; the user then edits it.
 void TForm1::EditCurrentName1Click()
 {
-    if (!currentName)
+    if (!currentName_)
         return;
     RichEdit* entry = ui->RichEdit2;
-    const auto end = currentName->begin() + std::min<std::ptrdiff_t>(hueloom::kNameLimit, std::ssize(*currentName));
-    entry->setContent(hueloom::RichText{{currentName->begin(), end}});
+    const auto end = currentName_->begin() + std::min<std::ptrdiff_t>(hueloom::kNameLimit, std::ssize(*currentName_));
+    entry->setContent(hueloom::RichText{{currentName_->begin(), end}});
     entry->setCaret(entry->length());
     recordNameStep();
     entry->setFocus();
@@ -68,10 +68,10 @@ void TForm1::EditCurrentName1Click()
 // After every load and every successful write: the file and the name in it.
 void TForm1::showCurrentName()
 {
-    const std::optional<std::string_view> encoded = gameFile.document().encodedName();
-    currentName.reset();
+    const std::optional<std::string_view> encoded = gameFile_.document().encodedName();
+    currentName_.reset();
     if (encoded)
-        currentName = hueloom::decodeEncodedName(*encoded);
-    ui->StatusBar1->showCurrentName(loadedFile, currentName);
-    ui->EditCurrentName1->setEnabled(currentName.has_value());
+        currentName_ = hueloom::decodeEncodedName(*encoded);
+    ui->StatusBar1->showCurrentName(loadedFile_, currentName_);
+    ui->EditCurrentName1->setEnabled(currentName_.has_value());
 }

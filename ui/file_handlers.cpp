@@ -15,11 +15,11 @@
 void TForm1::FormActivate()
 {
     // The help file is looked for here, wherever the dialogs lead later.
-    startupDirectory = QDir::currentPath();
+    startupDirectory_ = QDir::currentPath();
     // A file named on the command line is opened as File > Open opens it;
     // the stored file is not read, so a file that fails leaves none loaded.
-    if (!fileToOpen.isEmpty()) {
-        openFile(fileToOpen, true);
+    if (!fileToOpen_.isEmpty()) {
+        openFile(fileToOpen_, true);
         return;
     }
     const std::optional<std::string> stored = hueloom::readPreferredFile();
@@ -48,7 +48,7 @@ void TForm1::chooseFirstFile()
 
 bool TForm1::loadGameFile(const QString& path)
 {
-    const hueloom::FileResult loaded = gameFile.LoadFromFile(pathFromText(path));
+    const hueloom::FileResult loaded = gameFile_.LoadFromFile(pathFromText(path));
     if (!loaded.ok()) {
         showFailure(failureMessage(loaded));
         return false;
@@ -89,12 +89,12 @@ bool TForm1::openFile(const QString& path, bool enablesSave)
 void TForm1::setCurrentFile(const QString& path, FileChange change)
 {
     if (change == FileChange::Loaded) {
-        loadedFile = path;
-        savedAsSinceLoad = false;
+        loadedFile_ = path;
+        savedAsSinceLoad_ = false;
     }
     // Save's advice differs once Save As has written the loaded lines.
     if (change == FileChange::SavedAs)
-        savedAsSinceLoad = true;
+        savedAsSinceLoad_ = true;
     if (change == FileChange::Opened || change == FileChange::Chosen) {
         setWindowTitle(tr("Hueloom Name Editor - %1").arg(QFileInfo(path).fileName()));
         saveDialog()->selectFile(path);
@@ -103,7 +103,7 @@ void TForm1::setCurrentFile(const QString& path, FileChange change)
         ui->Save1->setEnabled(true);
     // The bar keeps naming the file that Save writes; where a copy went is
     // news of the moment.
-    if (change != FileChange::SavedAs || gameFile.isLoadedFile(pathFromText(path)))
+    if (change != FileChange::SavedAs || gameFile_.isLoadedFile(pathFromText(path)))
         showCurrentName();
 }
 
@@ -126,15 +126,15 @@ void TForm1::ChangeIniDirectory1Click()
 void TForm1::Exit1Click()
 {
     // The guide is only needed while the program runs.
-    if (helpViewer)
-        helpViewer->close();
+    if (helpViewer_)
+        helpViewer_->close();
     close();
 }
 
 void TForm1::HelpContents1Click()
 {
-    if (!helpViewer)
-        helpViewer = new HelpViewer(this);
-    helpViewer->showContents(
-        helpFilePlaces(startupDirectory, QCoreApplication::applicationDirPath(), installedLanguage()));
+    if (!helpViewer_)
+        helpViewer_ = new HelpViewer(this);
+    helpViewer_->showContents(
+        helpFilePlaces(startupDirectory_, QCoreApplication::applicationDirPath(), installedLanguage()));
 }

@@ -9,37 +9,37 @@
 
 LanguageDialog::LanguageDialog(const QString& current, QWidget* parent)
     : QDialog(parent)
-    , list(new QListWidget(this))
+    , list_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("LanguageDialog"));
     setWindowTitle(tr("Language"));
-    list->setObjectName(QStringLiteral("LanguageList"));
-    list->setAccessibleName(tr("Language"));
+    list_->setObjectName(QStringLiteral("LanguageList"));
+    list_->setAccessibleName(tr("Language"));
 
-    auto* system = new QListWidgetItem(tr("System language"), list);
-    list->setCurrentItem(system);
+    auto* system = new QListWidgetItem(tr("System language"), list_);
+    list_->setCurrentItem(system);
     // English is the program's own language, so it is listed as the others are.
     QList<Language> languages{{kEnglish, QStringLiteral("English")}};
     languages << translatedLanguages();
     for (const Language& language : languages) {
-        auto* item = new QListWidgetItem(language.name, list);
+        auto* item = new QListWidgetItem(language.name, list_);
         item->setData(Qt::UserRole, language.code);
         if (language.code == current)
-            list->setCurrentItem(item);
+            list_->setCurrentItem(item);
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(list, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(list);
+    layout->addWidget(list_);
     layout->addWidget(new QLabel(tr("Hueloom speaks the chosen language from its next start."), this));
     layout->addWidget(buttons);
 }
 
 QString LanguageDialog::chosen() const
 {
-    return list->currentItem()->data(Qt::UserRole).toString();
+    return list_->currentItem()->data(Qt::UserRole).toString();
 }

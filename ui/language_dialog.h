@@ -17,5 +17,5 @@ public:
     QString chosen() const;
 
 private:
-    QListWidget* list;
+    QListWidget* list_;
 };

@@ -51,7 +51,7 @@ void TForm1::RichEdit2KeyDown()
 // the Ctrl of Ctrl+Z would join again what Undo just brought back.
 void TForm1::joinLinesIntoCurrentStep()
 {
-    const QScopedValueRollback joining(joiningLines, true);
+    const QScopedValueRollback joining(joiningLines_, true);
     ui->RichEdit2->joinLines();
 }
 

@@ -8,33 +8,33 @@ constexpr std::size_t kMostSteps = 1000;
 } // namespace
 
 NameHistory::NameHistory()
-    : states(1)
+    : states_(1)
 {
 }
 
 void NameHistory::record(const State& state)
 {
-    if (state.content == states[current].content) {
-        states[current].caret = state.caret;
+    if (state.content == states_[current_].content) {
+        states_[current_].caret = state.caret;
         return;
     }
-    states.erase(states.begin() + std::ptrdiff_t(current) + 1, states.end());
-    states.push_back(state);
-    if (states.size() > kMostSteps)
-        states.pop_front();
-    current = states.size() - 1;
+    states_.erase(states_.begin() + std::ptrdiff_t(current_) + 1, states_.end());
+    states_.push_back(state);
+    if (states_.size() > kMostSteps)
+        states_.pop_front();
+    current_ = states_.size() - 1;
 }
 
 const NameHistory::State& NameHistory::undo()
 {
     if (canUndo())
-        --current;
-    return states[current];
+        --current_;
+    return states_[current_];
 }
 
 const NameHistory::State& NameHistory::redo()
 {
     if (canRedo())
-        ++current;
-    return states[current];
+        ++current_;
+    return states_[current_];
 }

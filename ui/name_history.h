@@ -23,14 +23,14 @@ public:
     // only the caret is kept.
     void record(const State& state);
     // Replaces the current step: for changes that belong to it.
-    void amend(const State& state) { states[current] = state; }
+    void amend(const State& state) { states_[current_] = state; }
 
-    bool canUndo() const { return current > 0; }
-    bool canRedo() const { return current + 1 < states.size(); }
+    bool canUndo() const { return current_ > 0; }
+    bool canRedo() const { return current_ + 1 < states_.size(); }
     const State& undo();
     const State& redo();
 
 private:
-    std::deque<State> states;
-    std::size_t current = 0;
+    std::deque<State> states_;
+    std::size_t current_ = 0;
 };

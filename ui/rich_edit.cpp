@@ -55,8 +55,8 @@ RichEdit::RichEdit(QWidget* parent)
     // Edits made by QTextEdit itself are reported once its event is over, so
     // that handlers never run in the middle of the widget's own bookkeeping.
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        m_contentsTouched = true;
-        if (m_editDepth == 0 && m_eventDepth == 0)
+        contentsTouched_ = true;
+        if (editDepth_ == 0 && eventDepth_ == 0)
             reportTextChange();
     });
 }
@@ -64,9 +64,9 @@ RichEdit::RichEdit(QWidget* parent)
 template <typename Edit>
 void RichEdit::applyEdit(Edit edit)
 {
-    ++m_editDepth;
+    ++editDepth_;
     edit();
-    --m_editDepth;
+    --editDepth_;
     reportTextChange();
 }
 
@@ -148,7 +148,7 @@ void RichEdit::setContent(const RichText& content)
 {
     std::vector<RichChar> chars;
     std::copy_if(content.chars.begin(), content.chars.end(), std::back_inserter(chars), [this](const RichChar& c) {
-        return c.character == U'\n' ? m_acceptsLineBreaks : !hueloom::isControlCharacter(c.character);
+        return c.character == U'\n' ? acceptsLineBreaks_ : !hueloom::isControlCharacter(c.character);
     });
     if (this->content() == chars)
         return;
@@ -230,7 +230,7 @@ void RichEdit::copyToClipboard(int count) const
 void RichEdit::setTextScale(qreal scale)
 {
     QFont scaled = fullFont();
-    m_fullFont = scaled;
+    fullFont_ = scaled;
     scaled.setPointSizeF(scaled.pointSizeF() * scale);
     if (scaled != font())
         setFont(scaled);
@@ -248,12 +248,12 @@ qreal RichEdit::nameRoom() const
 
 QFont RichEdit::fullFont() const
 {
-    return m_fullFont.value_or(font());
+    return fullFont_.value_or(font());
 }
 
 void RichEdit::markCharacters(const QList<int>& positions)
 {
-    m_marks = positions;
+    marks_ = positions;
     drawMarks();
 }
 
@@ -261,7 +261,7 @@ void RichEdit::drawMarks()
 {
     const QString raw = rawText();
     QList<ExtraSelection> marks;
-    for (int position : m_marks) {
+    for (int position : marks_) {
         ExtraSelection mark{QTextCursor(document()), {}};
         mark.cursor.setPosition(documentPosition(raw, position));
         mark.cursor.setPosition(documentPosition(raw, position + 1), QTextCursor::KeepAnchor);
@@ -292,7 +292,7 @@ bool RichEdit::event(QEvent* event)
     // The viewport shows the pointer, so a pointer set on the box goes there.
     if (event->type() == QEvent::CursorChange && testAttribute(Qt::WA_SetCursor))
         viewport()->setCursor(cursor());
-    ++m_eventDepth;
+    ++eventDepth_;
     const bool handled = QTextEdit::event(event);
     finishEvent();
     return handled;
@@ -300,7 +300,7 @@ bool RichEdit::event(QEvent* event)
 
 bool RichEdit::viewportEvent(QEvent* event)
 {
-    ++m_eventDepth;
+    ++eventDepth_;
     const bool handled = QTextEdit::viewportEvent(event);
     finishEvent();
     return handled;
@@ -370,7 +370,7 @@ QString RichEdit::admissible(const QString& text) const
 
     std::u32string kept;
     for (char32_t c : lines.toUcs4()) {
-        if (c == U'\n' ? m_acceptsLineBreaks : !hueloom::isControlCharacter(c))
+        if (c == U'\n' ? acceptsLineBreaks_ : !hueloom::isControlCharacter(c))
             kept.push_back(c);
     }
     return QString::fromStdU32String(kept);
@@ -378,9 +378,9 @@ QString RichEdit::admissible(const QString& text) const
 
 QString RichEdit::fitted(const QString& text, int replacedLength) const
 {
-    if (m_maxLength <= 0)
+    if (maxLength_ <= 0)
         return text;
-    const int room = std::max(m_maxLength - (length() - replacedLength), 0);
+    const int room = std::max(maxLength_ - (length() - replacedLength), 0);
     const QList<uint> chars = text.toUcs4();
     if (chars.size() <= room)
         return text;
@@ -397,22 +397,22 @@ Colour RichEdit::colourOf(const QTextCharFormat& format) const
 
 void RichEdit::finishEvent()
 {
-    if (--m_eventDepth == 0)
+    if (--eventDepth_ == 0)
         reportTextChange();
 }
 
 void RichEdit::reportTextChange()
 {
-    if (!m_contentsTouched)
+    if (!contentsTouched_)
         return;
-    m_contentsTouched = false;
+    contentsTouched_ = false;
     // An edit that rewrote the marked text, even only its colours, took the
     // marks with it.
-    if (!m_marks.isEmpty())
+    if (!marks_.isEmpty())
         drawMarks();
     const QString now = text();
-    if (now == m_reportedText)
+    if (now == reportedText_)
         return;
-    m_reportedText = now;
+    reportedText_ = now;
     emit changed();
 }

@@ -25,12 +25,12 @@ public:
     explicit RichEdit(QWidget* parent = nullptr);
 
     // Longer input is cut to fit; 0 means no limit.
-    int maxLength() const { return m_maxLength; }
-    void setMaxLength(int length) { m_maxLength = length; }
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length; }
 
     // Without line breaks, Enter does nothing and pasted line breaks vanish.
-    bool acceptsLineBreaks() const { return m_acceptsLineBreaks; }
-    void setAcceptsLineBreaks(bool accepts) { m_acceptsLineBreaks = accepts; }
+    bool acceptsLineBreaks() const { return acceptsLineBreaks_; }
+    void setAcceptsLineBreaks(bool accepts) { acceptsLineBreaks_ = accepts; }
 
     int length() const;
     QString text() const;  // line breaks as '\n'
@@ -103,12 +103,12 @@ private:
     void reportTextChange();
     void drawMarks();
 
-    int m_maxLength = 0;
-    bool m_acceptsLineBreaks = true;
-    int m_editDepth = 0;
-    int m_eventDepth = 0;
-    bool m_contentsTouched = false;
-    QString m_reportedText;
-    std::optional<QFont> m_fullFont;  // from the first change of scale on
-    QList<int> m_marks;
+    int maxLength_ = 0;
+    bool acceptsLineBreaks_ = true;
+    int editDepth_ = 0;
+    int eventDepth_ = 0;
+    bool contentsTouched_ = false;
+    QString reportedText_;
+    std::optional<QFont> fullFont_;  // from the first change of scale on
+    QList<int> marks_;
 };

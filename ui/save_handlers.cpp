@@ -34,7 +34,7 @@ std::string TForm1::encodePreviewAndCopy()
 // says so; otherwise nothing changes, the lines in memory included.
 bool TForm1::nameLineMayBeReplaced()
 {
-    const std::optional<std::string_view> line = gameFile.document().nameLineWithOtherKey();
+    const std::optional<std::string_view> line = gameFile_.document().nameLineWithOtherKey();
     if (!line)
         return true;
     QMessageBox box(QMessageBox::Question, GuardedApplication::title(),
@@ -51,10 +51,10 @@ void TForm1::Save1Click()
 {
     if (!nameLineMayBeReplaced())
         return;
-    const hueloom::FileResult saved = hueloom::saveToPreferredFile(gameFile, encodePreviewAndCopy(), savedAsSinceLoad);
+    const hueloom::FileResult saved = hueloom::saveToPreferredFile(gameFile_, encodePreviewAndCopy(), savedAsSinceLoad_);
     // Save writes only to the file the lines were loaded from.
     if (saved.ok())
-        setCurrentFile(loadedFile, FileChange::Saved);
+        setCurrentFile(loadedFile_, FileChange::Saved);
     reportSave(saved);
 }
 
@@ -64,16 +64,16 @@ void TForm1::SaveAs2Click()
         return;
     const std::string nameLine = encodePreviewAndCopy();
     QString target;
-    const hueloom::FileResult saved = hueloom::saveAs(gameFile, nameLine, [&]() -> std::optional<hueloom::os::Path> {
+    const hueloom::FileResult saved = hueloom::saveAs(gameFile_, nameLine, [&]() -> std::optional<hueloom::os::Path> {
         QFileDialog* dialog = saveDialog();
-        if (!loadedFile.isEmpty())
-            dialog->setDirectory(QFileInfo(loadedFile).absolutePath());
+        if (!loadedFile_.isEmpty())
+            dialog->setDirectory(QFileInfo(loadedFile_).absolutePath());
         // Like the dialog's own question, and back to the dialog on No; the
         // loaded file itself is what Save writes anyway, so no question there.
         while (dialog->exec() == QDialog::Accepted) {
             target = dialog->selectedFiles().value(0);
             const hueloom::os::Path path = pathFromText(target);
-            if (gameFile.isLoadedFile(path) || !hueloom::os::identityOf(path) || replaceConfirmed(target))
+            if (gameFile_.isLoadedFile(path) || !hueloom::os::identityOf(path) || replaceConfirmed(target))
                 return path;
         }
         return std::nullopt;

@@ -94,50 +94,50 @@ private:
 
 NameStatusBar::NameStatusBar(QWidget* parent)
     : QStatusBar(parent)
-    , budget(new QLabel(this))
-    , letters(new LettersLabel(this))
-    , currentName(new QLabel(this))
+    , budget_(new QLabel(this))
+    , letters_(new LettersLabel(this))
+    , currentName_(new QLabel(this))
 {
     setAccessibleName(tr("Status"));
     setAccessibleDescription(tr("The game's length budget, and the name in the loaded settings file"));
-    budget->setObjectName(QStringLiteral("Budget"));
-    budget->setAccessibleDescription(tr("How much of the game's name limit the preview takes"));
+    budget_->setObjectName(QStringLiteral("Budget"));
+    budget_->setAccessibleDescription(tr("How much of the game's name limit the preview takes"));
     // Whole words: the letters' note beside it takes what is left, and the
     // file's name gives way (fitCurrentName), so the grip stays in the window.
-    budget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    currentName->setObjectName(QStringLiteral("CurrentName"));
-    currentName->setTextFormat(Qt::RichText);
-    letters->setObjectName(QStringLiteral("Letters"));
-    letters->setAccessibleDescription(tr("The letters of the preview that the game shows as others"));
-    addWidget(budget);
-    addWidget(letters, 1);
-    addPermanentWidget(currentName);
+    budget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    currentName_->setObjectName(QStringLiteral("CurrentName"));
+    currentName_->setTextFormat(Qt::RichText);
+    letters_->setObjectName(QStringLiteral("Letters"));
+    letters_->setAccessibleDescription(tr("The letters of the preview that the game shows as others"));
+    addWidget(budget_);
+    addWidget(letters_, 1);
+    addPermanentWidget(currentName_);
     showCurrentName({}, std::nullopt);
 }
 
 void NameStatusBar::showBudget(const hueloom::PreviewScanResult& scan, int nameLength)
 {
-    budget->setText(budgetWords(scan, nameLength));
+    budget_->setText(budgetWords(scan, nameLength));
     fitCurrentName();
 }
 
 void NameStatusBar::showLetters(const std::vector<hueloom::LetterChange>& changes)
 {
-    letters->setFullText(letterWords(changes));
+    letters_->setFullText(letterWords(changes));
 }
 
 void NameStatusBar::showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name)
 {
-    currentPath = path;
-    currentNameChars = name;
-    currentName->setToolTip(QDir::toNativeSeparators(path));
+    currentPath_ = path;
+    currentNameChars_ = name;
+    currentName_->setToolTip(QDir::toNativeSeparators(path));
     if (path.isEmpty()) {
-        currentName->setAccessibleDescription(tr("Open a settings file to see the name it holds"));
+        currentName_->setAccessibleDescription(tr("Open a settings file to see the name it holds"));
     } else if (!name) {
-        currentName->setAccessibleDescription(tr("Saving adds the name as the file's last line"));
+        currentName_->setAccessibleDescription(tr("Saving adds the name as the file's last line"));
     } else {
         const QList<Run> runs = colourRuns(*name);
-        currentName->setAccessibleDescription(runs.isEmpty() ? tr("The name is empty") : nameInWords(runs));
+        currentName_->setAccessibleDescription(runs.isEmpty() ? tr("The name is empty") : nameInWords(runs));
     }
     fitCurrentName();
 }
@@ -150,30 +150,30 @@ void NameStatusBar::resizeEvent(QResizeEvent* event)
 
 void NameStatusBar::fitCurrentName()
 {
-    if (currentPath.isEmpty()) {
-        currentName->setText(tr("No settings file loaded"));
+    if (currentPath_.isEmpty()) {
+        currentName_->setText(tr("No settings file loaded"));
         return;
     }
-    const QString fileName = QFileInfo(currentPath).fileName();
+    const QString fileName = QFileInfo(currentPath_).fileName();
     const auto textFor = [this](const QString& shownFileName) {
         const QString file = shownFileName.toHtmlEscaped();
-        if (!currentNameChars)
+        if (!currentNameChars_)
             return tr("%1 has no name line").arg(file);
-        return tr("%1: %2").arg(file, nameHtml(colourRuns(*currentNameChars)));
+        return tr("%1: %2").arg(file, nameHtml(colourRuns(*currentNameChars_)));
     };
     // What the label may take: the bar less the grip and the budget's words.
     const QSizeGrip* grip = findChild<QSizeGrip*>();
     const int gripWidth = grip && grip->isVisibleTo(this) ? grip->sizeHint().width() : 0;
-    const int room = width() - gripWidth - budget->fontMetrics().horizontalAdvance(budget->text())
+    const int room = width() - gripWidth - budget_->fontMetrics().horizontalAdvance(budget_->text())
         - 4 * layout()->spacing() - 16;
-    currentName->setText(textFor(fileName));
-    const int excess = currentName->sizeHint().width() - room;
+    currentName_->setText(textFor(fileName));
+    const int excess = currentName_->sizeHint().width() - room;
     if (excess <= 0)
         return;
-    const QFontMetrics metrics = currentName->fontMetrics();
+    const QFontMetrics metrics = currentName_->fontMetrics();
     const int fileNameRoom = std::max(metrics.horizontalAdvance(fileName) - excess,
                                       metrics.horizontalAdvance(QStringLiteral("xxxxxx…")));
-    currentName->setText(textFor(metrics.elidedText(fileName, Qt::ElideMiddle, fileNameRoom)));
+    currentName_->setText(textFor(metrics.elidedText(fileName, Qt::ElideMiddle, fileNameRoom)));
 }
 
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)

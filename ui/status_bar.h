@@ -37,11 +37,11 @@ private:
     // and the size grip keep their places.
     void fitCurrentName();
 
-    QLabel* budget;
-    LettersLabel* letters;
-    QLabel* currentName;
-    QString currentPath;
-    std::optional<std::vector<hueloom::RichChar>> currentNameChars;
+    QLabel* budget_;
+    LettersLabel* letters_;
+    QLabel* currentName_;
+    QString currentPath_;
+    std::optional<std::vector<hueloom::RichChar>> currentNameChars_;
 };
 
 // "9 of 11 places used · 2 characters left out · a colour change takes one

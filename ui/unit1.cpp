@@ -103,8 +103,8 @@ bool TForm1::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     // Only the first activation loads the settings file; coming back from a
     // dialog or another program does not.
-    if (event->type() == QEvent::WindowActivate && !activated) {
-        activated = true;
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
         FormActivate();
     }
     return handled;

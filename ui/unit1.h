@@ -37,7 +37,7 @@ public:
 
     // Opened at the first activation, as File > Open opens a file, in place
     // of the stored one.
-    void openAtStart(const QString& path) { fileToOpen = path; }
+    void openAtStart(const QString& path) { fileToOpen_ = path; }
 
 protected:
     bool event(QEvent* event) override;
@@ -137,21 +137,21 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     QAction* UseTheGamesLetters1 = nullptr;  // made in code, owned by the window
 
-    hueloom::GameFile gameFile;
+    hueloom::GameFile gameFile_;
     // The path the lines were loaded from, as the user gave it.
-    QString loadedFile;
-    NameHistory nameHistory;
+    QString loadedFile_;
+    NameHistory nameHistory_;
     // The name the loaded settings file holds, as last loaded or written;
     // none without a name line.
-    std::optional<std::vector<hueloom::RichChar>> currentName;
-    bool joiningLines = false;
+    std::optional<std::vector<hueloom::RichChar>> currentName_;
+    bool joiningLines_ = false;
     // Save's advice differs once Save As has written the loaded lines elsewhere.
-    bool savedAsSinceLoad = false;
-    bool activated = false;
-    QString startupDirectory;
-    QString fileToOpen;
+    bool savedAsSinceLoad_ = false;
+    bool activated_ = false;
+    QString startupDirectory_;
+    QString fileToOpen_;
     // Made when first needed; children of the form, so that they centre on it.
     std::unique_ptr<QFileDialog> OpenDialog1;
     std::unique_ptr<QFileDialog> SaveDialog1;
-    QPointer<HelpViewer> helpViewer;
+    QPointer<HelpViewer> helpViewer_;
 };
