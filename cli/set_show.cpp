@@ -68,7 +68,7 @@ int runShow(const ParsedArgs& parsed, const CommandIo& io)
     GameFile file;
     if (!report(file.LoadFromFile(path), io))
         return 1;
-    const std::optional<std::string_view> encoded = lastEncodedName(file.document().buffer());
+    const std::optional<std::string_view> encoded = file.document().encodedName();
     if (!encoded) {
         io.err << "hueloom-cli: " << displayPath(path) << " has no line with \"name=\"\n";
         return 1;

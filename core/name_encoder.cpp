@@ -1,8 +1,8 @@
 #include "core/name_encoder.h"
 
+#include "core/game_letters.h"
 #include "core/name_limits.h"
 #include "core/name_tables.h"
-#include "core/windows1252.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,7 +19,7 @@ std::size_t lengthBeforeControl(const std::vector<RichChar>& chars)
 
 void appendConverted(std::string& out, char32_t character)
 {
-    out.push_back(char(writtenByte(character).value_or(toWindows1252(character))));
+    out.push_back(char(nameByte(character)));
 }
 
 } // namespace

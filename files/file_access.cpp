@@ -92,11 +92,6 @@ FileResult resultOf(const Rewrite& rewrite, const os::Path& path)
     return result;
 }
 
-FileResult replaceFile(const os::Path& path, const ContentWriter& content)
-{
-    return resultOf(rewriteFile(path, std::nullopt, true, {}, content), path);
-}
-
 namespace {
 
 // Another program's write shows in the size or the modification time; the

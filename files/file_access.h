@@ -51,11 +51,6 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
 // off as a notice.
 FileResult resultOf(const Rewrite& rewrite, const os::Path& path);
 
-// Replaces the file with what `content` hands to its sink, whatever it holds,
-// through a new file that takes the old one's place only once it is whole on
-// disk.
-FileResult replaceFile(const os::Path& path, const ContentWriter& content);
-
 // Whether two identities name the same file, whatever its version.
 bool isSameFile(const std::optional<os::FileIdentity>& a, const std::optional<os::FileIdentity>& b);
 

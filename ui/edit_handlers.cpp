@@ -3,6 +3,7 @@
 #include "core/name_decoder.h"
 #include "core/name_limits.h"
 #include "files/settings_document.h"
+#include "ui/file_messages.h"
 #include "ui_tform1.h"
 
 #include <QSignalBlocker>
@@ -72,6 +73,6 @@ void TForm1::showCurrentName()
     currentName_.reset();
     if (encoded)
         currentName_ = hueloom::decodeEncodedName(*encoded);
-    ui->StatusBar1->showCurrentName(loadedFile_, currentName_);
+    ui->StatusBar1->showCurrentName(textFromPath(gameFile_.loadedPath()), currentName_);
     ui->EditCurrentName1->setEnabled(currentName_.has_value());
 }

@@ -88,10 +88,8 @@ bool TForm1::openFile(const QString& path, bool enablesSave)
 
 void TForm1::setCurrentFile(const QString& path, FileChange change)
 {
-    if (change == FileChange::Loaded) {
-        loadedFile_ = path;
+    if (change == FileChange::Loaded)
         savedAsSinceLoad_ = false;
-    }
     // Save's advice differs once Save As has written the loaded lines.
     if (change == FileChange::SavedAs)
         savedAsSinceLoad_ = true;
@@ -102,8 +100,9 @@ void TForm1::setCurrentFile(const QString& path, FileChange change)
     if (change == FileChange::Opened || change == FileChange::OpenedAtStart || change == FileChange::SavedAs)
         ui->Save1->setEnabled(true);
     // The bar keeps naming the file that Save writes; where a copy went is
-    // news of the moment.
-    if (change != FileChange::SavedAs || gameFile_.isLoadedFile(pathFromText(path)))
+    // news of the moment. Opening follows a load, which showed it already.
+    if (change == FileChange::Loaded || change == FileChange::Saved ||
+        (change == FileChange::SavedAs && gameFile_.isLoadedFile(pathFromText(path))))
         showCurrentName();
 }
 

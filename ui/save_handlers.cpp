@@ -54,7 +54,7 @@ void TForm1::Save1Click()
     const hueloom::FileResult saved = hueloom::saveToPreferredFile(gameFile_, encodePreviewAndCopy(), savedAsSinceLoad_);
     // Save writes only to the file the lines were loaded from.
     if (saved.ok())
-        setCurrentFile(loadedFile_, FileChange::Saved);
+        setCurrentFile(textFromPath(gameFile_.loadedPath()), FileChange::Saved);
     reportSave(saved);
 }
 
@@ -66,8 +66,8 @@ void TForm1::SaveAs2Click()
     QString target;
     const hueloom::FileResult saved = hueloom::saveAs(gameFile_, nameLine, [&]() -> std::optional<hueloom::os::Path> {
         QFileDialog* dialog = saveDialog();
-        if (!loadedFile_.isEmpty())
-            dialog->setDirectory(QFileInfo(loadedFile_).absolutePath());
+        if (!gameFile_.loadedPath().empty())
+            dialog->setDirectory(QFileInfo(textFromPath(gameFile_.loadedPath())).absolutePath());
         // Like the dialog's own question, and back to the dialog on No; the
         // loaded file itself is what Save writes anyway, so no question there.
         while (dialog->exec() == QDialog::Accepted) {

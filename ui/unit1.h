@@ -139,7 +139,6 @@ private:
 
     hueloom::GameFile gameFile_;
     // The path the lines were loaded from, as the user gave it.
-    QString loadedFile_;
     NameHistory nameHistory_;
     // The name the loaded settings file holds, as last loaded or written;
     // none without a name line.

@@ -11,9 +11,9 @@ namespace hueloom::test {
 
 bool writeGameFile(const GameBuffer& buffer, const QString& path)
 {
-    return replaceFile(
-               pathFromText(path), [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); })
-        .ok();
+    const os::Path target = pathFromText(path);
+    const ContentWriter content = [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); };
+    return resultOf(rewriteFile(target, std::nullopt, true, {}, content), target).ok();
 }
 
 CliRun runCli(const std::vector<std::string>& args, bool outIsTerminal)

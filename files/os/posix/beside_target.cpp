@@ -37,6 +37,25 @@ struct CopyPair {
     bool hasOld = false;
 };
 
+bool sameContent(int a, int b)
+{
+    std::vector<char> left(1 << 16), right(1 << 16);
+    for (off_t at = 0;; at += off_t(left.size())) {
+        const ssize_t l = retryInterrupted([&] { return ::pread(a, left.data(), left.size(), at); });
+        const ssize_t r = retryInterrupted([&] { return ::pread(b, right.data(), right.size(), at); });
+        if (l < 0 || l != r || std::memcmp(left.data(), right.data(), std::size_t(l)) != 0)
+            return false;
+        if (l == 0)
+            return true;
+    }
+}
+
+bool isHeldByLiveSave(int folder, const std::string& name)
+{
+    const Descriptor file = openIn(folder, name, O_RDONLY);
+    return file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0;
+}
+
 } // namespace
 
 std::string newStem(const std::string& targetName)
@@ -68,19 +87,6 @@ Status resolve(const Path& target, Path& resolved)
     return {};
 }
 
-bool sameContent(int a, int b)
-{
-    std::vector<char> left(1 << 16), right(1 << 16);
-    for (off_t at = 0;; at += off_t(left.size())) {
-        const ssize_t l = retryInterrupted([&] { return ::pread(a, left.data(), left.size(), at); });
-        const ssize_t r = retryInterrupted([&] { return ::pread(b, right.data(), right.size(), at); });
-        if (l < 0 || l != r || std::memcmp(left.data(), right.data(), std::size_t(l)) != 0)
-            return false;
-        if (l == 0)
-            return true;
-    }
-}
-
 int copyContent(int from, int to)
 {
     std::vector<char> block(1 << 20);
@@ -103,12 +109,6 @@ int copyContent(int from, int to)
     if (retryInterrupted([&] { return ::ftruncate(to, at); }) != 0 || ::fsync(to) != 0)
         return errno;
     return 0;
-}
-
-bool isHeldByLiveSave(int folder, const std::string& name)
-{
-    const Descriptor file = openIn(folder, name, O_RDONLY);
-    return file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0;
 }
 
 // The copies of a write in place say where it was cut off:
@@ -170,7 +170,7 @@ Status tidyBeside(int folder, const Path& folderPath, const std::string& name, i
             const Descriptor writable = openIn(folder, name, O_RDWR);
             struct stat a {}, b {};
             const bool same = writable.valid() && ::fstat(writable.get(), &a) == 0 && ::fstat(target, &b) == 0 &&
-                              a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+                              sameFile(a, b);
             int error = !writable.valid() ? errno : same ? 0 : ESTALE;
             if (error == 0 && (error = next.valid() ? copyContent(next.get(), writable.get()) : errno) == 0)
                 did = CutSave::Finished;

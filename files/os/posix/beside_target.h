@@ -14,7 +14,6 @@ namespace hueloom::os::posix {
 
 using os::kNewCopySuffix;
 using os::kOldCopySuffix;
-using os::kOurPrefix;
 using os::kPartialSuffix;
 
 using os::ourPrefixFor;
@@ -26,14 +25,8 @@ std::string newStem(const std::string& targetName);
 // folder; a link to nothing is refused.
 Status resolve(const Path& target, Path& resolved);
 
-// Whether two descriptors hold the same bytes.
-bool sameContent(int a, int b);
 // The whole of `from` into `to`, truncated and synced; 0 or the errno.
 int copyContent(int from, int to);
-
-// Held for a process's whole save: a copy whose lock can be taken is a
-// leftover.
-bool isHeldByLiveSave(int folder, const std::string& name);
 
 // With the target locked (`target`, its descriptor): finishes or undoes a
 // write in place that was cut off, and removes what else earlier saves left.

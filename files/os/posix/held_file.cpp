@@ -31,11 +31,6 @@ Status lockExclusive(int fd)
     return {};
 }
 
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 } // namespace
 
 InputFile::InputFile() : impl_(std::make_unique<Impl>()) {}
@@ -68,7 +63,7 @@ Status InputFile::open(const Path& path)
             return posix::notRegular();
         if (Status locked = lockExclusive(file.get()); !locked.ok())
             return locked;
-        if (::stat(path.c_str(), &named) != 0 || !sameFile(named, opened))
+        if (::stat(path.c_str(), &named) != 0 || !posix::sameFile(named, opened))
             continue;
 
         Path resolved;

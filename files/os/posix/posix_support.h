@@ -28,6 +28,11 @@ inline FileIdentity identityFrom(const struct stat& status)
             std::int64_t(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
 }
 
+inline bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // A signal that interrupts a call is not a failure of the call.
 template <class Call>
 auto retryInterrupted(Call call)

@@ -120,7 +120,7 @@ Status ReplacementFile::Impl::keepMetadata()
         return posix::failure(errno);
     if (Status read = posix::readMetadata(oldFile.get(), kept); !read.ok())
         return read;
-    if (kept.status.st_ino != old.st_ino || kept.status.st_dev != old.st_dev)
+    if (!posix::sameFile(kept.status, old))
         return {Status::Changed, "the file was replaced while it was opened"};
     if (Status restorable = posix::checkRestorable(kept); !restorable.ok())
         return restorable;
@@ -134,7 +134,7 @@ Status ReplacementFile::Impl::keepMetadata()
     struct stat now {};
     if (::fstat(target.get(), &now) != 0)
         return posix::failure(errno);
-    if (!S_ISREG(now.st_mode) || now.st_ino != old.st_ino || now.st_dev != old.st_dev)
+    if (!S_ISREG(now.st_mode) || !posix::sameFile(now, old))
         return {Status::Changed, "the file was replaced while it was opened"};
     discardNext();
     return createNext(false);
