@@ -2,8 +2,10 @@
 # Start-up time to the first shown window and peak memory of hueloom, against
 # a minimal Qt Widgets program that shows one empty window, in one run under
 # Xvfb. A window that shows some text (text_window) is measured too: fonts
-# are the larger part of what an empty window does not load. The program starts as on a next run: its settings file is remembered,
-# so no dialog opens.
+# are the larger part of what an empty window does not load. So is the main
+# window's form alone (form_window): its controls without the program.
+# The program starts as on a next run: its settings file is remembered, so
+# no dialog opens.
 #   bench/startup_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,18 +30,20 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] 
 : >"$home/hueloom.txt"
 : >"$home/minimal.txt"
 : >"$home/text.txt"
+: >"$home/form.txt"
 for _ in $(seq "$runs"); do
   (cd "$build/app" && "$timer" ./hueloom) >>"$home/hueloom.txt"
   "$timer" "$build/bench/minimal_window" >>"$home/minimal.txt"
   "$timer" "$build/bench/text_window" >>"$home/text.txt"
+  "$timer" "$build/bench/form_window" >>"$home/form.txt"
 done
 
 column() { cut -d' ' -f"$1" "$home/$2.txt" | median; }
 ratio() { awk "BEGIN { printf \"%.2f\", $1 / $2 }"; }
-h_ms=$(column 1 hueloom); m_ms=$(column 1 minimal); t_ms=$(column 1 text)
-h_kb=$(column 2 hueloom); m_kb=$(column 2 minimal); t_kb=$(column 2 text)
+h_ms=$(column 1 hueloom); m_ms=$(column 1 minimal); t_ms=$(column 1 text); f_ms=$(column 1 form)
+h_kb=$(column 2 hueloom); m_kb=$(column 2 minimal); t_kb=$(column 2 text); f_kb=$(column 2 form)
 printf 'runs each: %s (medians)\n' "$runs"
-printf 'first window (ms):  hueloom %s  minimal %s  text %s  hueloom/minimal %s  hueloom/text %s\n' \
-  "$h_ms" "$m_ms" "$t_ms" "$(ratio "$h_ms" "$m_ms")" "$(ratio "$h_ms" "$t_ms")"
-printf 'peak memory (KiB):  hueloom %s  minimal %s  text %s  hueloom/minimal %s  hueloom/text %s\n' \
-  "$h_kb" "$m_kb" "$t_kb" "$(ratio "$h_kb" "$m_kb")" "$(ratio "$h_kb" "$t_kb")"
+printf 'first window (ms):  hueloom %s  minimal %s  text %s  form %s  hueloom/minimal %s  hueloom/text %s  form/text %s  hueloom/form %s\n' \
+  "$h_ms" "$m_ms" "$t_ms" "$f_ms" "$(ratio "$h_ms" "$m_ms")" "$(ratio "$h_ms" "$t_ms")" "$(ratio "$f_ms" "$t_ms")" "$(ratio "$h_ms" "$f_ms")"
+printf 'peak memory (KiB):  hueloom %s  minimal %s  text %s  form %s  hueloom/minimal %s  hueloom/text %s  form/text %s  hueloom/form %s\n' \
+  "$h_kb" "$m_kb" "$t_kb" "$f_kb" "$(ratio "$h_kb" "$m_kb")" "$(ratio "$h_kb" "$t_kb")" "$(ratio "$f_kb" "$t_kb")" "$(ratio "$h_kb" "$f_kb")"

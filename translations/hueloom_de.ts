@@ -232,14 +232,6 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Hueloom                                               Copyright © die Hueloom-Entwickler</translation>
     </message>
     <message>
-        <source>Settings file lines</source>
-        <translation>Zeilen der Einstellungsdatei</translation>
-    </message>
-    <message>
-        <source>The lines of the loaded settings file, kept out of sight</source>
-        <translation>Die Zeilen der geladenen Einstellungsdatei, nicht sichtbar</translation>
-    </message>
-    <message>
         <source>Name editor</source>
         <translation>Namenseditor</translation>
     </message>

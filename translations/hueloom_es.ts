@@ -232,14 +232,6 @@ Do you want to replace it?</source>
         <translation>Hueloom                                               Copyright © los desarrolladores de Hueloom</translation>
     </message>
     <message>
-        <source>Settings file lines</source>
-        <translation>Líneas del archivo de configuración</translation>
-    </message>
-    <message>
-        <source>The lines of the loaded settings file, kept out of sight</source>
-        <translation>Las líneas del archivo de configuración cargado, ocultas</translation>
-    </message>
-    <message>
         <source>Name editor</source>
         <translation>Editor de nombre</translation>
     </message>

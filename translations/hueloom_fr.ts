@@ -232,14 +232,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Hueloom                                               Copyright © les développeurs de Hueloom</translation>
     </message>
     <message>
-        <source>Settings file lines</source>
-        <translation>Lignes du fichier de configuration</translation>
-    </message>
-    <message>
-        <source>The lines of the loaded settings file, kept out of sight</source>
-        <translation>Les lignes du fichier de configuration chargé, cachées</translation>
-    </message>
-    <message>
         <source>Name editor</source>
         <translation>Éditeur de nom</translation>
     </message>

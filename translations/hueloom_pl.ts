@@ -233,14 +233,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Hueloom                                               Copyright © twórcy Hueloom</translation>
     </message>
     <message>
-        <source>Settings file lines</source>
-        <translation>Wiersze pliku ustawień</translation>
-    </message>
-    <message>
-        <source>The lines of the loaded settings file, kept out of sight</source>
-        <translation>Wiersze wczytanego pliku ustawień, ukryte</translation>
-    </message>
-    <message>
         <source>Name editor</source>
         <translation>Edytor nazwy</translation>
     </message>

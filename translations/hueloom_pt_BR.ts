@@ -232,14 +232,6 @@ Deseja substituí-lo?</translation>
         <translation>Hueloom                                               Copyright © os desenvolvedores do Hueloom</translation>
     </message>
     <message>
-        <source>Settings file lines</source>
-        <translation>Linhas do arquivo de configuração</translation>
-    </message>
-    <message>
-        <source>The lines of the loaded settings file, kept out of sight</source>
-        <translation>As linhas do arquivo de configuração carregado, ocultas</translation>
-    </message>
-    <message>
         <source>Name editor</source>
         <translation>Editor de nome</translation>
     </message>

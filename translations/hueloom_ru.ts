@@ -233,14 +233,6 @@ Do you want to replace it?</source>
         <translation>Hueloom                                               Copyright © разработчики Hueloom</translation>
     </message>
     <message>
-        <source>Settings file lines</source>
-        <translation>Строки файла настроек</translation>
-    </message>
-    <message>
-        <source>The lines of the loaded settings file, kept out of sight</source>
-        <translation>Строки загруженного файла настроек, скрытые от глаз</translation>
-    </message>
-    <message>
         <source>Name editor</source>
         <translation>Редактор имени</translation>
     </message>

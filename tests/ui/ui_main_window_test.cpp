@@ -165,7 +165,7 @@ void MainWindowTest::everyControlHasAnAccessibleNameAndDescription()
         QVERIFY2(!name.isEmpty() && !description.isEmpty(), qPrintable(widget->objectName()));
         described << widget->objectName();
     }
-    QCOMPARE(described.size(), 23);
+    QCOMPARE(described.size(), 22);
 
     // The colour buttons say their colour, and the key that presses them.
     for (const char* colour : {"Black", "Gray", "Red", "Yellow", "White"}) {
