@@ -406,13 +406,14 @@ void RichEdit::reportTextChange()
     if (!contentsTouched_)
         return;
     contentsTouched_ = false;
-    // An edit that rewrote the marked text, even only its colours, took the
-    // marks with it.
-    if (!marks_.isEmpty())
-        drawMarks();
     const QString now = text();
-    if (now == reportedText_)
+    if (now == reportedText_) {
+        // An edit that rewrote the marked text, only its colours, took the
+        // marks with it. A new text is marked anew by those told of it.
+        if (!marks_.isEmpty())
+            drawMarks();
         return;
+    }
     reportedText_ = now;
     emit changed();
 }

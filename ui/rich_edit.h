@@ -74,7 +74,8 @@ public:
     qreal nameRoom() const;
     // A wavy underline under each of these characters of the name, drawn over
     // the text: the text and its colours stay as they are. The marks stay at
-    // their positions through later edits, until marked anew.
+    // their positions while edits keep the text (a change of colours); a new
+    // text is for the listeners of changed() to mark anew.
     void markCharacters(const QList<int>& positions);
     static QColor markColour();
 
