@@ -87,28 +87,28 @@ Status resolve(const Path& target, Path& resolved)
     return {};
 }
 
-int copyContent(int from, int to)
+Status copyContent(int from, int to)
 {
     std::vector<char> block(1 << 20);
     off_t at = 0;
     while (true) {
         const ssize_t got = retryInterrupted([&] { return ::pread(from, block.data(), block.size(), at); });
         if (got < 0)
-            return errno;
+            return failure(errno);
         if (got == 0)
             break;
         for (ssize_t done = 0; done < got;) {
             const ssize_t wrote = retryInterrupted(
                 [&] { return ::pwrite(to, block.data() + done, std::size_t(got - done), at + done); });
             if (wrote < 0)
-                return errno;
+                return failure(errno);
             done += wrote;
         }
         at += got;
     }
     if (retryInterrupted([&] { return ::ftruncate(to, at); }) != 0 || ::fsync(to) != 0)
-        return errno;
-    return 0;
+        return failure(errno);
+    return {};
 }
 
 // The copies of a write in place say where it was cut off:
@@ -165,21 +165,25 @@ Status tidyBeside(int folder, const Path& folderPath, const std::string& name, i
             continue;
         }
         const Descriptor next = openIn(folder, newName, O_RDONLY);
+        const Status nextOpened = next.valid() ? Status{} : failure(errno);
         if (!next.valid() || !sameContent(next.get(), target)) {
             // Written through a second descriptor: the one held is read-only.
             const Descriptor writable = openIn(folder, name, O_RDWR);
             struct stat a {}, b {};
             const bool same = writable.valid() && ::fstat(writable.get(), &a) == 0 && ::fstat(target, &b) == 0 &&
                               sameFile(a, b);
-            int error = !writable.valid() ? errno : same ? 0 : ESTALE;
-            if (error == 0 && (error = next.valid() ? copyContent(next.get(), writable.get()) : errno) == 0)
+            const Status finished = !writable.valid() ? failure(errno)
+                                    : !same          ? failure(ESTALE)
+                                    : next.valid()   ? copyContent(next.get(), writable.get())
+                                                     : nextOpened;
+            if (finished.ok())
                 did = CutSave::Finished;
-            else if (same && old.valid() && copyContent(old.get(), writable.get()) == 0)
+            else if (same && old.valid() && copyContent(old.get(), writable.get()).ok())
                 did = CutSave::Undone;
             else
-                return Status::failed("a save of it was cut off and could not be finished (" +
-                                      std::string(std::strerror(error)) + "); its new version is whole in " +
-                                      newPath + " and its old one in " + oldPath);
+                return Status::failed("a save of it was cut off and could not be finished (" + finished.reason +
+                                      "); its new version is whole in " + newPath + " and its old one in " +
+                                      oldPath);
         }
         // The old copy goes first, and on disk before the new one goes: a
         // new copy alone marks a finished write.

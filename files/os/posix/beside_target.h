@@ -25,8 +25,8 @@ std::string newStem(const std::string& targetName);
 // folder; a link to nothing is refused.
 Status resolve(const Path& target, Path& resolved);
 
-// The whole of `from` into `to`, truncated and synced; 0 or the errno.
-int copyContent(int from, int to);
+// The whole of `from` into `to`, truncated and synced.
+Status copyContent(int from, int to);
 
 // With the target locked (`target`, its descriptor): finishes or undoes a
 // write in place that was cut off, and removes what else earlier saves left.

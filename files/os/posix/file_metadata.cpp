@@ -45,21 +45,24 @@ Status listAttributes(int fd, std::vector<std::string>& names)
     return {};
 }
 
-// 0, or the errno of the failure.
-int readAttribute(int fd, const std::string& name, std::string& value)
+// Changed when the attribute was removed since it was listed.
+Status readAttribute(int fd, const std::string& name, std::string& value)
 {
+    const auto failed = [] {
+        return errno == ENODATA ? Status{Status::Changed, "the attribute was removed"} : failure(errno);
+    };
     ssize_t length = 0;
     do {
         length = ::fgetxattr(fd, name.c_str(), nullptr, 0);
         if (length < 0)
-            return errno;
+            return failed();
         value.resize(std::size_t(length));
         length = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
     } while (length < 0 && errno == ERANGE);
     if (length < 0)
-        return errno;
+        return failed();
     value.resize(std::size_t(length));
-    return 0;
+    return {};
 }
 
 Status copyAttributes(int to, const std::map<std::string, std::string>& wanted)
@@ -129,10 +132,9 @@ Status readMetadata(int oldFd, KeptMetadata& kept)
     kept.complete = listAttributes(oldFd, names).ok();
     for (const std::string& name : names) {
         std::string value;
-        if (const int error = readAttribute(oldFd, name, value); error == ENODATA) {
-            continue;  // removed since it was listed
-        } else if (error != 0) {
-            kept.complete = false;
+        if (const Status read = readAttribute(oldFd, name, value); !read.ok()) {
+            if (read.code != Status::Changed)
+                kept.complete = false;
             continue;
         }
         if (name == kCapabilityAttribute)

@@ -207,15 +207,16 @@ Status ReplacementFile::Impl::writeInPlace()
         ::openat(folder.get(), partialOldName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!old.valid())
         return posix::failure(errno);
-    int error = ::flock(old.get(), LOCK_EX) == 0 ? posix::copyContent(target.get(), old.get()) : errno;
-    if (error == 0 && ::renameat(folder.get(), partialOldName.c_str(), folder.get(), oldName.c_str()) != 0)
-        error = errno;
-    if (error == 0 && ::fsync(folder.get()) != 0)
-        error = errno;
-    if (error != 0) {
+    Status copied = ::flock(old.get(), LOCK_EX) == 0 ? posix::copyContent(target.get(), old.get())
+                                                      : posix::failure(errno);
+    if (copied.ok() && ::renameat(folder.get(), partialOldName.c_str(), folder.get(), oldName.c_str()) != 0)
+        copied = posix::failure(errno);
+    if (copied.ok() && ::fsync(folder.get()) != 0)
+        copied = posix::failure(errno);
+    if (!copied.ok()) {
         ::unlinkat(folder.get(), partialOldName.c_str(), 0);
         ::unlinkat(folder.get(), oldName.c_str(), 0);
-        return posix::failure(error);
+        return copied;
     }
     // The copies took a while: a program that does not lock may have written
     // to the file since it was read, and writing over it would lose that.
@@ -224,16 +225,16 @@ Status ReplacementFile::Impl::writeInPlace()
         ::unlinkat(folder.get(), oldName.c_str(), 0);
         return {Status::Changed, "the file was changed by another program"};
     }
-    if ((error = posix::copyContent(next.get(), target.get())) != 0) {
-        if (posix::copyContent(old.get(), target.get()) != 0) {
+    if (Status written = posix::copyContent(next.get(), target.get()); !written.ok()) {
+        if (!posix::copyContent(old.get(), target.get()).ok()) {
             keepCopies = true;
-            return Status::failed(std::string(std::strerror(error)) + "; the old content is whole in " +
+            return Status::failed(written.reason + "; the old content is whole in " +
                                   (resolved.parent_path() / oldName).string() + ", the new in " +
                                   (resolved.parent_path() / newName).string());
         }
         posix::applyAfterContent(target.get(), kept);  // the old content is back; its bits too, where they can be
         ::unlinkat(folder.get(), oldName.c_str(), 0);
-        return posix::failure(error);
+        return written;
     }
     committed = true;
     const Status restored = posix::applyAfterContent(target.get(), kept);
