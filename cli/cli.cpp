@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/name_commands.h"
 #include "cli/set_show.h"
+#include "core/markup.h"
 #include "core/utf8.h"
 
 #include <CLI/CLI.hpp>
@@ -115,6 +116,29 @@ std::string optionHelp(std::string_view option)
     return std::string(kColorHelp);
 }
 
+// The values the parser checks itself, so that every bad command line is
+// refused before a command runs, with the parser's other errors. No
+// description: the help shows the options' own names for their values.
+CLI::Validator valueCheck(std::string_view option)
+{
+    if (option == "--end-colour")
+        return {[](std::string& value) {
+                    return parseColourName(value) ? std::string() : "unknown colour '" + value + "'";
+                },
+                ""};
+    return {[](std::string& value) {
+                return value == "auto" || value == "always" || value == "never"
+                           ? std::string()
+                           : "takes auto, always or never, not '" + value + "'";
+            },
+            ""};
+}
+
+CLI::Validator markupCheck()
+{
+    return {[](std::string& markup) { return parseMarkup(markup).error; }, ""};
+}
+
 // The parser's own words for a bad command line, on one line.
 std::string oneLine(std::string text)
 {
@@ -155,22 +179,28 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             sub->add_option_function<std::string>(
                    std::string(option), [&parsed, option](const std::string& value) { parsed.values[std::string(option)] = value; },
                    optionHelp(option))
-                ->type_name(option == "--color" ? "WHEN" : "C");
-        for (std::size_t i = 0; i < command.operands.size(); ++i)
-            sub->add_option(std::string(command.operands[i]), parsed.positional[i],
-                            command.operands[i] == "FILE" ? "the game's settings file" : std::string(kMarkupHelp))
-                ->required()
-                ->type_name("");
+                ->type_name(option == "--color" ? "WHEN" : "C")
+                ->check(valueCheck(option));
+        for (std::size_t i = 0; i < command.operands.size(); ++i) {
+            const bool isFile = command.operands[i] == "FILE";
+            CLI::Option* operand = sub->add_option(std::string(command.operands[i]), parsed.positional[i],
+                                                   isFile ? "the game's settings file" : std::string(kMarkupHelp));
+            operand->required()->type_name("");
+            if (!isFile)
+                operand->check(markupCheck());
+        }
     }
 
     // After the commands, which would take it over.
     app.footer(std::string(kHelpDetails));
 
+    if (args.empty()) {
+        err << "hueloom-cli: missing command (try --help)\n";
+        return 2;
+    }
     // The parser takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
-        if (args.empty())
-            throw UsageError("missing command (try --help)");
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         // A command's --help prints that command's options; the program's, everything.
@@ -187,17 +217,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                                             : oneLine(e.what()) + " (try --help)")
             << '\n';
         return 2;
-    } catch (const UsageError& e) {
-        err << "hueloom-cli: " << printableText(e.what()) << '\n';
-        return 2;
     }
-    try {
-        parsed.positional.resize(chosen->operands.size());
-        return chosen->run(parsed, io);
-    } catch (const UsageError& e) {
-        err << "hueloom-cli: " << printableText(e.what()) << '\n';
-        return 2;
-    }
+    parsed.positional.resize(chosen->operands.size());
+    return chosen->run(parsed, io);
 }
 
 } // namespace hueloom::cli

@@ -6,16 +6,10 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace hueloom::cli {
-
-// A command line that cannot be run as given: exit code 2.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct CommandIo {
     std::ostream& out;
@@ -24,9 +18,9 @@ struct CommandIo {
     bool noColorAsked;  // NO_COLOR is set and not empty
 };
 
-// One command's options and operands as the parser read them: the flags
-// given ("--strict"), the options given with their values ("--color" →
-// "never") and the operands in order.
+// One command's options and operands as the parser read them and checked
+// them: the flags given ("--strict"), the options given with their values
+// ("--color" → "never") and the operands in order.
 struct ParsedArgs {
     std::set<std::string> flags;
     std::map<std::string, std::string> values;

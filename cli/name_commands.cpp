@@ -36,17 +36,14 @@ RichText boxContent(std::vector<RichChar> chars, std::optional<Colour> endColour
 
 } // namespace
 
-std::vector<RichChar> parseMarkupOrThrow(const std::string& markup)
+std::vector<RichChar> markupChars(const std::string& markup)
 {
-    MarkupResult parsed = parseMarkup(markup);
-    if (!parsed.error.empty())
-        throw UsageError(parsed.error);
-    return std::move(parsed.chars);
+    return parseMarkup(markup).chars;
 }
 
 int runEncode(const ParsedArgs& parsed, const CommandIo& io)
 {
-    const RichText preview = boxContent(parseMarkupOrThrow(parsed.positional[0]), endColourOption(parsed), kAutomaticColour);
+    const RichText preview = boxContent(markupChars(parsed.positional[0]), endColourOption(parsed), kAutomaticColour);
     if (stopsForLetters(preview.chars, parsed, io))
         return 1;
     const EncodedName name = NameEncoder(preview);
@@ -66,7 +63,7 @@ RichText typedIntoEntryBox(std::vector<RichChar> chars, std::optional<Colour> en
 
 int runPreview(const ParsedArgs& parsed, const CommandIo& io)
 {
-    const RichText entry = typedIntoEntryBox(parseMarkupOrThrow(parsed.positional[0]), endColourOption(parsed));
+    const RichText entry = typedIntoEntryBox(markupChars(parsed.positional[0]), endColourOption(parsed));
     const RichText preview = PreviewLengthScan(entry).preview;
     if (stopsForLetters(preview.chars, parsed, io))
         return 1;

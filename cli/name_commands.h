@@ -6,8 +6,8 @@
 
 namespace hueloom::cli {
 
-// The markup's characters; a UsageError when it cannot be read.
-std::vector<RichChar> parseMarkupOrThrow(const std::string& markup);
+// The characters of markup the parser has checked.
+std::vector<RichChar> markupChars(const std::string& markup);
 
 // The entry box after the characters were typed into it, empty: the first 11.
 // Past the end it reports endColour, else the colour of its last character

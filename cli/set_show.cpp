@@ -41,7 +41,7 @@ int runSet(const ParsedArgs& parsed, const CommandIo& io)
 {
     const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
-    const std::vector<RichChar> typed = parseMarkupOrThrow(parsed.positional[1]);
+    const std::vector<RichChar> typed = markupChars(parsed.positional[1]);
     // What typing the markup into the empty entry box leaves in the preview box.
     const RichText entry = typedIntoEntryBox(typed);
     const RichText preview = PreviewLengthScan(entry).preview;
