@@ -1,8 +1,9 @@
 #include "app/identity.h"
 
+#include "ui/glyph.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPixmap>
 
 void setApplicationIdentity()
@@ -16,15 +17,10 @@ void setApplicationIdentity()
 
 QIcon applicationIcon()
 {
-    // Read as PNG and nothing else: a reader left to detect the format loads
-    // every image plugin to ask it, even when told the format.
     // Qt hands the window manager sizes up to 128 pixels; the 256-pixel one,
     // most of the decoding, is the desktop's, from the installed theme.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
-        QImageReader reader(QStringLiteral(":/icons/%1x%1/hueloom.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(resourceImage(QStringLiteral(":/icons/%1x%1/hueloom.png").arg(size), "png")));
     return icon;
 }

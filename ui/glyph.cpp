@@ -60,16 +60,16 @@ QIcon crispIcon(const QImage& image, const QImage& disabled)
     return QIcon(new CrispIconEngine(image, disabled));
 }
 
-QImage xpmImage(const QString& resource)
+QImage resourceImage(const QString& resource, const char* format)
 {
-    QImageReader reader(resource, "xpm");
+    QImageReader reader(resource, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
 QIcon glyphIcon(const QString& resource, int imageCount)
 {
-    QImage strip = xpmImage(resource).convertToFormat(QImage::Format_ARGB32);
+    QImage strip = resourceImage(resource, "xpm").convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = strip.pixel(0, strip.height() - 1);
     for (int y = 0; y < strip.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));

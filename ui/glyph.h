@@ -10,10 +10,10 @@
 // the style makes the disabled look.
 QIcon crispIcon(const QImage& image, const QImage& disabled = {});
 
-// An XPM image of the resources. Read as XPM and nothing else: a reader left
-// to detect the format loads every image plugin to ask it, even when the
-// file's suffix names the format.
-QImage xpmImage(const QString& resource);
+// An image of the resources, read in the format given and nothing else
+// ("xpm", "png"): a reader left to detect the format loads every image
+// plugin to ask it, even when the file's suffix names the format.
+QImage resourceImage(const QString& resource, const char* format);
 
 // Button glyphs are drawn on an opaque 16-colour palette: the colour of the
 // bottom-left pixel stands for transparent. A glyph of two images side by side

@@ -34,7 +34,7 @@ TForm1::TForm1(QWidget* parent)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     ui->setupUi(this);
-    setWindowIcon(crispIcon(xpmImage(QStringLiteral(":/images/hueloom.xpm"))));
+    setWindowIcon(crispIcon(resourceImage(QStringLiteral(":/images/hueloom.xpm"), "xpm")));
 
     for (const hueloom::GameColour& colour : hueloom::kGameColours)
         colourButton(colour)->setIcon(
