@@ -80,63 +80,60 @@ Examples:
 
 Exit codes: 0 success, 1 the command failed, 2 a usage error.)";
 
-constexpr std::string_view kEndColourHelp = "the colour the box reports past its last character: a colour name, "
-                                            "auto or #rrggbb (default: the last character's)";
-constexpr std::string_view kStrictHelp = "a letter the game shows as another is a failure (exit 1)";
-constexpr std::string_view kColorHelp = "auto (in colour on a terminal unless NO_COLOR is set), always or never";
 constexpr std::string_view kMarkupHelp = "the name, with {colour} tags";
+
+std::string checkColourName(std::string& value)
+{
+    return parseColourName(value) ? std::string() : "unknown colour '" + value + "'";
+}
+
+std::string checkWhen(std::string& value)
+{
+    return value == "auto" || value == "always" || value == "never"
+               ? std::string()
+               : "takes auto, always or never, not '" + value + "'";
+}
+
+// An option of the commands. One with a value names it in the help, and the
+// parser checks the value itself, so that every bad command line is refused
+// before a command runs, with the parser's other errors.
+struct Option {
+    std::string_view name;
+    std::string_view help;
+    std::string_view valueName;  // empty for a flag
+    std::string (*check)(std::string& value) = nullptr;
+};
+
+constexpr Option kRaw{"--raw", "the name line text (\"name=\" and the encoded name) instead of hex", {}, nullptr};
+constexpr Option kStrict{"--strict", "a letter the game shows as another is a failure (exit 1)", {}, nullptr};
+constexpr Option kEndColour{"--end-colour",
+                            "the colour the box reports past its last character: a colour name, auto or #rrggbb "
+                            "(default: the last character's)",
+                            "C", checkColourName};
+constexpr Option kColor{"--color", "auto (in colour on a terminal unless NO_COLOR is set), always or never", "WHEN",
+                        checkWhen};
 
 struct Command {
     std::string_view name;
     std::string_view summary;
     std::vector<std::string_view> operands;
-    std::vector<std::string_view> flags;        // of --raw, --strict
-    std::vector<std::string_view> valueOptions; // of --end-colour, --color
+    std::vector<const Option*> options;
     int (*run)(const ParsedArgs&, const CommandIo&);
 };
 
 const Command kCommands[]{
-    {"encode", "prints the game's bytes of MARKUP, the preview box's content", {"MARKUP"}, {"--raw", "--strict"},
-     {"--end-colour"}, runEncode},
+    {"encode", "prints the game's bytes of MARKUP, the preview box's content", {"MARKUP"},
+     {&kRaw, &kStrict, &kEndColour}, runEncode},
     {"preview", "prints the part of MARKUP, typed into the entry box, that fits the game", {"MARKUP"},
-     {"--strict"}, {"--end-colour"}, runPreview},
-    {"set", "writes MARKUP, as the window saves it, as the name line of FILE", {"FILE", "MARKUP"}, {"--strict"},
-     {"--color"}, runSet},
-    {"show", "prints the name held by FILE", {"FILE"}, {}, {"--color"}, runShow},
+     {&kStrict, &kEndColour}, runPreview},
+    {"set", "writes MARKUP, as the window saves it, as the name line of FILE", {"FILE", "MARKUP"},
+     {&kStrict, &kColor}, runSet},
+    {"show", "prints the name held by FILE", {"FILE"}, {&kColor}, runShow},
 };
 
-std::string optionHelp(std::string_view option)
+std::string checkMarkup(std::string& markup)
 {
-    if (option == "--raw")
-        return "the name line text (\"name=\" and the encoded name) instead of hex";
-    if (option == "--strict")
-        return std::string(kStrictHelp);
-    if (option == "--end-colour")
-        return std::string(kEndColourHelp);
-    return std::string(kColorHelp);
-}
-
-// The values the parser checks itself, so that every bad command line is
-// refused before a command runs, with the parser's other errors. No
-// description: the help shows the options' own names for their values.
-CLI::Validator valueCheck(std::string_view option)
-{
-    if (option == "--end-colour")
-        return {[](std::string& value) {
-                    return parseColourName(value) ? std::string() : "unknown colour '" + value + "'";
-                },
-                ""};
-    return {[](std::string& value) {
-                return value == "auto" || value == "always" || value == "never"
-                           ? std::string()
-                           : "takes auto, always or never, not '" + value + "'";
-            },
-            ""};
-}
-
-CLI::Validator markupCheck()
-{
-    return {[](std::string& markup) { return parseMarkup(markup).error; }, ""};
+    return parseMarkup(markup).error;
 }
 
 // The parser's own words for a bad command line, on one line.
@@ -172,22 +169,26 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         sub->group("Commands");
         sub->fallthrough();  // --version after the command
         sub->callback([&chosen, &command] { chosen = &command; });
-        for (std::string_view flag : command.flags)
-            sub->add_flag_callback(
-                std::string(flag), [&parsed, flag] { parsed.flags.emplace(flag); }, optionHelp(flag));
-        for (std::string_view option : command.valueOptions)
+        for (const Option* option : command.options) {
+            const std::string name(option->name);
+            if (option->valueName.empty()) {
+                sub->add_flag_callback(name, [&parsed, name] { parsed.flags.insert(name); }, std::string(option->help));
+                continue;
+            }
+            // No description of the check: the help shows the value's name.
             sub->add_option_function<std::string>(
-                   std::string(option), [&parsed, option](const std::string& value) { parsed.values[std::string(option)] = value; },
-                   optionHelp(option))
-                ->type_name(option == "--color" ? "WHEN" : "C")
-                ->check(valueCheck(option));
+                   name, [&parsed, name](const std::string& value) { parsed.values[name] = value; },
+                   std::string(option->help))
+                ->type_name(std::string(option->valueName))
+                ->check(CLI::Validator(option->check, ""));
+        }
         for (std::size_t i = 0; i < command.operands.size(); ++i) {
             const bool isFile = command.operands[i] == "FILE";
             CLI::Option* operand = sub->add_option(std::string(command.operands[i]), parsed.positional[i],
                                                    isFile ? "the game's settings file" : std::string(kMarkupHelp));
             operand->required()->type_name("");
             if (!isFile)
-                operand->check(markupCheck());
+                operand->check(CLI::Validator(checkMarkup, ""));
         }
     }
 

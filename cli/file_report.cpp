@@ -13,8 +13,8 @@ std::string withReason(std::string text, const std::string& reason)
     return reason.empty() ? text : text + ": " + printableText(reason);
 }
 
-} // namespace
-
+// A failed command on a settings file in plain English: "Cannot open file
+// game.cfg: No such file or directory".
 std::string failureText(const FileResult& result)
 {
     using What = FileResult::What;
@@ -33,6 +33,8 @@ std::string failureText(const FileResult& result)
     }
 }
 
+// What the result's notices say, as sentences joined by ". "; empty without
+// any. A line replaced although its key is not name is a warning of its own.
 std::string noticesText(const FileResult& result)
 {
     using Notice = FileResult::Notice;
@@ -60,6 +62,8 @@ std::string noticesText(const FileResult& result)
     }
     return text;
 }
+
+} // namespace
 
 bool report(const FileResult& result, const CommandIo& io)
 {
