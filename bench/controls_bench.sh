@@ -23,7 +23,7 @@ export HOME="$home" XDG_RUNTIME_DIR="$home/runtime"
 timer="$build/bench/first_window_timer"
 kinds=(m l s e p b i f)
 names=(menus list status_bar rich_boxes plain_box buttons line_box font)
-median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+. "$root/bench/median.sh"
 for _ in $(seq "$runs"); do
   "$timer" "$build/bench/text_window" >>"$home/text.txt"
   "$timer" "$build/bench/controls_window" "" >>"$home/main.txt"

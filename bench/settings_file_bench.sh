@@ -27,7 +27,7 @@ size=$(stat -c %s "$work/pristine.cfg")
 lines=$(wc -l <"$work/pristine.cfg")
 
 now() { date +%s%N; }
-median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+. "$root/bench/median.sh"
 
 : >"$work/set.ms"; : >"$work/sed.ms"; : >"$work/cp.ms"; : >"$work/cpsync.ms"
 for _ in $(seq "$runs"); do

@@ -18,7 +18,7 @@ printf 'seta cl_fov "90"\r\nseta sensitivity "2.5"\r\nname=\003B\001ob\r\nseta v
 
 # $EPOCHREALTIME is read without a process or subshell, so only the command
 # is timed.
-median() { sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+. "$root/bench/median.sh"
 
 : >"$work/times"
 for _ in $(seq 5); do "$cli" show "$work/game.cfg" >/dev/null; cat "$work/game.cfg" >/dev/null; done

@@ -25,7 +25,7 @@ printf '[File]\nFilename=%s\n' "$home/settings.cfg" >"$home/config/Hueloom.INI"
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime"
 
 timer="$build/bench/first_window_timer"
-median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+. "$root/bench/median.sh"
 
 : >"$home/hueloom.txt"
 : >"$home/minimal.txt"

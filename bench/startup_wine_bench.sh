@@ -25,7 +25,7 @@ mkdir -p "$appdata/Hueloom"
 printf '[File]\r\nFilename=Z:%s\r\n' "$home/settings.cfg" >"$appdata/Hueloom/Hueloom.INI"
 
 timer="$linux/bench/first_window_timer"
-median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+. "$root/bench/median.sh"
 
 : >"$home/hueloom.txt"
 : >"$home/minimal.txt"
