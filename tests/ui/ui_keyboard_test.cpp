@@ -3,16 +3,12 @@
 #include "window_fixture.h"
 
 #include "files/preferences.h"
-#include "ui/file_messages.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,8 +161,7 @@ void KeyboardTest::standardKeysRunTheirCommands()
     QFile file(settings);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("name=Old\r\n") == 10);
     file.close();
-    QDir().mkpath(QFileInfo(textFromPath(hueloom::preferencesFilePath())).path());
-    QSettings(textFromPath(hueloom::preferencesFilePath()), QSettings::IniFormat).setValue("File/Filename", settings);
+    QVERIFY(hueloom::writePreferredFile(settings.toStdString()).ok());
 
     Window window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));

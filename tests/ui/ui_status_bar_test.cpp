@@ -4,18 +4,15 @@
 #include "window_fixture.h"
 
 #include "files/preferences.h"
-#include "ui/file_messages.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QSizeGrip>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,8 +112,8 @@ QString StatusBarTest::remember(const QByteArray& settings)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
         qFatal("cannot write %s", qPrintable(path));
-    QDir().mkpath(QFileInfo(textFromPath(hueloom::preferencesFilePath())).path());
-    QSettings(textFromPath(hueloom::preferencesFilePath()), QSettings::IniFormat).setValue("File/Filename", path);
+    if (!hueloom::writePreferredFile(path.toStdString()).ok())
+        qFatal("cannot remember %s", qPrintable(path));
     return path;
 }
 
@@ -262,8 +259,7 @@ void StatusBarTest::longFileNameIsElidedInItsMiddle()
     QFile file(settings);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("name=Bob\r\n") == 10);
     file.close();
-    QDir().mkpath(QFileInfo(textFromPath(hueloom::preferencesFilePath())).path());
-    QSettings(textFromPath(hueloom::preferencesFilePath()), QSettings::IniFormat).setValue("File/Filename", settings);
+    QVERIFY(hueloom::writePreferredFile(settings.toStdString()).ok());
 
     Window window;
     // The longest words the budget has.
