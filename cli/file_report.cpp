@@ -26,11 +26,41 @@ std::string failureText(const FileResult& result)
         return withReason("Cannot create file " + path, result.reason);
     case What::ChangedByAnotherProgram:
         return "Cannot create file " + path + ": another program kept changing it while it was saved";
+    case What::WrittenMeanwhile:
+        return "Not saved whole: another program wrote into " + path +
+               " while it was saved, so it holds neither version" +
+               (result.keptCopy.empty() ? std::string()
+                                        : "; what it held before the save is kept in " + displayPath(result.keptCopy));
     default:
         // The command line neither reads nor writes Hueloom.INI, so Save's
         // refusals and its failures never reach it: only a read is left.
         return withReason("Cannot open file " + path, result.reason);
     }
+}
+
+std::string copyFaultText(os::CopyFault fault)
+{
+    using Fault = os::CopyFault;
+    switch (fault) {
+    case Fault::None:
+    case Fault::Missing:
+        return {};
+    case Fault::NotRegular:
+        return "it is not a regular file";
+    case Fault::Unreadable:
+        return "it cannot be read";
+    case Fault::OtherNames:
+        return "it has other names";
+    case Fault::OthersMayWrite:
+        return "other users may change it";
+    case Fault::ForeignOwner:
+        return "another user owns it";
+    case Fault::ForAnotherFile:
+        return "it was made for another file";
+    case Fault::NotWhole:
+        return "it is not whole";
+    }
+    return {};
 }
 
 // What the result's notices say, as sentences joined by ". "; empty without
@@ -40,6 +70,9 @@ std::string noticesText(const FileResult& result)
     using Notice = FileResult::Notice;
     std::string text;
     const auto add = [&text](const std::string& sentence) { text += (text.empty() ? "" : ". ") + sentence; };
+    for (const os::IgnoredCopy& copy : result.ignoredCopies)
+        add("A copy beside " + displayPath(result.path) + " was left alone, as it may not be a copy of this file: " +
+            displayPath(copy.path) + " (" + copyFaultText(copy.why) + ")");
     for (const Notice notice : result.notices) {
         switch (notice) {
         case Notice::CutSaveFinished:

@@ -1,6 +1,7 @@
 #include "files/file_access.h"
 
 #include "core/utf8.h"
+#include "files/os/cut_save.h"
 
 #include <algorithm>
 #include <new>
@@ -17,12 +18,15 @@ constexpr std::size_t kReadAhead = 64 * 1024;
 // given this many chances before the save gives up.
 constexpr int kAttempts = 5;
 
-void noteCutSave(os::CutSave cutSave, FileResult& result)
+void noteCutSave(os::CutSave cutSave, const std::vector<os::IgnoredCopy>& ignored, FileResult& result)
 {
     if (cutSave == os::CutSave::Finished)
         result.notices.push_back(FileResult::Notice::CutSaveFinished);
     else if (cutSave == os::CutSave::Undone)
         result.notices.push_back(FileResult::Notice::CutSaveUndone);
+    for (const os::IgnoredCopy& copy : ignored)
+        if (std::ranges::find(result.ignoredCopies, copy) == result.ignoredCopies.end())
+            result.ignoredCopies.push_back(copy);
 }
 
 } // namespace
@@ -34,7 +38,7 @@ FileResult readWholeFile(const os::Path& path, FileContent& content)
         return FileResult::failure(FileResult::What::CannotOpen, path, opened.reason);
     FileResult result = readWholeFile(file, content);
     result.path = path;
-    noteCutSave(file.cutSave(), result);
+    noteCutSave(file.cutSave(), file.ignoredCopies(), result);
     return result;
 }
 
@@ -86,9 +90,13 @@ FileResult resultOf(const Rewrite& rewrite, const os::Path& path)
         result = FileResult::failure(What::CannotOpen, path, rewrite.status.reason);
     else if (rewrite.status.code == os::Status::Changed)
         result = FileResult::failure(What::ChangedByAnotherProgram, path);
+    else if (rewrite.status.code == os::Status::WrittenMeanwhile) {
+        result = FileResult::failure(What::WrittenMeanwhile, path);
+        result.keptCopy = os::pathFromArgument(rewrite.status.reason);
+    }
     else if (!rewrite.status.ok())
         result = FileResult::failure(What::CannotCreate, path, rewrite.status.reason);
-    noteCutSave(rewrite.cutSave, result);
+    noteCutSave(rewrite.cutSave, rewrite.ignoredCopies, result);
     return result;
 }
 
@@ -112,9 +120,12 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
     // A file that is not there yet is created; nothing can hold it before.
     const auto hold = [&] {
         held = os::InputFile();
-        const os::Status opened = held.open(path);
+        const os::Status opened = held.open(path, os::InputFile::Purpose::Save);
         if (opened.ok() && held.cutSave() != os::CutSave::None)
             result.cutSave = held.cutSave();
+        if (opened.ok())
+            result.ignoredCopies.insert(result.ignoredCopies.end(), held.ignoredCopies().begin(),
+                                        held.ignoredCopies().end());
         if (opened.ok() || (mayCreate && !os::identityOf(path)))
             return true;
         // Only a caller that has no content yet needed the read; for the
@@ -123,26 +134,40 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         result.readFailed = !known && reread;
         return false;
     };
+    const auto failRead = [&](const FileResult& read) {
+        result.status = os::Status::failed(read.reason);
+        result.readFailed = true;
+        result.tooLarge = read.what == FileResult::What::TooLarge;
+    };
     // Bytes another program appended to a version this save replaced, which
     // the file at the path lacks until a save that holds them succeeds.
     std::string stranded;
-    const auto readAgain = [&](os::InputFile& file) {
-        FileContent bytes;
-        if (const FileResult read = readWholeFile(file, bytes); !read.ok()) {
-            result.status = os::Status::failed(read.reason);
-            result.readFailed = true;
-            result.tooLarge = read.what == FileResult::What::TooLarge;
-            return false;
-        }
+    // Of the version last read here: tells an append to it from a rewrite.
+    std::optional<std::uint64_t> readSum;
+    const auto rebuildFrom = [&](FileContent bytes) {
         if (known)
             ++result.otherVersions;
         known = bytes.identity;
+        os::Checksum sum;
+        sum.add(std::string_view(bytes.bytes.data(), bytes.bytes.size()));
+        readSum = sum.value();
         bytes.bytes.insert(bytes.bytes.end(), stranded.begin(), stranded.end());
         reread(std::move(bytes));
+    };
+    const auto readAgain = [&](os::InputFile& file) {
+        FileContent bytes;
+        if (const FileResult read = readWholeFile(file, bytes); !read.ok()) {
+            failRead(read);
+            return false;
+        }
+        rebuildFrom(std::move(bytes));
         return true;
     };
     if (!hold())
         return result;
+    // Another program's version that a save of ours replaced: put back if
+    // the tries run out, so the file is never left with ours over theirs.
+    std::optional<GameBuffer::Bytes> theirs;
     // Bytes read from a replaced version are owed to the file: the tries go
     // on for them a while longer.
     for (int attempt = 0; attempt < kAttempts || (!stranded.empty() && attempt < kAttempts * 4); ++attempt) {
@@ -173,6 +198,7 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         if (!next.isOpen())
             return result;
         stranded.clear();
+        theirs.reset();
         // A program that opened the file just before the rename writes into
         // the replaced version; once it has closed it, nothing more can.
         if (held.awaitWritersGone() == os::Writers::StillOpen) {
@@ -183,20 +209,40 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         }
         if (sameVersion(held.identityNow(), held.identity()))
             return result;
-        // Written into the replaced version after it was read: those bytes
-        // live only there now. They are owed to the file, and follow what the
-        // new version holds by now in the save made again.
+        // Written into the replaced version after it was read: what it holds
+        // now lives only there, and this save starts again from it.
         FileContent replaced;
         if (const FileResult read = readWholeFile(held, replaced); !read.ok()) {
-            result.status = os::Status::failed(read.reason);
-            result.tooLarge = read.what == FileResult::What::TooLarge;
+            failRead(read);
             return result;
         }
         const GameBuffer::Bytes& late = replaced.bytes;
-        stranded.assign(late.begin() + std::ptrdiff_t(std::min<std::size_t>(known->size, late.size())), late.end());
+        const bool oursUntouched = sameVersion(next.identityNow(), next.identity());
+        os::Checksum prefix;
+        if (late.size() >= known->size)
+            prefix.add(std::string_view(late.data(), std::size_t(known->size)));
+        const bool appendedOnly = readSum && late.size() >= known->size && prefix.value() == *readSum;
         held = std::move(next);
-        if (!readAgain(held))
+        if (oursUntouched) {
+            theirs = late;
+            rebuildFrom(std::move(replaced));
+            known = held.identity();
+        } else if (appendedOnly) {
+            // Both were written to: an append to the old one still follows
+            // whatever the new one holds by now.
+            stranded.assign(late.begin() + std::ptrdiff_t(known->size), late.end());
+            if (!readAgain(held))
+                return result;
+        } else {
+            result.status = {os::Status::Changed, "another program changed it while it was saved"};
             return result;
+        }
+    }
+    if (theirs) {
+        // Theirs again, unchanged: the file must not keep ours over it.
+        os::ReplacementFile replacement;
+        if (replacement.open(path).ok() && replacement.write(std::string_view(theirs->data(), theirs->size())).ok())
+            replacement.commit(held.identity());
     }
     if (stranded.empty())
         result.status = {os::Status::Changed, "another program kept changing it while it was saved"};

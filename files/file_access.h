@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hueloom {
 
@@ -39,6 +40,7 @@ struct Rewrite {
     bool readFailed = false;  // the file could not be read, rather than written
     bool tooLarge = false;    // ... because it is too large
     os::CutSave cutSave = os::CutSave::None;
+    std::vector<os::IgnoredCopy> ignoredCopies;
     int otherVersions = 0;  // versions of another program read after `known`
 };
 using Reread = std::function<void(FileContent)>;

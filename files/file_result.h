@@ -18,6 +18,10 @@ struct FileResult {
         CannotOpen,       // `path` could not be read
         CannotCreate,     // `path` could not be written
         ChangedByAnotherProgram,  // the save of `path` gave up: another program kept changing it
+        // Another program wrote into `path` while it was written in place:
+        // it holds neither version; the one before the save is `keptCopy`
+        // (empty when it could not be kept).
+        WrittenMeanwhile,
         TooLarge,         // `path` is larger than half the machine's memory
         // Save's refusals: `path` is the file Save writes to, `loaded` the
         // file the lines come from (empty when none is).
@@ -44,6 +48,9 @@ struct FileResult {
     os::Path loaded;
     std::vector<Notice> notices;
     std::string otherKeyLine;
+    os::Path keptCopy;
+    // Copies beside the file that a load left alone, as not provably its own.
+    std::vector<os::IgnoredCopy> ignoredCopies;
 
     bool ok() const { return what == What::Done; }
     // A failure to tell, as against success or a quiet nothing.

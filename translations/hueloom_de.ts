@@ -75,6 +75,46 @@
         <source>The file was changed by another program since it was loaded; those changes were kept</source>
         <translation>Die Datei wurde seit dem Laden von einem anderen Programm geändert; diese Änderungen blieben erhalten</translation>
     </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version</source>
+        <translation>Nicht vollständig gespeichert: Ein anderes Programm hat während des Speicherns in %1 geschrieben, daher enthält die Datei keine der beiden Fassungen</translation>
+    </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version; what it held before the save is kept in %2</source>
+        <translation>Nicht vollständig gespeichert: Ein anderes Programm hat während des Speicherns in %1 geschrieben, daher enthält die Datei keine der beiden Fassungen; ihr Inhalt vor dem Speichern liegt in %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it has other names</source>
+        <translation>sie hat weitere Namen</translation>
+    </message>
+    <message>
+        <source>other users may change it</source>
+        <translation>andere Benutzer können sie ändern</translation>
+    </message>
+    <message>
+        <source>another user owns it</source>
+        <translation>sie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it was made for another file</source>
+        <translation>sie wurde für eine andere Datei angelegt</translation>
+    </message>
+    <message>
+        <source>it is not whole</source>
+        <translation>sie ist unvollständig</translation>
+    </message>
+    <message>
+        <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
+        <translation>Eine Kopie neben %1 wurde nicht angerührt, da sie womöglich keine Kopie dieser Datei ist: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>

@@ -75,6 +75,46 @@
         <source>The file was changed by another program since it was loaded; those changes were kept</source>
         <translation>Otro programa modificó el archivo después de cargarlo; esos cambios se conservaron</translation>
     </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version</source>
+        <translation>No se guardó por completo: otro programa escribió en %1 mientras se guardaba, así que no contiene ninguna de las dos versiones</translation>
+    </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version; what it held before the save is kept in %2</source>
+        <translation>No se guardó por completo: otro programa escribió en %1 mientras se guardaba, así que no contiene ninguna de las dos versiones; lo que contenía antes de guardar se conserva en %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it has other names</source>
+        <translation>tiene otros nombres</translation>
+    </message>
+    <message>
+        <source>other users may change it</source>
+        <translation>otros usuarios pueden modificarla</translation>
+    </message>
+    <message>
+        <source>another user owns it</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it was made for another file</source>
+        <translation>se hizo para otro archivo</translation>
+    </message>
+    <message>
+        <source>it is not whole</source>
+        <translation>está incompleta</translation>
+    </message>
+    <message>
+        <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
+        <translation>Se dejó sin tocar una copia junto a %1, porque puede que no sea una copia de este archivo: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>

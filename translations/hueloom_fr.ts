@@ -75,6 +75,46 @@
         <source>The file was changed by another program since it was loaded; those changes were kept</source>
         <translation>Le fichier a été modifié par un autre programme depuis son chargement ; ces modifications ont été conservées</translation>
     </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version</source>
+        <translation>Enregistrement incomplet : un autre programme a écrit dans %1 pendant l’enregistrement, le fichier ne contient donc aucune des deux versions</translation>
+    </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version; what it held before the save is kept in %2</source>
+        <translation>Enregistrement incomplet : un autre programme a écrit dans %1 pendant l’enregistrement, le fichier ne contient donc aucune des deux versions ; son contenu d’avant l’enregistrement est conservé dans %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>elle est illisible</translation>
+    </message>
+    <message>
+        <source>it has other names</source>
+        <translation>elle porte d’autres noms</translation>
+    </message>
+    <message>
+        <source>other users may change it</source>
+        <translation>d’autres utilisateurs peuvent la modifier</translation>
+    </message>
+    <message>
+        <source>another user owns it</source>
+        <translation>elle appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it was made for another file</source>
+        <translation>elle a été faite pour un autre fichier</translation>
+    </message>
+    <message>
+        <source>it is not whole</source>
+        <translation>elle est incomplète</translation>
+    </message>
+    <message>
+        <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
+        <translation>Une copie à côté de %1 a été laissée telle quelle, car ce n’est peut-être pas une copie de ce fichier : %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>

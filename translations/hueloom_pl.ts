@@ -75,6 +75,46 @@
         <source>The file was changed by another program since it was loaded; those changes were kept</source>
         <translation>Po wczytaniu plik zmienił inny program; te zmiany zachowano</translation>
     </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version</source>
+        <translation>Nie zapisano w całości: inny program zapisywał do %1 w trakcie zapisu, więc plik nie zawiera żadnej z dwóch wersji</translation>
+    </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version; what it held before the save is kept in %2</source>
+        <translation>Nie zapisano w całości: inny program zapisywał do %1 w trakcie zapisu, więc plik nie zawiera żadnej z dwóch wersji; jego zawartość sprzed zapisu zachowano w %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nie da się jej odczytać</translation>
+    </message>
+    <message>
+        <source>it has other names</source>
+        <translation>ma inne nazwy</translation>
+    </message>
+    <message>
+        <source>other users may change it</source>
+        <translation>inni użytkownicy mogą ją zmieniać</translation>
+    </message>
+    <message>
+        <source>another user owns it</source>
+        <translation>należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>it was made for another file</source>
+        <translation>powstała dla innego pliku</translation>
+    </message>
+    <message>
+        <source>it is not whole</source>
+        <translation>jest niekompletna</translation>
+    </message>
+    <message>
+        <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
+        <translation>Kopię obok %1 pozostawiono bez zmian, bo może nie być kopią tego pliku: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>

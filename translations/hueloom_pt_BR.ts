@@ -75,6 +75,46 @@
         <source>The file was changed by another program since it was loaded; those changes were kept</source>
         <translation>O arquivo foi alterado por outro programa depois de carregado; essas alterações foram mantidas</translation>
     </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version</source>
+        <translation>Não foi salvo por inteiro: outro programa gravou em %1 durante o salvamento, então o arquivo não contém nenhuma das duas versões</translation>
+    </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version; what it held before the save is kept in %2</source>
+        <translation>Não foi salvo por inteiro: outro programa gravou em %1 durante o salvamento, então o arquivo não contém nenhuma das duas versões; o que ele continha antes de salvar foi mantido em %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>não pode ser lida</translation>
+    </message>
+    <message>
+        <source>it has other names</source>
+        <translation>tem outros nomes</translation>
+    </message>
+    <message>
+        <source>other users may change it</source>
+        <translation>outros usuários podem alterá-la</translation>
+    </message>
+    <message>
+        <source>another user owns it</source>
+        <translation>pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it was made for another file</source>
+        <translation>foi feita para outro arquivo</translation>
+    </message>
+    <message>
+        <source>it is not whole</source>
+        <translation>está incompleta</translation>
+    </message>
+    <message>
+        <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
+        <translation>Uma cópia ao lado de %1 foi deixada como está, pois talvez não seja uma cópia deste arquivo: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>

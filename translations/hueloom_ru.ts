@@ -75,6 +75,46 @@
         <source>The file was changed by another program since it was loaded; those changes were kept</source>
         <translation>После загрузки файл изменила другая программа; эти изменения сохранены</translation>
     </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version</source>
+        <translation>Сохранено не полностью: другая программа записывала в %1 во время сохранения, поэтому файл не содержит ни одной из двух версий</translation>
+    </message>
+    <message>
+        <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version; what it held before the save is kept in %2</source>
+        <translation>Сохранено не полностью: другая программа записывала в %1 во время сохранения, поэтому файл не содержит ни одной из двух версий; прежнее содержимое файла оставлено в %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>её не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>it has other names</source>
+        <translation>у неё есть другие имена</translation>
+    </message>
+    <message>
+        <source>other users may change it</source>
+        <translation>другие пользователи могут её изменять</translation>
+    </message>
+    <message>
+        <source>another user owns it</source>
+        <translation>она принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>it was made for another file</source>
+        <translation>она создана для другого файла</translation>
+    </message>
+    <message>
+        <source>it is not whole</source>
+        <translation>она неполная</translation>
+    </message>
+    <message>
+        <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
+        <translation>Копия рядом с %1 оставлена без изменений, так как это, возможно, не копия этого файла: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>

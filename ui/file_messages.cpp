@@ -57,6 +57,16 @@ QString failureMessage(const hueloom::FileResult& result)
                                 : FileMessages::tr("Cannot create file %1: %2").arg(path, reason);
     case What::ChangedByAnotherProgram:
         return FileMessages::tr("Cannot create file %1: another program kept changing it while it was saved").arg(path);
+    case What::WrittenMeanwhile:
+        if (result.keptCopy.empty())
+            return FileMessages::tr(
+                "Not saved whole: another program wrote into %1 while it was saved, so it holds neither "
+                "version")
+                .arg(path);
+        return FileMessages::tr(
+            "Not saved whole: another program wrote into %1 while it was saved, so it holds neither version; "
+            "what it held before the save is kept in %2")
+            .arg(path, shownPath(result.keptCopy));
     case What::NoFileLoaded:
         return FileMessages::tr(
             "Not saved: no settings file is open, and saving would replace everything in %1 with the name "
@@ -95,10 +105,38 @@ QString failureMessage(const hueloom::FileResult& result)
     return {};
 }
 
+QString copyFaultText(hueloom::os::CopyFault fault)
+{
+    using Fault = hueloom::os::CopyFault;
+    switch (fault) {
+    case Fault::None:
+    case Fault::Missing:
+        return {};
+    case Fault::NotRegular:
+        return FileMessages::tr("it is not a regular file");
+    case Fault::Unreadable:
+        return FileMessages::tr("it cannot be read");
+    case Fault::OtherNames:
+        return FileMessages::tr("it has other names");
+    case Fault::OthersMayWrite:
+        return FileMessages::tr("other users may change it");
+    case Fault::ForeignOwner:
+        return FileMessages::tr("another user owns it");
+    case Fault::ForAnotherFile:
+        return FileMessages::tr("it was made for another file");
+    case Fault::NotWhole:
+        return FileMessages::tr("it is not whole");
+    }
+    return {};
+}
+
 QString noticesMessage(const hueloom::FileResult& result)
 {
     using Notice = hueloom::FileResult::Notice;
     QStringList said;
+    for (const hueloom::os::IgnoredCopy& copy : result.ignoredCopies)
+        said << FileMessages::tr("A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)")
+                    .arg(shownPath(result.path), shownPath(copy.path), copyFaultText(copy.why));
     for (const Notice notice : result.notices) {
         switch (notice) {
         case Notice::CutSaveFinished:

@@ -21,6 +21,9 @@ inline constexpr std::string_view kPartialSuffix = ".tmp";
 // while it writes into it; the two together mark the target as possibly torn.
 inline constexpr std::string_view kNewCopySuffix = ".new";
 inline constexpr std::string_view kOldCopySuffix = ".old";
+// The file's version before a write in place that another program wrote
+// into meanwhile, kept as it was for the player; no open touches it.
+inline constexpr std::string_view kKeptCopySuffix = ".kept";
 
 namespace detail {
 template <typename Char>

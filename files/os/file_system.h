@@ -4,6 +4,8 @@
 // platform implements this header in files/os/<platform>/; nothing outside
 // files/os/ calls the system for files directly.
 
+#include "files/os/cut_save.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +37,8 @@ struct Status {
         Failed,      // reason holds the system's words ("No space left on device")
         NotRegular,  // a device, FIFO, socket or folder
         Changed,     // the file is no longer the version the caller expected
+        WrittenMeanwhile,  // another program wrote into the file during a write in place;
+                           // reason: where its version before the save is kept, if it is
     };
     Code code = Ok;
     std::string reason;  // UTF-8
@@ -51,6 +55,13 @@ enum class CutSave {
     Undone,    // the new version was not whole: the file holds the old one again
 };
 
+// A copy beside a file that a load left alone, and why.
+struct IgnoredCopy {
+    Path path;
+    CopyFault why = CopyFault::None;
+    bool operator==(const IgnoredCopy&) const = default;
+};
+
 // Whether other programs still have a file open for writing.
 enum class Writers {
     Gone,        // none has it open for writing now
@@ -60,10 +71,14 @@ enum class Writers {
 
 // A regular file held for one load or one save: opened, then locked against
 // every other save of it, by this program or another, until it is closed.
-// Opening never blocks on a FIFO and never follows a link by text; it waits
-// for a save that holds the lock to end. Once locked, a save that was cut off
-// in the middle of a write in place is finished or undone from the copies it
-// kept beside the file; where that cannot be told, opening fails and names
+// Only a lock that a program able to write the file holds is waited for, and
+// only for a while; a reader's lock is no save and is passed by. Opening
+// never blocks on a FIFO and never follows a link by text. Once locked, a
+// save that was cut off in the middle of a write in place is finished or
+// undone from the copies it kept, found through the mark it left on the file
+// itself (so through any of the file's names) or beside the name opened;
+// only copies that provably belong to the file are used or removed. Where
+// the file may be torn and no copy can be trusted, opening fails and names
 // the copies. A torn file is never read as if it were whole.
 class InputFile {
 public:
@@ -72,13 +87,18 @@ public:
     InputFile(InputFile&&) noexcept;
     InputFile& operator=(InputFile&&) noexcept;
 
-    Status open(const Path& path);
+    // A load shares the lock with other loads and takes it whole only to
+    // finish a cut save; a save takes it whole from the start.
+    enum class Purpose { Load, Save };
+    Status open(const Path& path, Purpose purpose = Purpose::Load);
     bool isOpen() const;
     // The version opened (or taken over from a save), and the file now, which
     // tells whether a program that does not lock wrote to it since.
     const FileIdentity& identity() const;
     std::optional<FileIdentity> identityNow() const;
     CutSave cutSave() const;
+    // Copies beside the file that opening did not use, nor remove.
+    const std::vector<IgnoredCopy>& ignoredCopies() const;
     // Waits a few seconds at most for every program that has the file open
     // for writing to close it. Once no name leads to the file, none can open
     // it again, so what it holds after Gone is all it will ever hold.

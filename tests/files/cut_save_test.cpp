@@ -1,19 +1,25 @@
-// A write in place that was cut off leaves the target possibly torn, with a
-// whole new copy and a whole old copy beside it. Every later open finishes
-// or undoes it before anything reads the file.
+// A write in place that was cut off leaves the target possibly torn, marked
+// as such on the file itself, with a new and an old copy beside it. Every
+// later open finishes or undoes it before anything reads the file, but only
+// from copies that provably belong to the file; anything else lying there
+// under our names is left alone and named.
 #include "files/game_file.h"
 #include "files/os/beside_names.h"
+#include "files/os/cut_save.h"
+#include "files/os/posix/beside_target.h"
 
 #include "files_test_support.h"
+#include "posix_test_support.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
-#endif
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace hueloom {
 namespace {
@@ -21,18 +27,68 @@ namespace {
 using test::entriesOf;
 using test::readBytes;
 using test::writeBytes;
+using Role = os::CopyTrailer::Role;
 
 const std::string kOld = "a=1\r\nname=old\r\nb=2\r\n";
 const std::string kNew = "a=1\r\nname=Bob\r\nb=2\r\n";
 const std::string kTorn = "a=1\r\nname=Bo";
 
+std::string encoded(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// A copy as a save of `target` makes it: the content, then its trailer.
+std::string copyFor(const QString& target, Role role, const std::string& content)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(encoded(target).c_str(), &status), 0);
+    const int fd = ::open(encoded(target).c_str(), O_RDONLY);
+    os::CopyTrailer trailer;
+    trailer.role = role;
+    trailer.file = status.st_ino;
+    trailer.generation = os::posix::generationOf(fd);
+    ::close(fd);
+    trailer.length = content.size();
+    os::Checksum sum;
+    sum.add(content);
+    trailer.checksum = sum.value();
+    const auto bytes = trailer.encode();
+    return content + std::string(bytes.data(), bytes.size());
+}
+
+void mark(const QString& target, const QString& stem)
+{
+    const std::string value = encoded(stem);
+    ASSERT_EQ(::setxattr(encoded(target).c_str(), os::posix::kCutMarkAttribute, value.data(), value.size(), 0), 0);
+}
+
+bool isMarked(const QString& target)
+{
+    return ::getxattr(encoded(target).c_str(), os::posix::kCutMarkAttribute, nullptr, 0) >= 0;
+}
+
+// How a copy is planted beside the file.
+enum class Plant {
+    None,
+    Good,
+    Cut,            // shorter than its trailer says
+    ForOtherFile,   // whole, but made for another file
+    Fifo,
+    Writable,       // mode 0666
+    Linked,         // a second name elsewhere
+    ForeignOwner,   // owned by another user
+};
+
 struct CutCase {
     const char* what;
-    std::optional<std::string> newCopy;  // none: absent; "UNREADABLE": a copy that cannot be read
-    std::optional<std::string> oldCopy;
+    bool marked;
+    Plant newCopy;
+    Plant oldCopy;
     std::string target;
     os::CutSave did;
     std::string after;  // the file's content, or empty when the open must fail
+    std::vector<os::CopyFault> ignored;
 };
 
 void PrintTo(const CutCase& c, std::ostream* out)
@@ -40,36 +96,58 @@ void PrintTo(const CutCase& c, std::ostream* out)
     *out << c.what;
 }
 
-class CutSave : public test::InTemporaryFolder, public testing::WithParamInterface<CutCase> {};
+class CutSave : public test::InTemporaryFolder, public testing::WithParamInterface<CutCase> {
+protected:
+    void plant(Plant how, const QString& path, Role role, const std::string& content)
+    {
+        const QString target = pathOf("game.cfg");
+        switch (how) {
+        case Plant::None:
+            return;
+        case Plant::Good:
+        case Plant::Writable:
+        case Plant::Linked:
+        case Plant::ForeignOwner:
+            writeBytes(path, copyFor(target, role, content));
+            break;
+        case Plant::Cut:
+            writeBytes(path, copyFor(target, role, content).substr(3));
+            break;
+        case Plant::ForOtherFile:
+            writeBytes(pathOf("other.cfg"), content);
+            writeBytes(path, copyFor(pathOf("other.cfg"), role, content));
+            break;
+        case Plant::Fifo:
+            ASSERT_EQ(::mkfifo(encoded(path).c_str(), 0600), 0);
+            break;
+        }
+        ::chmod(encoded(path).c_str(), how == Plant::Writable ? 0666 : 0600);
+        if (how == Plant::Linked)
+            ASSERT_EQ(::link(encoded(path).c_str(), encoded(pathOf("elsewhere")).c_str()), 0);
+        if (how == Plant::ForeignOwner)
+            test::giveToUnprivilegedOwner(path);
+    }
+};
 
-TEST_P(CutSave, IsFinishedOrUndoneBeforeTheFileIsRead)
+TEST_P(CutSave, IsFinishedOrUndoneOnlyFromCopiesOfTheFile)
 {
     const CutCase& c = GetParam();
     const QString path = pathOf("game.cfg");
     const QString stem = pathOf(QString::fromStdString(os::ourPrefixFor("game.cfg")) + "0badcafe");
     writeBytes(path, c.target);
-    QStringList left{"game.cfg"};
-    if (c.newCopy == "UNREADABLE") {
-#ifdef _WIN32
-        // A folder: it cannot be read, and it cannot be removed as a file.
-        ASSERT_TRUE(QDir().mkdir(stem + ".new"));
-        left.prepend(QFileInfo(stem + ".new").fileName());
-#else
-        ASSERT_EQ(::mkfifo(QFile::encodeName(stem + ".new").constData(), 0600), 0);
-#endif
-    } else if (c.newCopy)
-        writeBytes(stem + ".new", *c.newCopy);
-    if (c.oldCopy)
-        writeBytes(stem + ".old", *c.oldCopy);
-    writeBytes(stem + ".old.tmp", kOld.substr(0, 5));  // a copy cut off while it was made
+    plant(c.newCopy, stem + ".new", Role::New, kNew);
+    plant(c.oldCopy, stem + ".old", Role::Old, kOld);
+    if (c.marked)
+        mark(path, stem);
+    const QStringList before = entriesOf(dir.path());
 
     GameFile file;
     const FileResult loaded = file.LoadFromFile(test::pathFromText(path));
     if (c.after.empty()) {
         ASSERT_EQ(loaded.what, FileResult::What::CannotOpen) << c.what;
-        EXPECT_TRUE(QString::fromStdString(loaded.reason).contains(QDir::toNativeSeparators(stem + ".old")))
-            << loaded.reason;
+        EXPECT_NE(loaded.reason.find(encoded(stem + ".new")), std::string::npos) << loaded.reason;
         EXPECT_EQ(readBytes(path), c.target) << "a file that cannot be told whole is left as it is";
+        EXPECT_EQ(entriesOf(dir.path()), before) << "no copy is removed";
         return;
     }
     ASSERT_TRUE(loaded.ok()) << c.what << ": " << loaded.reason;
@@ -77,19 +155,100 @@ TEST_P(CutSave, IsFinishedOrUndoneBeforeTheFileIsRead)
     EXPECT_EQ(test::writtenBytes(file.document().buffer()), c.after) << c.what;
     EXPECT_EQ(loaded.has(FileResult::Notice::CutSaveFinished), c.did == os::CutSave::Finished) << c.what;
     EXPECT_EQ(loaded.has(FileResult::Notice::CutSaveUndone), c.did == os::CutSave::Undone) << c.what;
-    EXPECT_EQ(entriesOf(dir.path()), left) << c.what;
+    EXPECT_FALSE(isMarked(path)) << c.what;
+    std::vector<os::CopyFault> ignored;
+    for (const os::IgnoredCopy& copy : loaded.ignoredCopies) {
+        ignored.push_back(copy.why);
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copy.path.string()))) << "an ignored copy stays";
+    }
+    EXPECT_EQ(ignored, c.ignored) << c.what;
+    for (const QString& entry : entriesOf(dir.path()))
+        if (entry.endsWith(".new") || entry.endsWith(".old"))
+            EXPECT_FALSE(c.ignored.empty()) << c.what << ": a copy of the file itself stays: " << entry.toStdString();
 }
 
+using Fault = os::CopyFault;
 INSTANTIATE_TEST_SUITE_P(
     Copies, CutSave,
     testing::Values(
-        CutCase{"torn while written: both copies", kNew, kOld, kTorn, os::CutSave::Finished, kNew},
-        CutCase{"cut after the write, before the copies went", kNew, kOld, kNew, os::CutSave::None, kNew},
-        CutCase{"cut before the write began", kNew, std::nullopt, kOld, os::CutSave::None, kOld},
-        CutCase{"the new copy cannot be read", "UNREADABLE", kOld, kTorn, os::CutSave::Undone, kOld},
-        CutCase{"an old copy alone, equal to the file", std::nullopt, kOld, kOld, os::CutSave::None, kOld},
-        CutCase{"an old copy alone, the file differs", std::nullopt, kOld, kTorn, os::CutSave::None, ""}),
+        CutCase{"torn while written", true, Plant::Good, Plant::Good, kTorn, os::CutSave::Finished, kNew, {}},
+        CutCase{"cut after the write, before the copies went", true, Plant::Good, Plant::Good, kNew,
+                os::CutSave::None, kNew, {}},
+        CutCase{"cut after the old copy went", true, Plant::Good, Plant::None, kNew, os::CutSave::None, kNew, {}},
+        CutCase{"cut before the file was marked", false, Plant::Good, Plant::Good, kOld, os::CutSave::None, kOld,
+                {}},
+        CutCase{"the new copy is a FIFO", true, Plant::Fifo, Plant::Good, kTorn, os::CutSave::Undone, kOld,
+                {Fault::NotRegular}},
+        CutCase{"the new copy is cut short", true, Plant::Cut, Plant::Good, kTorn, os::CutSave::Undone, kOld,
+                {Fault::NotWhole}},
+        CutCase{"the new copy was made for another file", true, Plant::ForOtherFile, Plant::Good, kTorn,
+                os::CutSave::Undone, kOld, {Fault::ForAnotherFile}},
+        CutCase{"others may write the new copy", true, Plant::Writable, Plant::Good, kTorn, os::CutSave::Undone,
+                kOld, {Fault::OthersMayWrite}},
+        CutCase{"the new copy has a second name", true, Plant::Linked, Plant::Good, kTorn, os::CutSave::Undone,
+                kOld, {Fault::OtherNames}},
+        CutCase{"another user owns the new copy", true, Plant::ForeignOwner, Plant::Good, kTorn,
+                os::CutSave::Undone, kOld, {Fault::ForeignOwner}},
+        CutCase{"marked, and no copy can be trusted", true, Plant::ForOtherFile, Plant::Fifo, kTorn,
+                os::CutSave::None, "", {}},
+        CutCase{"marked, and the copies are gone", true, Plant::None, Plant::None, kTorn, os::CutSave::None, "",
+                {}},
+        CutCase{"planted copies of another file, not marked", false, Plant::ForOtherFile, Plant::ForOtherFile,
+                kOld, os::CutSave::None, kOld, {Fault::ForAnotherFile, Fault::ForAnotherFile}},
+        CutCase{"a lone old copy", false, Plant::None, Plant::Good, kOld, os::CutSave::None, kOld, {}}),
     [](const testing::TestParamInfo<CutCase>& info) { return "case" + std::to_string(info.index); });
+
+// The copy's trailer ties it to the file, not to its name: a name whose
+// hash is the same one finds the other file's copies and leaves them be.
+TEST(CutSaveCopies, OfANameWithTheSameHashAreNotTouched)
+{
+    const std::string a = "nakmvxxv.cfg", b = "tbdxatiq.cfg";
+    ASSERT_EQ(os::ourPrefixFor(a), os::ourPrefixFor(b));
+    QTemporaryDir dir;
+    const QString pathA = dir.path() + "/" + QString::fromStdString(a);
+    const QString pathB = dir.path() + "/" + QString::fromStdString(b);
+    writeBytes(pathA, kTorn);
+    writeBytes(pathB, kOld);
+    const QString stem = dir.path() + "/" + QString::fromStdString(os::ourPrefixFor(a)) + "12345678";
+    writeBytes(stem + ".new", copyFor(pathA, Role::New, kNew));
+    writeBytes(stem + ".old", copyFor(pathA, Role::Old, kOld));
+
+    GameFile other;
+    const FileResult loadedB = other.LoadFromFile(test::pathFromText(pathB));
+    ASSERT_TRUE(loadedB.ok()) << loadedB.reason;
+    EXPECT_EQ(readBytes(pathB), kOld);
+    EXPECT_EQ(loadedB.ignoredCopies.size(), 2u);
+    EXPECT_TRUE(QFileInfo::exists(stem + ".new"));
+    EXPECT_TRUE(QFileInfo::exists(stem + ".old"));
+}
+
+// A hard-linked file written in place through one name is read through the
+// other: the mark on the file leads to the copies in the first one's folder.
+TEST(CutSaveCopies, AreFoundThroughAnotherNameOfTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("saved"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("other"));
+    const QString saved = dir.path() + "/saved/game.cfg";
+    const QString other = dir.path() + "/other/game.cfg";
+    writeBytes(saved, kTorn);
+    ASSERT_EQ(::link(encoded(saved).c_str(), encoded(other).c_str()), 0);
+    const QString stem = dir.path() + "/saved/" + QString::fromStdString(os::ourPrefixFor("game.cfg")) + "12345678";
+    writeBytes(stem + ".new", copyFor(saved, Role::New, kNew));
+    writeBytes(stem + ".old", copyFor(saved, Role::Old, kOld));
+    ::chmod(encoded(stem + ".new").c_str(), 0600);
+    ::chmod(encoded(stem + ".old").c_str(), 0600);
+    mark(saved, stem);
+
+    GameFile file;
+    const FileResult loaded = file.LoadFromFile(test::pathFromText(other));
+    ASSERT_TRUE(loaded.ok()) << loaded.reason;
+    EXPECT_TRUE(loaded.has(FileResult::Notice::CutSaveFinished));
+    EXPECT_EQ(readBytes(saved), kNew);
+    EXPECT_EQ(test::writtenBytes(file.document().buffer()), kNew);
+    EXPECT_EQ(entriesOf(dir.path() + "/saved"), QStringList{"game.cfg"});
+    EXPECT_FALSE(isMarked(saved));
+}
 
 TEST(CutSaveInCli, ShowSaysWhatItFinished)
 {
@@ -97,8 +256,11 @@ TEST(CutSaveInCli, ShowSaysWhatItFinished)
     const QString path = dir.path() + "/game.cfg";
     writeBytes(path, kTorn);
     const QString stem = dir.path() + "/" + QString::fromStdString(os::ourPrefixFor("game.cfg")) + "12345678";
-    writeBytes(stem + ".new", kNew);
-    writeBytes(stem + ".old", kOld);
+    writeBytes(stem + ".new", copyFor(path, Role::New, kNew));
+    writeBytes(stem + ".old", copyFor(path, Role::Old, kOld));
+    ::chmod(encoded(stem + ".new").c_str(), 0600);
+    ::chmod(encoded(stem + ".old").c_str(), 0600);
+    mark(path, stem);
 
     const test::CliRun run = test::runCli({"show", QDir::toNativeSeparators(path).toStdString()});
     EXPECT_EQ(run.code, 0) << run.err;

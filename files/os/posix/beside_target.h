@@ -1,14 +1,19 @@
 #pragma once
 
-// The files a save keeps beside its target, and what a later open does with
-// those a cut-off save left.
+// The files a save keeps beside its target, the mark it leaves on the target
+// while it writes into it, and what a later open does with what a cut-off
+// save left. Linux: the mark is an extended attribute, the generation an
+// inode ioctl.
 
 #include "files/os/beside_names.h"
+#include "files/os/cut_save.h"
 #include "files/os/file_system.h"
 #include "files/os/posix/posix_support.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hueloom::os::posix {
 
@@ -25,12 +30,29 @@ std::string newStem(const std::string& targetName);
 // folder; a link to nothing is refused.
 Status resolve(const Path& target, Path& resolved);
 
-// The whole of `from` into `to`, truncated and synced.
-Status copyContent(int from, int to);
+// The first `length` bytes of `from` (all, when it is shorter) into `to`,
+// which is cut to them unless `cut` is false; `sum`, when given, takes every
+// byte copied. Not synced: the caller syncs once it has added what goes with
+// them.
+Status copyContent(int from, int to, std::uint64_t length = UINT64_MAX, Checksum* sum = nullptr, bool cut = true);
 
-// With the target locked (`target`, its descriptor): finishes or undoes a
-// write in place that was cut off, and removes what else earlier saves left.
-// Fails, naming the copies, where it cannot tell which version is whole.
-Status tidyBeside(int folder, const Path& folderPath, const std::string& name, int target, CutSave& did);
+// The inode's generation, where the file system keeps one; else 0.
+std::uint64_t generationOf(int fd);
+
+// The mark on a file written in place: the full path of the stem of its
+// copies. Unsupported where the file system keeps no user attributes.
+enum class Mark { Absent, Present, Unsupported };
+Mark readCutMark(int fd, std::string& stemPath);
+Status setCutMark(int fd, const std::string& stemPath);
+void removeCutMark(int fd);
+inline constexpr const char* kCutMarkAttribute = "user.hueloom.cut";
+
+// With the target locked (`target`, its descriptor, opened through
+// `folderPath`/`name`): finishes or undoes a write in place that was cut off,
+// and removes what else earlier saves of it left. Copies that do not provably
+// belong to the file are neither used nor removed, and land in `ignored`.
+// Fails, naming the copies, where the file may be torn and no copy serves.
+Status tidyBeside(int folder, const Path& folderPath, const std::string& name, int target, CutSave& did,
+                  std::vector<IgnoredCopy>& ignored);
 
 } // namespace hueloom::os::posix

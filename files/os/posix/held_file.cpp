@@ -1,8 +1,10 @@
 #include "files/os/file_system.h"
 #include "files/os/posix/beside_target.h"
+#include "files/os/posix/lock_holders.h"
 #include "files/os/posix/open_writers.h"
 #include "files/os/posix/posix_support.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -17,18 +19,51 @@ namespace {
 constexpr auto kLockWait = std::chrono::seconds(30);
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
 
-Status lockExclusive(int fd)
+// Waits only while a program that may write the file holds its lock whole:
+// anyone who may read a file may lock it, and a reader is no save. Passing a
+// reader's lock leaves this save unlocked, which the checks of the file's
+// version before each step still guard.
+Status lock(int fd, const struct stat& file, int operation)
 {
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    std::vector<posix::LockHolder> writers;
+    while (::flock(fd, operation | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return posix::failure(errno);
-        if (std::chrono::steady_clock::now() > giveUp)
-            return Status::failed("another save of it has not ended for " +
-                                  std::to_string(kLockWait.count()) + " seconds");
+        writers.clear();
+        if (posix::writersHoldingLock(file, writers) && writers.empty())
+            return {};
+        if (std::chrono::steady_clock::now() > giveUp) {
+            std::string holder = "another save";
+            if (!writers.empty())
+                holder = "process " + std::to_string(writers.front().pid) +
+                         (writers.front().program.empty() ? "" : " (" + writers.front().program + ")");
+            return Status::failed(holder + " has held its lock for " + std::to_string(kLockWait.count()) +
+                                  " seconds");
+        }
         std::this_thread::sleep_for(kLockPoll);
     }
     return {};
+}
+
+// Whether a save of this file may have left anything: the mark on the file,
+// or a name of ours beside the one opened.
+bool mayHaveLeftovers(int fd, int folder, const std::string& name)
+{
+    std::string stem;
+    if (posix::readCutMark(fd, stem) == posix::Mark::Present)
+        return true;
+    DIR* listing = ::fdopendir(::dup(folder));
+    if (!listing)
+        return false;
+    ::rewinddir(listing);
+    const std::string ours = posix::ourPrefixFor(name);
+    bool found = false;
+    while (const dirent* entry = ::readdir(listing))
+        if ((found = std::string_view(entry->d_name).starts_with(ours)))
+            break;
+    ::closedir(listing);
+    return found;
 }
 
 } // namespace
@@ -38,7 +73,7 @@ InputFile::~InputFile() = default;
 InputFile::InputFile(InputFile&&) noexcept = default;
 InputFile& InputFile::operator=(InputFile&&) noexcept = default;
 
-Status InputFile::open(const Path& path)
+Status InputFile::open(const Path& path, Purpose purpose)
 {
     impl_ = std::make_unique<Impl>();
     // A save that replaces the file between our open and our lock leaves us
@@ -61,7 +96,7 @@ Status InputFile::open(const Path& path)
             return posix::failure(errno);
         if (!S_ISREG(opened.st_mode))
             return posix::notRegular();
-        if (Status locked = lockExclusive(file.get()); !locked.ok())
+        if (Status locked = lock(file.get(), opened, purpose == Purpose::Save ? LOCK_EX : LOCK_SH); !locked.ok())
             return locked;
         if (::stat(path.c_str(), &named) != 0 || !posix::sameFile(named, opened))
             continue;
@@ -70,11 +105,22 @@ Status InputFile::open(const Path& path)
         if (Status found = posix::resolve(path, resolved); !found.ok())
             return found;
         const posix::Descriptor folder(::open(resolved.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder.valid()) {
-            const Status tidied = posix::tidyBeside(folder.get(), resolved.parent_path(),
-                                                    resolved.filename().string(), file.get(), impl_->cutSave);
+        const std::string name = resolved.filename().string();
+        if (folder.valid() && mayHaveLeftovers(file.get(), folder.get(), name)) {
+            if (purpose == Purpose::Load) {
+                // Taken whole to finish a cut save: the file may change
+                // between the shared lock's release and the whole one.
+                if (Status locked = lock(file.get(), opened, LOCK_EX); !locked.ok())
+                    return locked;
+                if (::stat(path.c_str(), &named) != 0 || !posix::sameFile(named, opened))
+                    continue;
+            }
+            const Status tidied = posix::tidyBeside(folder.get(), resolved.parent_path(), name, file.get(),
+                                                    impl_->cutSave, impl_->ignored);
             if (!tidied.ok())
                 return tidied;
+            if (purpose == Purpose::Load)
+                ::flock(file.get(), LOCK_SH);
         }
         if (::fstat(file.get(), &opened) != 0)
             return posix::failure(errno);
@@ -106,6 +152,11 @@ std::optional<FileIdentity> InputFile::identityNow() const
 CutSave InputFile::cutSave() const
 {
     return impl_->cutSave;
+}
+
+const std::vector<IgnoredCopy>& InputFile::ignoredCopies() const
+{
+    return impl_->ignored;
 }
 
 Writers InputFile::awaitWritersGone()

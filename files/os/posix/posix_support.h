@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,7 @@ struct InputFile::Impl {
     posix::Descriptor file;  // locked against other saves
     FileIdentity identity;
     CutSave cutSave = CutSave::None;
+    std::vector<IgnoredCopy> ignored;
 };
 
 } // namespace hueloom::os

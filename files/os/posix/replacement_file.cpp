@@ -51,6 +51,8 @@ struct ReplacementFile::Impl {
     posix::Descriptor target;  // for an in-place write
     bool committed = false;
     bool keepCopies = false;  // the only whole versions left after a failure
+    Checksum nextSum;          // of the content written, for its copy's trailer
+    std::uint64_t nextLength = 0;
     std::optional<FileIdentity> expected;  // the version the new content came from
 
     Status createNext(bool mayBeUnnamed);
@@ -189,17 +191,42 @@ Status ReplacementFile::Impl::replaceTarget()
     return {};
 }
 
-// The new version is whole and synced beside the target, and gets its final
-// name; a synced copy of the old one joins it, named only once whole. Both
-// names present mark the target as being written: from then on an open that
-// finds them finishes the write from the new copy. A failure here puts the
-// old content back.
+namespace {
+
+Status appendTrailer(int fd, const CopyTrailer& trailer)
+{
+    const auto bytes = trailer.encode();
+    if (posix::retryInterrupted([&] { return ::pwrite(fd, bytes.data(), bytes.size(), off_t(trailer.length)); }) !=
+        ssize_t(bytes.size()))
+        return posix::failure(errno == 0 ? EIO : errno);
+    return ::fsync(fd) == 0 ? Status{} : posix::failure(errno);
+}
+
+} // namespace
+
+// Both copies are whole and synced beside the target, each ending in a
+// trailer that names the file and what the copy holds, before the file is
+// marked as being written; the mark, on the file itself, says where they are,
+// so an open through any of its names finishes the write. The file is cut to
+// its new length first: a program that appends meanwhile writes past it,
+// which the length after the write shows. A failure puts the old content
+// back.
 Status ReplacementFile::Impl::writeInPlace()
 {
     const std::string stem = nextName.substr(0, nextName.size() - kPartialSuffix.size());
     const std::string newName = stem + std::string(kNewCopySuffix);
     const std::string partialOldName = stem + std::string(kOldCopySuffix) + std::string(kPartialSuffix);
     const std::string oldName = stem + std::string(kOldCopySuffix);
+    struct stat targetStatus {};
+    if (::fstat(target.get(), &targetStatus) != 0)
+        return posix::failure(errno);
+    CopyTrailer trailer;
+    trailer.file = std::uint64_t(targetStatus.st_ino);
+    trailer.generation = posix::generationOf(target.get());
+    trailer.length = nextLength;
+    trailer.checksum = nextSum.value();
+    if (Status ended = appendTrailer(next.get(), trailer); !ended.ok())
+        return ended;
     if (::renameat(folder.get(), nextName.c_str(), folder.get(), newName.c_str()) != 0)
         return posix::failure(errno);
     nextName = newName;
@@ -207,8 +234,20 @@ Status ReplacementFile::Impl::writeInPlace()
         ::openat(folder.get(), partialOldName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!old.valid())
         return posix::failure(errno);
-    Status copied = ::flock(old.get(), LOCK_EX) == 0 ? posix::copyContent(target.get(), old.get())
+    Checksum oldSum;
+    Status copied = ::flock(old.get(), LOCK_EX) == 0 ? posix::copyContent(target.get(), old.get(), UINT64_MAX, &oldSum)
                                                       : posix::failure(errno);
+    struct stat oldStatus {};
+    if (copied.ok() && ::fstat(old.get(), &oldStatus) != 0)
+        copied = posix::failure(errno);
+    const std::uint64_t oldLength = std::uint64_t(oldStatus.st_size);
+    if (copied.ok()) {
+        CopyTrailer oldTrailer = trailer;
+        oldTrailer.role = CopyTrailer::Role::Old;
+        oldTrailer.length = oldLength;
+        oldTrailer.checksum = oldSum.value();
+        copied = appendTrailer(old.get(), oldTrailer);
+    }
     if (copied.ok() && ::renameat(folder.get(), partialOldName.c_str(), folder.get(), oldName.c_str()) != 0)
         copied = posix::failure(errno);
     if (copied.ok() && ::fsync(folder.get()) != 0)
@@ -218,39 +257,68 @@ Status ReplacementFile::Impl::writeInPlace()
         ::unlinkat(folder.get(), oldName.c_str(), 0);
         return copied;
     }
+    const auto dropOld = [&] { ::unlinkat(folder.get(), oldName.c_str(), 0); };
     // The copies took a while: a program that does not lock may have written
     // to the file since it was read, and writing over it would lose that.
     struct stat now {};
     if (expected && (::fstat(target.get(), &now) != 0 || posix::identityFrom(now) != *expected)) {
-        ::unlinkat(folder.get(), oldName.c_str(), 0);
+        dropOld();
         return {Status::Changed, "the file was changed by another program"};
     }
-    if (Status written = posix::copyContent(next.get(), target.get()); !written.ok()) {
-        if (!posix::copyContent(old.get(), target.get()).ok()) {
+    // Without marks (a file system that keeps no user attributes) the two
+    // copies beside the name stand for one.
+    const Status marked = posix::setCutMark(target.get(), (resolved.parent_path() / stem).string());
+    if (!marked.ok() && errno != ENOTSUP && errno != EOPNOTSUPP) {
+        dropOld();
+        return marked;
+    }
+    const auto restoreOld = [&](const Status& failed) {
+        posix::Descriptor oldAgain(::openat(folder.get(), oldName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (!oldAgain.valid() || !posix::copyContent(oldAgain.get(), target.get(), oldLength).ok() ||
+            ::fsync(target.get()) != 0) {
             keepCopies = true;
-            return Status::failed(written.reason + "; the old content is whole in " +
+            return Status::failed(failed.reason + "; the old content is whole in " +
                                   (resolved.parent_path() / oldName).string() + ", the new in " +
                                   (resolved.parent_path() / newName).string());
         }
         posix::applyAfterContent(target.get(), kept);  // the old content is back; its bits too, where they can be
-        ::unlinkat(folder.get(), oldName.c_str(), 0);
-        return written;
-    }
+        dropOld();
+        posix::removeCutMark(target.get());
+        return failed;
+    };
+    Status written = posix::retryInterrupted([&] { return ::ftruncate(target.get(), off_t(nextLength)); }) == 0
+                         ? posix::copyContent(next.get(), target.get(), nextLength, nullptr, false)
+                         : posix::failure(errno);
+    if (written.ok() && ::fsync(target.get()) != 0)
+        written = posix::failure(errno);
+    if (!written.ok())
+        return restoreOld(written);
     committed = true;
     const Status restored = posix::applyAfterContent(target.get(), kept);
+    struct stat after {};
+    if (::fstat(target.get(), &after) == 0 && std::uint64_t(after.st_size) != nextLength) {
+        // Another program wrote while this save did: the file is neither
+        // version. The old one stays, as a plain copy, for the player.
+        const std::string keptName = stem + std::string(kKeptCopySuffix);
+        const bool keptCopy = ::ftruncate(old.get(), off_t(oldLength)) == 0 && ::fsync(old.get()) == 0 &&
+                              ::renameat(folder.get(), oldName.c_str(), folder.get(), keptName.c_str()) == 0 &&
+                              ::fsync(folder.get()) == 0;
+        posix::removeCutMark(target.get());
+        discardNext();
+        return {Status::WrittenMeanwhile, keptCopy ? (resolved.parent_path() / keptName).string() : std::string()};
+    }
     const auto inPlaceBut = [&restored](const std::string& also) {
         return restored.ok() && also.empty() ? Status{}
                                              : Status::failed("the new content is in place, but " +
                                                               (restored.ok() ? also : restored.reason));
     };
-    // The old copy first, and on disk before the new one goes: the new one
-    // alone marks a finished write. While the old copy stays, so does the
-    // new one: with both, the next open finds the file equal to the new one
-    // and only removes them.
+    // The old copy first, and on disk before the mark and the new one go: the
+    // new one alone marks a finished write.
     if (::unlinkat(folder.get(), oldName.c_str(), 0) != 0)
         return inPlaceBut({});
     if (::fsync(folder.get()) != 0)
         return inPlaceBut("its folder could not be synced: " + std::string(std::strerror(errno)));
+    posix::removeCutMark(target.get());
     discardNext();
     return inPlaceBut({});
 }
@@ -291,7 +359,12 @@ Status ReplacementFile::open(const Path& target)
 
 Status ReplacementFile::write(std::string_view bytes)
 {
-    return writeAll(impl_->next.get(), bytes);
+    Impl& d = *impl_;
+    if (d.inPlace) {
+        d.nextSum.add(bytes);
+        d.nextLength += bytes.size();
+    }
+    return writeAll(d.next.get(), bytes);
 }
 
 Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)

@@ -46,6 +46,7 @@ struct InputFile::Impl {
     win32::FileHandle file;  // locked against other saves
     FileIdentity identity;
     CutSave cutSave = CutSave::None;
+    std::vector<IgnoredCopy> ignored;  // Windows checks its copies by content alone
 };
 
 InputFile::InputFile() : impl_(std::make_unique<Impl>()) {}
@@ -53,7 +54,9 @@ InputFile::~InputFile() = default;
 InputFile::InputFile(InputFile&&) noexcept = default;
 InputFile& InputFile::operator=(InputFile&&) noexcept = default;
 
-Status InputFile::open(const Path& path)
+// Windows takes the lock whole for loads too: any handle that may read the
+// file may lock it, and no call tells a reader's lock from a save's.
+Status InputFile::open(const Path& path, Purpose)
 {
     impl_ = std::make_unique<Impl>();
     if (win32::isFolder(path.native()))
@@ -110,6 +113,11 @@ std::optional<FileIdentity> InputFile::identityNow() const
 CutSave InputFile::cutSave() const
 {
     return impl_->cutSave;
+}
+
+const std::vector<IgnoredCopy>& InputFile::ignoredCopies() const
+{
+    return impl_->ignored;
 }
 
 // A handle that shares reading only can be had while no handle writes.
