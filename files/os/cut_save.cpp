@@ -1,5 +1,8 @@
 #include "files/os/cut_save.h"
 
+#include "files/os/beside_names.h"
+
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -138,6 +141,188 @@ CutAction decideCutSave(bool cut, CopyFault newCopy, CopyFault oldCopy)
     if (oldCopy == CopyFault::None)
         return CutAction::TakeOld;
     return CutAction::Refuse;
+}
+
+} // namespace hueloom::os
+
+namespace hueloom::os {
+namespace {
+
+constexpr std::size_t kBlock = std::size_t(1) << 20;
+
+bool endsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The first `length` bytes of a file, summed; false when it is shorter.
+bool sumOf(CutSaveSite::Readable& file, std::uint64_t length, std::uint64_t& value)
+{
+    std::vector<char> block(kBlock);
+    Checksum sum;
+    for (std::uint64_t at = 0; at < length;) {
+        const std::size_t wanted = std::size_t(std::min<std::uint64_t>(block.size(), length - at));
+        const std::optional<std::size_t> got = file.readAt(at, block.data(), wanted);
+        if (!got || *got == 0)
+            return false;
+        sum.add(std::string_view(block.data(), *got));
+        at += *got;
+    }
+    value = sum.value();
+    return true;
+}
+
+struct Copy {
+    Path path;
+    CutSaveSite::Found found;
+    CopyFault fault = CopyFault::None;
+    std::uint64_t length = 0;  // of the content before the trailer
+    std::uint64_t checksum = 0;
+};
+
+Copy inspect(CutSaveSite& site, Path path, CopyTrailer::Role role)
+{
+    Copy copy{std::move(path), {}, CopyFault::None, 0, 0};
+    copy.found = site.find(copy.path);
+    if (!copy.found.present) {
+        copy.fault = CopyFault::Missing;
+        return copy;
+    }
+    if (copy.found.facts.regular && !copy.found.file) {
+        copy.fault = CopyFault::Unreadable;
+        return copy;
+    }
+    if (copy.fault = faultOf(copy.found.facts); copy.fault != CopyFault::None)
+        return copy;
+    if (copy.found.size < CopyTrailer::kSize) {
+        copy.fault = CopyFault::ForAnotherFile;
+        return copy;
+    }
+    copy.length = copy.found.size - CopyTrailer::kSize;
+    std::array<char, CopyTrailer::kSize> bytes{};
+    const std::optional<std::size_t> got = copy.found.file->readAt(copy.length, bytes.data(), bytes.size());
+    if (!got || *got != bytes.size() || !sumOf(*copy.found.file, copy.length, copy.checksum)) {
+        copy.fault = CopyFault::Unreadable;
+        return copy;
+    }
+    copy.fault = faultOf(CopyTrailer::decode(std::string_view(bytes.data(), bytes.size())), role, site.fileNumber(),
+                         site.generation(), copy.length, copy.checksum);
+    return copy;
+}
+
+bool holds(CutSaveSite& site, const Copy& copy)
+{
+    std::uint64_t sum = 0;
+    return site.fileSize() == copy.length && sumOf(site.file(), copy.length, sum) && sum == copy.checksum;
+}
+
+// The copies of one save, by their common stem.
+struct Stem {
+    Path stem;
+    bool byMark = false;
+    bool hasNew = false;
+    bool hasOld = false;
+};
+
+Path withSuffix(const Path& stem, std::string_view suffix)
+{
+    Path path = stem;
+    path += std::string(suffix);
+    return path;
+}
+
+} // namespace
+
+// The mark names the copies of a write in place wherever the file was opened
+// from; without marks (a file system that keeps none), both copies beside the
+// name stand for it. Copies of a save that never marked the file, or
+// finished, are leftovers. The old copy goes first, and on disk before the
+// mark and then the new copy go: a new copy alone marks a finished write.
+Status recoverCutSave(CutSaveSite& site, CutSave& did, std::vector<IgnoredCopy>& left)
+{
+    did = CutSave::None;
+    std::vector<Stem> stems;
+    std::string markedStem;
+    const CutSaveSite::Mark mark = site.readMark(markedStem);
+    if (mark == CutSaveSite::Mark::Present) {
+        const Path marked(markedStem);
+        if (!marked.is_absolute() || !marked.filename().string().starts_with(kOurPrefix))
+            return Status::failed("a save of it was cut off, and the mark it left names no copies of ours: " +
+                                  markedStem);
+        stems.push_back({marked, true, true, true});
+    }
+
+    const Path prefix = site.ourPrefixBeside();
+    std::vector<Path> partial;
+    for (const Path& entry : site.entriesStartingWith(prefix)) {
+        const std::string name = entry.filename().string();
+        const auto add = [&](std::string_view suffix) -> Stem& {
+            Path stem = entry.parent_path() / name.substr(0, name.size() - suffix.size());
+            for (Stem& known : stems)
+                if (known.stem == stem)
+                    return known;
+            return stems.emplace_back(Stem{std::move(stem)});
+        };
+        if (endsWith(name, kPartialSuffix))
+            partial.push_back(entry);
+        else if (endsWith(name, kNewCopySuffix))
+            add(kNewCopySuffix).hasNew = true;
+        else if (endsWith(name, kOldCopySuffix))
+            add(kOldCopySuffix).hasOld = true;
+    }
+
+    // A partial file has no trailer yet: one of ours by its owner and mode.
+    for (const Path& leftover : partial) {
+        if (site.heldByLiveSave(leftover))
+            continue;
+        const CutSaveSite::Found found = site.find(leftover);
+        if (!found.present)
+            continue;
+        if (const CopyFault fault = faultOf(found.facts); fault == CopyFault::None)
+            site.remove(leftover);
+        else
+            left.push_back({leftover, fault});
+    }
+
+    for (const Stem& s : stems) {
+        const Path newPath = withSuffix(s.stem, kNewCopySuffix);
+        const Path oldPath = withSuffix(s.stem, kOldCopySuffix);
+        if ((s.hasNew && site.heldByLiveSave(newPath)) || (s.hasOld && site.heldByLiveSave(oldPath)))
+            continue;
+        Copy next = inspect(site, newPath, CopyTrailer::Role::New);
+        Copy old = inspect(site, oldPath, CopyTrailer::Role::Old);
+        const bool cut = s.byMark || (mark == CutSaveSite::Mark::Unsupported && next.found.present && old.found.present);
+        CutAction action = decideCutSave(cut, next.fault, old.fault);
+        if (action == CutAction::TakeNew && !holds(site, next)) {
+            if (site.takeContent(*next.found.file, next.length).ok())
+                did = CutSave::Finished;
+            else
+                action = decideCutSave(cut, CopyFault::Unreadable, old.fault);
+        }
+        if (action == CutAction::TakeOld && !holds(site, old)) {
+            if (const Status undone = site.takeContent(*old.found.file, old.length); !undone.ok())
+                return Status::failed("a save of it was cut off and could not be undone (" + undone.reason +
+                                      "); its old version is whole in " + pathForMessage(oldPath));
+            did = CutSave::Undone;
+        }
+        for (const Copy* copy : {&next, &old})
+            if (copy->found.present && copy->fault != CopyFault::None)
+                left.push_back({copy->path, copy->fault});
+        if (action == CutAction::Refuse)
+            return Status::failed("a save of it was cut off, and no copy it kept can be trusted: " +
+                                  pathForMessage(newPath) + ", " + pathForMessage(oldPath));
+        // Closed first: Windows keeps a removed name while a handle is open.
+        next.found.file.reset();
+        old.found.file.reset();
+        if (old.found.present && old.fault == CopyFault::None &&
+            (!site.remove(oldPath) || !site.syncFolderOf(oldPath)))
+            continue;
+        if (s.byMark)
+            site.removeMark();
+        if (next.found.present && next.fault == CopyFault::None)
+            site.remove(newPath);
+    }
+    return {};
 }
 
 } // namespace hueloom::os

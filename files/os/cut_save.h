@@ -6,11 +6,16 @@
 // holds. These are the rules for that decision, the same on every platform;
 // the seam only finds, opens and describes the copies.
 
+#include "files/os/file_system.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace hueloom::os {
 
@@ -48,18 +53,6 @@ struct CopyTrailer {
     bool operator==(const CopyTrailer&) const = default;
 };
 
-// Why a copy beside a file is not taken as that file's.
-enum class CopyFault {
-    None,
-    Missing,           // there is none
-    NotRegular,        // a FIFO, a folder, a device or a link
-    Unreadable,        // it cannot be opened or read to its end
-    OtherNames,        // more than one link: its content belongs to another name too
-    OthersMayWrite,    // group or others may write it
-    ForeignOwner,      // owned by neither this user, the file's owner nor root
-    ForAnotherFile,    // its trailer names another file, or it has none
-    NotWhole,          // its length or checksum is not what its trailer says
-};
 
 // What the system says of a copy, opened without following links.
 struct CopyFacts {
@@ -89,5 +82,50 @@ enum class CutAction {
 // written on the file itself, or, where the file system keeps no marks, both
 // copies present beside it.
 CutAction decideCutSave(bool cut, CopyFault newCopy, CopyFault oldCopy);
+
+// What the recovery below needs of a platform: the file held, its mark, and
+// the copies found by full path. Each platform gives one (QLockFile's
+// tryLock_sys is the model); the steps and their order are written once.
+class CutSaveSite {
+public:
+    // A file opened for reading, without following a link.
+    class Readable {
+    public:
+        virtual ~Readable() = default;
+        // Bytes read at `at` into `into`, 0 at the end; nullopt on failure.
+        virtual std::optional<std::size_t> readAt(std::uint64_t at, char* into, std::size_t size) = 0;
+    };
+    struct Found {
+        bool present = false;
+        CopyFacts facts;
+        std::uint64_t size = 0;
+        std::unique_ptr<Readable> file;  // null where it could not be opened
+    };
+    enum class Mark { Absent, Present, Unsupported };
+
+    virtual ~CutSaveSite() = default;
+    virtual Mark readMark(std::string& stemPath) = 0;
+    virtual void removeMark() = 0;
+    virtual std::uint64_t fileNumber() = 0;
+    virtual std::uint64_t generation() = 0;
+    virtual Readable& file() = 0;
+    virtual std::uint64_t fileSize() = 0;
+    // Our prefix for the name opened, as a path beside it.
+    virtual Path ourPrefixBeside() = 0;
+    // Every entry of `prefix`'s folder whose name begins with its file name.
+    virtual std::vector<Path> entriesStartingWith(const Path& prefix) = 0;
+    virtual bool heldByLiveSave(const Path& copy) = 0;
+    virtual Found find(const Path& copy) = 0;
+    // The file's content becomes the first `length` bytes of `copy`, synced.
+    virtual Status takeContent(Readable& copy, std::uint64_t length) = 0;
+    virtual bool remove(const Path& copy) = 0;
+    virtual bool syncFolderOf(const Path& copy) = 0;
+};
+
+// With the file locked: finishes or undoes a write in place that was cut
+// off, and removes what else earlier saves of the file left. Copies that do
+// not provably belong to it are neither used nor removed, and land in `left`.
+// Fails, naming the copies, where the file may be torn and no copy serves.
+Status recoverCutSave(CutSaveSite& site, CutSave& did, std::vector<IgnoredCopy>& left);
 
 } // namespace hueloom::os

@@ -4,8 +4,6 @@
 // platform implements this header in files/os/<platform>/; nothing outside
 // files/os/ calls the system for files directly.
 
-#include "files/os/cut_save.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -53,6 +51,19 @@ enum class CutSave {
     None,      // there was none
     Finished,  // the file now holds that save's new version
     Undone,    // the new version was not whole: the file holds the old one again
+};
+
+// Why a copy beside a file is not taken as that file's.
+enum class CopyFault {
+    None,
+    Missing,           // there is none
+    NotRegular,        // a FIFO, a folder, a device or a link
+    Unreadable,        // it cannot be opened or read to its end
+    OtherNames,        // more than one link: its content belongs to another name too
+    OthersMayWrite,    // group or others may write it
+    ForeignOwner,      // owned by neither this user, the file's owner nor root
+    ForAnotherFile,    // its trailer names another file, or it has none
+    NotWhole,          // its length or checksum is not what its trailer says
 };
 
 // A copy beside a file that a load left alone, and why.

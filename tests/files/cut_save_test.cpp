@@ -122,8 +122,9 @@ protected:
             break;
         }
         ::chmod(encoded(path).c_str(), how == Plant::Writable ? 0666 : 0600);
-        if (how == Plant::Linked)
+        if (how == Plant::Linked) {
             ASSERT_EQ(::link(encoded(path).c_str(), encoded(pathOf("elsewhere")).c_str()), 0);
+        }
         if (how == Plant::ForeignOwner)
             test::giveToUnprivilegedOwner(path);
     }
@@ -162,9 +163,11 @@ TEST_P(CutSave, IsFinishedOrUndoneOnlyFromCopiesOfTheFile)
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(copy.path.string()))) << "an ignored copy stays";
     }
     EXPECT_EQ(ignored, c.ignored) << c.what;
-    for (const QString& entry : entriesOf(dir.path()))
-        if (entry.endsWith(".new") || entry.endsWith(".old"))
+    for (const QString& entry : entriesOf(dir.path())) {
+        if (entry.endsWith(".new") || entry.endsWith(".old")) {
             EXPECT_FALSE(c.ignored.empty()) << c.what << ": a copy of the file itself stays: " << entry.toStdString();
+        }
+    }
 }
 
 using Fault = os::CopyFault;

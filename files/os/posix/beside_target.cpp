@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <random>
 
 namespace hueloom::os::posix {
@@ -25,21 +24,10 @@ std::string hex8(std::uint32_t value)
     return text.data();
 }
 
-bool endsWith(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 Descriptor openIn(int folder, const std::string& name, int flags)
 {
     return Descriptor(retryInterrupted(
         [&] { return ::openat(folder, name.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC); }));
-}
-
-bool isHeldByLiveSave(int folder, const std::string& name)
-{
-    const Descriptor file = openIn(folder, name, O_RDONLY);
-    return file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0;
 }
 
 // Only a copy this user, the file's owner or root made, that no one else
@@ -54,103 +42,111 @@ CopyFacts factsOf(const struct stat& copy, const struct stat& target)
     return facts;
 }
 
-Status checksumOf(int fd, std::uint64_t length, Checksum& sum)
-{
-    std::vector<char> block(kBlock);
-    for (std::uint64_t at = 0; at < length;) {
-        const std::size_t wanted = std::size_t(std::min<std::uint64_t>(block.size(), length - at));
-        const ssize_t got = retryInterrupted([&] { return ::pread(fd, block.data(), wanted, off_t(at)); });
-        if (got < 0)
-            return failure(errno);
-        if (got == 0)
-            return failure(EIO);  // shorter than it said
-        sum.add(std::string_view(block.data(), std::size_t(got)));
-        at += std::uint64_t(got);
+class PosixReadable : public CutSaveSite::Readable {
+public:
+    explicit PosixReadable(Descriptor fd) : fd_(std::move(fd)) {}
+    std::optional<std::size_t> readAt(std::uint64_t at, char* into, std::size_t size) override
+    {
+        const ssize_t got = retryInterrupted([&] { return ::pread(fd_.get(), into, size, off_t(at)); });
+        return got < 0 ? std::nullopt : std::optional<std::size_t>(std::size_t(got));
     }
-    return {};
-}
+    int fd() const { return fd_.get(); }
 
-struct Copy {
-    std::string name;
-    Path path;
-    bool present = false;
-    Descriptor fd;
-    CopyFault fault = CopyFault::None;
-    std::uint64_t length = 0;  // of the content before the trailer
-    std::uint64_t checksum = 0;
+private:
+    Descriptor fd_;
 };
 
-Copy inspect(int folder, const Path& folderPath, std::string name, CopyTrailer::Role role,
-             const struct stat& target, std::uint64_t generation)
-{
-    Copy copy;
-    copy.path = folderPath / name;
-    copy.name = std::move(name);
-    struct stat entry {};
-    if (::fstatat(folder, copy.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-        copy.fault = CopyFault::Missing;
-        return copy;
+// The file held, by a descriptor of its own: the recovery's reads move no
+// position of the one held.
+class PosixSite : public CutSaveSite {
+public:
+    PosixSite(int target, Path folderPath, std::string name)
+        : folderPath_(std::move(folderPath)), name_(std::move(name)),
+          file_(Descriptor(::fcntl(target, F_DUPFD_CLOEXEC, 0)))
+    {
+        ::fstat(target, &target_);
+        generation_ = generationOf(target);
     }
-    copy.present = true;
-    if (S_ISREG(entry.st_mode)) {
-        copy.fd = openIn(folder, copy.name, O_RDONLY);
-        if (!copy.fd.valid() || ::fstat(copy.fd.get(), &entry) != 0) {
-            copy.fault = CopyFault::Unreadable;
-            return copy;
+
+    Mark readMark(std::string& stemPath) override { return readCutMark(file_.fd(), stemPath); }
+    void removeMark() override { removeCutMark(file_.fd()); }
+    std::uint64_t fileNumber() override { return std::uint64_t(target_.st_ino); }
+    std::uint64_t generation() override { return generation_; }
+    Readable& file() override { return file_; }
+    std::uint64_t fileSize() override
+    {
+        struct stat now {};
+        return ::fstat(file_.fd(), &now) == 0 ? std::uint64_t(now.st_size) : UINT64_MAX;
+    }
+    Path ourPrefixBeside() override { return folderPath_ / ourPrefixFor(name_); }
+
+    std::vector<Path> entriesStartingWith(const Path& prefix) override
+    {
+        std::vector<Path> found;
+        const Descriptor folder(::open(prefix.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        DIR* listing = folder.valid() ? ::fdopendir(::dup(folder.get())) : nullptr;
+        if (!listing)
+            return found;  // a folder that cannot be listed holds nothing we can find
+        const std::string start = prefix.filename().string();
+        while (const dirent* entry = ::readdir(listing))
+            if (std::string_view(entry->d_name).starts_with(start))
+                found.push_back(prefix.parent_path() / entry->d_name);
+        ::closedir(listing);
+        return found;
+    }
+
+    bool heldByLiveSave(const Path& copy) override
+    {
+        const Descriptor file = openIn(AT_FDCWD, copy.string(), O_RDONLY);
+        return file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0;
+    }
+
+    Found find(const Path& copy) override
+    {
+        Found found;
+        struct stat entry {};
+        if (::lstat(copy.c_str(), &entry) != 0)
+            return found;
+        found.present = true;
+        if (S_ISREG(entry.st_mode)) {
+            Descriptor fd = openIn(AT_FDCWD, copy.string(), O_RDONLY);
+            if (fd.valid() && ::fstat(fd.get(), &entry) == 0)
+                found.file = std::make_unique<PosixReadable>(std::move(fd));
         }
+        found.facts = factsOf(entry, target_);
+        found.size = std::uint64_t(entry.st_size);
+        return found;
     }
-    if (copy.fault = faultOf(factsOf(entry, target)); copy.fault != CopyFault::None)
-        return copy;
-    const std::uint64_t size = std::uint64_t(entry.st_size);
-    if (size < CopyTrailer::kSize) {
-        copy.fault = CopyFault::ForAnotherFile;
-        return copy;
+
+    // Written through a descriptor of its own on the very file held,
+    // whichever name led to it.
+    Status takeContent(Readable& copy, std::uint64_t length) override
+    {
+        Descriptor writable(::open(("/proc/self/fd/" + std::to_string(file_.fd())).c_str(), O_RDWR | O_CLOEXEC));
+        if (!writable.valid())
+            return failure(errno);
+        struct stat now {};
+        if (::fstat(writable.get(), &now) != 0 || !sameFile(now, target_))
+            return failure(ESTALE);
+        if (Status copied = copyContent(static_cast<PosixReadable&>(copy).fd(), writable.get(), length); !copied.ok())
+            return copied;
+        return ::fsync(writable.get()) == 0 ? Status{} : failure(errno);
     }
-    copy.length = size - CopyTrailer::kSize;
-    std::array<char, CopyTrailer::kSize> bytes{};
-    Checksum sum;
-    if (retryInterrupted([&] { return ::pread(copy.fd.get(), bytes.data(), bytes.size(), off_t(copy.length)); }) !=
-            ssize_t(bytes.size()) ||
-        !checksumOf(copy.fd.get(), copy.length, sum).ok()) {
-        copy.fault = CopyFault::Unreadable;
-        return copy;
+
+    bool remove(const Path& copy) override { return ::unlink(copy.c_str()) == 0; }
+
+    bool syncFolderOf(const Path& copy) override
+    {
+        const Descriptor folder(::open(copy.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        return folder.valid() && ::fsync(folder.get()) == 0;
     }
-    copy.checksum = sum.value();
-    copy.fault = faultOf(CopyTrailer::decode(std::string_view(bytes.data(), bytes.size())), role,
-                         std::uint64_t(target.st_ino), generation, copy.length, copy.checksum);
-    return copy;
-}
 
-// The file's own content takes the copy's. Written through a descriptor of
-// its own on the very file held, whichever name led to it.
-Status writeFromCopy(int target, const Copy& copy)
-{
-    Descriptor writable(::open(("/proc/self/fd/" + std::to_string(target)).c_str(), O_RDWR | O_CLOEXEC));
-    if (!writable.valid())
-        return failure(errno);
-    struct stat a {}, b {};
-    if (::fstat(writable.get(), &a) != 0 || ::fstat(target, &b) != 0 || !sameFile(a, b))
-        return failure(ESTALE);
-    if (Status copied = copyContent(copy.fd.get(), writable.get(), copy.length); !copied.ok())
-        return copied;
-    return ::fsync(writable.get()) == 0 ? Status{} : failure(errno);
-}
-
-bool holds(int target, const Copy& copy)
-{
-    struct stat status {};
-    Checksum sum;
-    return ::fstat(target, &status) == 0 && std::uint64_t(status.st_size) == copy.length &&
-           checksumOf(target, copy.length, sum).ok() && sum.value() == copy.checksum;
-}
-
-// The copies of one save: beside the name opened, or where the mark says.
-struct Stem {
-    int folder = -1;
-    Path folderPath;
-    std::string stem;
-    bool hasNew = false;
-    bool hasOld = false;
+private:
+    Path folderPath_;
+    std::string name_;
+    PosixReadable file_;
+    struct stat target_ {};
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace
@@ -240,119 +236,11 @@ void removeCutMark(int fd)
         ::fsync(fd);
 }
 
-// What each copy is for the decision is in cut_save.cpp; here they are found
-// and acted on. The mark names the copies of a write in place wherever the
-// file was opened from; without marks (a file system that keeps none), both
-// copies beside the name stand for it. Copies of a save that never marked
-// the file, or finished, are leftovers. The old copy goes first, and on disk
-// before the mark and then the new copy go.
-Status tidyBeside(int folder, const Path& folderPath, const std::string& name, int target, CutSave& did,
+Status tidyBeside(int target, const Path& folderPath, const std::string& name, CutSave& did,
                   std::vector<IgnoredCopy>& ignored)
 {
-    did = CutSave::None;
-    struct stat targetStatus {};
-    if (::fstat(target, &targetStatus) != 0)
-        return failure(errno);
-    const std::uint64_t generation = generationOf(target);
-
-    std::string markedStem;
-    const Mark mark = readCutMark(target, markedStem);
-    std::vector<Stem> stems;
-    Descriptor markedFolder;
-    if (mark == Mark::Present) {
-        const Path marked(markedStem);
-        if (!marked.is_absolute() || !marked.filename().string().starts_with(kOurPrefix))
-            return Status::failed("a save of it was cut off, and the mark it left names no copies of ours: " +
-                                  markedStem);
-        markedFolder = Descriptor(::open(marked.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!markedFolder.valid())
-            return Status::failed("a save of it was cut off, and the folder of its copies cannot be opened: " +
-                                  marked.parent_path().string() + ": " + std::strerror(errno));
-        stems.push_back({markedFolder.get(), marked.parent_path(), marked.filename().string(), true, true});
-    }
-
-    std::vector<std::string> partial;
-    if (DIR* listing = ::fdopendir(::dup(folder))) {
-        ::rewinddir(listing);  // a duplicate shares where the last listing ended
-        const std::string ours = ourPrefixFor(name);
-        std::map<std::string, Stem> beside;
-        while (const dirent* entry = ::readdir(listing)) {
-            const std::string_view found = entry->d_name;
-            if (!found.starts_with(ours))
-                continue;
-            const auto stemOf = [&](std::string_view suffix) -> Stem& {
-                const std::string stem(found.substr(0, found.size() - suffix.size()));
-                Stem& s = beside[stem];
-                s.folder = folder;
-                s.folderPath = folderPath;
-                s.stem = stem;
-                return s;
-            };
-            if (endsWith(found, kPartialSuffix))
-                partial.emplace_back(found);
-            else if (endsWith(found, kNewCopySuffix))
-                stemOf(kNewCopySuffix).hasNew = true;
-            else if (endsWith(found, kOldCopySuffix))
-                stemOf(kOldCopySuffix).hasOld = true;
-        }
-        ::closedir(listing);
-        for (auto& [stem, found] : beside)
-            if (stems.empty() || stems.front().folderPath != folderPath || stems.front().stem != stem)
-                stems.push_back(std::move(found));
-    }
-
-    const auto ignore = [&ignored](const Copy& copy) {
-        if (copy.present && copy.fault != CopyFault::None)
-            ignored.push_back({copy.path, copy.fault});
-    };
-    for (const std::string& leftover : partial) {
-        if (isHeldByLiveSave(folder, leftover))
-            continue;
-        struct stat status {};
-        if (::fstatat(folder, leftover.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (const CopyFault fault = faultOf(factsOf(status, targetStatus)); fault == CopyFault::None)
-            ::unlinkat(folder, leftover.c_str(), 0);
-        else
-            ignored.push_back({folderPath / leftover, fault});
-    }
-
-    for (const Stem& s : stems) {
-        const std::string newName = s.stem + std::string(kNewCopySuffix);
-        const std::string oldName = s.stem + std::string(kOldCopySuffix);
-        if ((s.hasNew && isHeldByLiveSave(s.folder, newName)) || (s.hasOld && isHeldByLiveSave(s.folder, oldName)))
-            continue;
-        const bool byMark = mark == Mark::Present && s.folder == markedFolder.get();
-        const Copy next = inspect(s.folder, s.folderPath, newName, CopyTrailer::Role::New, targetStatus, generation);
-        const Copy old = inspect(s.folder, s.folderPath, oldName, CopyTrailer::Role::Old, targetStatus, generation);
-        const bool cut = byMark || (mark == Mark::Unsupported && next.present && old.present);
-        CutAction action = decideCutSave(cut, next.fault, old.fault);
-        if (action == CutAction::TakeNew && !holds(target, next)) {
-            if (writeFromCopy(target, next).ok())
-                did = CutSave::Finished;
-            else
-                action = decideCutSave(cut, CopyFault::Unreadable, old.fault);
-        }
-        if (action == CutAction::TakeOld && !holds(target, old)) {
-            if (const Status undone = writeFromCopy(target, old); !undone.ok())
-                return Status::failed("a save of it was cut off and could not be undone (" + undone.reason +
-                                      "); its old version is whole in " + old.path.string());
-            did = CutSave::Undone;
-        }
-        ignore(next);
-        ignore(old);
-        if (action == CutAction::Refuse)
-            return Status::failed("a save of it was cut off, and no copy it kept can be trusted: " +
-                                  next.path.string() + ", " + old.path.string());
-        if (old.present && old.fault == CopyFault::None &&
-            (::unlinkat(s.folder, oldName.c_str(), 0) != 0 || ::fsync(s.folder) != 0))
-            continue;
-        if (byMark)
-            removeCutMark(target);
-        if (next.present && next.fault == CopyFault::None)
-            ::unlinkat(s.folder, newName.c_str(), 0);
-    }
-    return {};
+    PosixSite site(target, folderPath, name);
+    return recoverCutSave(site, did, ignored);
 }
 
 } // namespace hueloom::os::posix

@@ -41,18 +41,15 @@ std::uint64_t generationOf(int fd);
 
 // The mark on a file written in place: the full path of the stem of its
 // copies. Unsupported where the file system keeps no user attributes.
-enum class Mark { Absent, Present, Unsupported };
+using Mark = CutSaveSite::Mark;
 Mark readCutMark(int fd, std::string& stemPath);
 Status setCutMark(int fd, const std::string& stemPath);
 void removeCutMark(int fd);
 inline constexpr const char* kCutMarkAttribute = "user.hueloom.cut";
 
 // With the target locked (`target`, its descriptor, opened through
-// `folderPath`/`name`): finishes or undoes a write in place that was cut off,
-// and removes what else earlier saves of it left. Copies that do not provably
-// belong to the file are neither used nor removed, and land in `ignored`.
-// Fails, naming the copies, where the file may be torn and no copy serves.
-Status tidyBeside(int folder, const Path& folderPath, const std::string& name, int target, CutSave& did,
+// `folderPath`/`name`): the recovery of cut_save.h on this platform.
+Status tidyBeside(int target, const Path& folderPath, const std::string& name, CutSave& did,
                   std::vector<IgnoredCopy>& ignored);
 
 } // namespace hueloom::os::posix

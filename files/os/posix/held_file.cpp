@@ -115,8 +115,8 @@ Status InputFile::open(const Path& path, Purpose purpose)
                 if (::stat(path.c_str(), &named) != 0 || !posix::sameFile(named, opened))
                     continue;
             }
-            const Status tidied = posix::tidyBeside(folder.get(), resolved.parent_path(), name, file.get(),
-                                                    impl_->cutSave, impl_->ignored);
+            const Status tidied =
+                posix::tidyBeside(file.get(), resolved.parent_path(), name, impl_->cutSave, impl_->ignored);
             if (!tidied.ok())
                 return tidied;
             if (purpose == Purpose::Load)

@@ -258,13 +258,6 @@ Status ReplacementFile::Impl::writeInPlace()
         return copied;
     }
     const auto dropOld = [&] { ::unlinkat(folder.get(), oldName.c_str(), 0); };
-    // The copies took a while: a program that does not lock may have written
-    // to the file since it was read, and writing over it would lose that.
-    struct stat now {};
-    if (expected && (::fstat(target.get(), &now) != 0 || posix::identityFrom(now) != *expected)) {
-        dropOld();
-        return {Status::Changed, "the file was changed by another program"};
-    }
     // Without marks (a file system that keeps no user attributes) the two
     // copies beside the name stand for one.
     const Status marked = posix::setCutMark(target.get(), (resolved.parent_path() / stem).string());
@@ -286,6 +279,20 @@ Status ReplacementFile::Impl::writeInPlace()
         posix::removeCutMark(target.get());
         return failed;
     };
+    // The copies and the mark took a while: a program that does not lock may
+    // have written to the file since it was read, and writing over it would
+    // lose that. Looked at last thing before the file is cut; by its size
+    // and content's time, as the mark moved its change time.
+    struct stat now {};
+    const auto unchanged = [&] {
+        const FileIdentity seen = posix::identityFrom(now);
+        return seen.file == expected->file && seen.size == expected->size && seen.modified == expected->modified;
+    };
+    if (expected && (::fstat(target.get(), &now) != 0 || !unchanged())) {
+        posix::removeCutMark(target.get());
+        dropOld();
+        return {Status::Changed, "the file was changed by another program"};
+    }
     Status written = posix::retryInterrupted([&] { return ::ftruncate(target.get(), off_t(nextLength)); }) == 0
                          ? posix::copyContent(next.get(), target.get(), nextLength, nullptr, false)
                          : posix::failure(errno);
