@@ -140,6 +140,25 @@ TEST_F(Preferences, AByteOrderMarkBelongsToNoLine)
     }
 }
 
+// Each editor's line breaks: LF, CR LF, and CR alone as old Mac editors
+// save; a path is read from each, and the lines an edit adds take the file's.
+TEST_F(Preferences, LinesEndInLfCrLfOrCrAlone)
+{
+    for (const std::string br : {"\n", "\r\n", "\r"}) {
+        const std::string before = "; mine" + br + "[File]" + br + "Filename=/old.cfg" + br + "[Window]" + br + "left=1";
+        writeBytes(config.iniPath(), before);
+        EXPECT_EQ(readPreferredFile(), "/old.cfg") << testing::PrintToString(br);
+        ASSERT_TRUE(writeLanguage("de").ok());
+        ASSERT_TRUE(writePreferredFile("/new.cfg").ok());
+        EXPECT_EQ(readBytes(config.iniPath()), "; mine" + br + "[File]" + br + "Filename=/new.cfg" + br + "[Window]" +
+                                                   br + "left=1" + br + "[Options]" + br + "Language=de" + br)
+            << testing::PrintToString(br);
+        ASSERT_TRUE(writeLanguage("").ok());
+        EXPECT_EQ(readLanguage(), "") << testing::PrintToString(br);
+        EXPECT_EQ(readPreferredFile(), "/new.cfg") << testing::PrintToString(br);
+    }
+}
+
 // Save must tell a file that cannot be read from one that names no file.
 TEST_F(Preferences, AReadSaysWhyTheFileCouldNotBeRead)
 {
