@@ -91,20 +91,39 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"an old copy alone, the file differs", std::nullopt, kOld, kTorn, os::CutSave::None, ""}),
     [](const testing::TestParamInfo<CutCase>& info) { return "case" + std::to_string(info.index); });
 
-TEST(CutSaveInCli, ShowSaysWhatItFinished)
+// Both commands that open the file say which file's save they finished.
+TEST(CutSaveInCli, ShowAndSetSayWhatTheyFinished)
 {
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/game.cfg";
-    writeBytes(path, kTorn);
-    const QString stem = dir.path() + "/" + QString::fromStdString(os::ourPrefixFor("game.cfg")) + "12345678";
-    writeBytes(stem + ".new", kNew);
-    writeBytes(stem + ".old", kOld);
+    struct Case {
+        std::vector<std::string> command;  // before the path
+        std::vector<std::string> after;    // after it
+        std::string out;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{"show"}, {}, "{yellow}Bob\n", kNew},
+        {{"set"}, {"Alice"}, "{yellow}Alice\n", "a=1\r\nname=Alice\r\nb=2\r\n"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/game.cfg";
+        writeBytes(path, kTorn);
+        const QString stem = dir.path() + "/" + QString::fromStdString(os::ourPrefixFor("game.cfg")) + "12345678";
+        writeBytes(stem + ".new", kNew);
+        writeBytes(stem + ".old", kOld);
 
-    const test::CliRun run = test::runCli({"show", QDir::toNativeSeparators(path).toStdString()});
-    EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "{yellow}Bob\n");
-    EXPECT_NE(run.err.find("was cut off before it ended; it has been finished"), std::string::npos) << run.err;
-    EXPECT_EQ(readBytes(path), kNew);
+        std::vector<std::string> args = c.command;
+        const std::string shown = QDir::toNativeSeparators(path).toStdString();
+        args.push_back(shown);
+        args.insert(args.end(), c.after.begin(), c.after.end());
+        const test::CliRun run = test::runCli(args);
+        EXPECT_EQ(run.code, 0) << c.command[0] << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.command[0];
+        EXPECT_NE(run.err.find("A save of " + shown + " was cut off before it ended; it has been finished"),
+                  std::string::npos)
+            << c.command[0] << ": " << run.err;
+        EXPECT_EQ(readBytes(path), c.file) << c.command[0];
+    }
 }
 
 } // namespace
