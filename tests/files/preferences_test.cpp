@@ -1,5 +1,7 @@
 #include "files/preferences.h"
 
+#include "files/os/beside_names.h"
+
 #include "files_test_support.h"
 #include "tests/system_reasons.h"
 #ifndef _WIN32
@@ -157,6 +159,26 @@ TEST_F(Preferences, LinesEndInLfCrLfOrCrAlone)
         EXPECT_EQ(readLanguage(), "") << testing::PrintToString(br);
         EXPECT_EQ(readPreferredFile(), "/new.cfg") << testing::PrintToString(br);
     }
+}
+
+// Reads take no save's lock, but a write in place of Hueloom.INI that was
+// cut off is finished before the file is read, never read torn.
+TEST_F(Preferences, ACutSaveIsFinishedBeforeTheFileIsRead)
+{
+    const std::string whole = "[File]\nFilename=/games/new.cfg\n";
+    writeBytes(config.iniPath(), whole.substr(0, 20));
+#ifdef _WIN32
+    const std::string_view name = "hueloom.ini";  // names that ignore case are tagged in lower case
+#else
+    const std::string_view name = "Hueloom.INI";
+#endif
+    const QString stem = config.configFolder() + "/" + QString::fromStdString(os::ourPrefixFor(name)) + "0badcafe";
+    writeBytes(stem + ".new", whole);
+    writeBytes(stem + ".old", "[File]\nFilename=/games/old.cfg\n");
+
+    EXPECT_EQ(readPreferredFile(), "/games/new.cfg");
+    EXPECT_EQ(readBytes(config.iniPath()), whole);
+    EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{"Hueloom.INI"});
 }
 
 // Save must tell a file that cannot be read from one that names no file.
