@@ -105,9 +105,13 @@ bool hasFileOpenIn(pid_t pid, const QString& folder)
 TEST(PreferencesFirstWriters, EveryWriterKeepsItsEntry)
 {
     test::IsolatedConfig config;
+    // A sanitized build: LeakSanitizer cannot work under ptrace.
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    const QByteArray noLeakCheck = (sanitizer.isEmpty() ? "" : sanitizer + ":") + "detect_leaks=0";
     const pid_t tracer = fork();
     ASSERT_GE(tracer, 0);
     if (tracer == 0) {
+        setenv("ASAN_OPTIONS", noLeakCheck.constData(), 1);
         execlp("strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=write", "-e",
                "inject=write:delay_enter=3000000:when=1", HUELOOM_REMEMBER, "/games/first.cfg", nullptr);
         _exit(127);
