@@ -16,6 +16,18 @@ std::size_t firstLineStart(std::string_view text)
     return text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
 }
 
+// The line break that starts at `at`: CR LF, LF, CR, or none at the end.
+std::string_view lineBreakAt(std::string_view text, std::size_t at)
+{
+    if (at >= text.size())
+        return {};
+    if (text.substr(at, 2) == "\r\n")
+        return "\r\n";
+    if (text[at] == '\n' || text[at] == '\r')
+        return text.substr(at, 1);
+    return {};
+}
+
 std::string_view trimmed(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -40,13 +52,9 @@ template <class Visit>
 void forEachLine(std::string_view text, Visit visit)
 {
     for (std::size_t start = firstLineStart(text); start < text.size();) {
-        std::size_t next = text.find('\n', start);
-        next = next == std::string_view::npos ? text.size() : next + 1;
-        std::size_t end = next;
-        if (end > start && text[end - 1] == '\n')
-            --end;
-        if (end > start && text[end - 1] == '\r')
-            --end;
+        // A line ends in LF, CR LF or, as old Mac editors save, CR alone.
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::size_t next = end + lineBreakAt(text, end).size();
         if (!visit(Line{start, end, text.substr(start, end - start)}))
             return;
         start = next;
@@ -78,8 +86,9 @@ struct Found {
 Found find(std::string_view text, std::string_view section, std::string_view key)
 {
     Found found;
-    if (const std::size_t lf = text.find('\n'); lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r')
-        found.lineBreak = "\r\n";
+    // New lines take the break of the text's first line.
+    if (const std::string_view first = lineBreakAt(text, text.find_first_of("\r\n")); !first.empty())
+        found.lineBreak = first;
     bool inSection = false;
     bool sectionSeen = false;
     forEachLine(text, [&](const Line& line) {
@@ -137,7 +146,7 @@ std::optional<std::string> withIniValue(std::string_view text, std::string_view 
         return edited.replace(found.keyLine->start, found.keyLine->end - found.keyLine->start, entry);
     if (found.sectionEnd)
         return edited.insert(*found.sectionEnd, std::string(found.lineBreak) + entry);
-    if (edited.size() > firstLineStart(edited) && edited.back() != '\n')
+    if (edited.size() > firstLineStart(edited) && edited.back() != '\n' && edited.back() != '\r')
         edited += found.lineBreak;
     return edited + '[' + std::string(section) + ']' + std::string(found.lineBreak) + entry + std::string(found.lineBreak);
 }
@@ -148,8 +157,7 @@ std::string withoutIniKey(std::string_view text, std::string_view section, std::
     const Found found = find(text, section, key);
     if (!found.keyLine)
         return edited;
-    std::size_t end = found.keyLine->end;
-    end += text.substr(end, 2) == "\r\n" ? 2 : text.substr(end, 1) == "\n" ? 1 : 0;
+    const std::size_t end = found.keyLine->end + lineBreakAt(text, found.keyLine->end).size();
     return edited.erase(found.keyLine->start, end - found.keyLine->start);
 }
 

@@ -3,6 +3,7 @@
 #include "files/file_access.h"
 #include "files/ini_text.h"
 #include "files/os/desktop.h"
+#include "files/os/private_file.h"
 
 #include <system_error>
 
@@ -17,9 +18,25 @@ constexpr std::string_view kLanguageKey = "Language";
 // What the file stores while no game settings file has been chosen.
 constexpr std::string_view kNoFile = "ERROR";
 
+// A save of Hueloom.INI that meets a new version from another copy of the
+// program (another first writer) edits that one; after this many, it gives up.
+constexpr int kAttempts = 5;
+
 std::string textOf(const FileContent& content)
 {
     return std::string(content.bytes.begin(), content.bytes.end());
+}
+
+// Read under a lock shared with other readers: a program that only reads
+// the file (a backup, a sync tool) keeps no window from appearing. A save
+// that was cut off in the middle is finished first.
+FileResult readText(const os::Path& ini, std::string& text)
+{
+    FileContent content;
+    FileResult read = readWholeFile(ini, content);
+    if (read.ok())
+        text = textOf(content);
+    return read;
 }
 
 } // namespace
@@ -34,14 +51,14 @@ os::Path preferencesFilePath()
 PreferencesRead readPreferences()
 {
     const os::Path ini = preferencesFilePath();
-    FileContent content;
+    std::string text;
     PreferencesRead read;
-    read.result = readWholeFile(ini, content);
+    read.result = readText(ini, text);
     if (!read.result.ok()) {
         read.fileMissing = !os::identityOf(ini);
         return read;
     }
-    read.path = iniValue(textOf(content), kSection, kKey);
+    read.path = iniValue(text, kSection, kKey);
     if (read.path == kNoFile)
         read.path.reset();
     return read;
@@ -54,8 +71,8 @@ std::optional<std::string> readPreferredFile()
 
 std::string readPreferencesText()
 {
-    FileContent content;
-    return readWholeFile(preferencesFilePath(), content).ok() ? textOf(content) : std::string();
+    std::string text;
+    return readText(preferencesFilePath(), text).ok() ? text : std::string();
 }
 
 FileResult editPreferences(const PreferencesEdit& edit)
@@ -65,15 +82,33 @@ FileResult editPreferences(const PreferencesEdit& edit)
     std::error_code ignored;
     std::filesystem::create_directories(ini.parent_path(), ignored);
     // Another copy of the program may write the file too: the edit goes into
-    // whatever version the file holds under the lock.
+    // whatever version the file holds under the lock. The first version is
+    // created only where none is yet, so that the later of two first writers
+    // edits the earlier's file and both changes stay.
     std::optional<std::string> edited = edit({});
-    const Rewrite rewrite = rewriteFile(
-        ini, std::nullopt, true, [&](FileContent content) { edited = edit(textOf(content)); },
-        [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); });
+    os::Status status;
+    for (int attempt = 0; edited && attempt < kAttempts; ++attempt) {
+        if (!os::identityOf(ini)) {
+            edited = edit({});
+            status = os::createPrivateFile(ini, *edited);
+            if (status.code != os::Status::Changed)
+                break;
+        }
+        const Rewrite rewrite = rewriteFile(
+            ini, std::nullopt, false, [&](FileContent content) { edited = edit(textOf(content)); },
+            [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); });
+        status = rewrite.status;
+        // Removed between the look and the open: created again above.
+        if (!rewrite.readFailed || os::identityOf(ini))
+            break;
+    }
     if (!edited)
         return FileResult::failure(FileResult::What::LineBreakInFileName, ini);
-    if (!rewrite.status.ok())
-        return FileResult::failure(FileResult::What::PreferencesUnwritable, ini, rewrite.status.reason);
+    if (!status.ok())
+        return FileResult::failure(FileResult::What::PreferencesUnwritable, ini, status.reason);
+    // A first write killed before it ended left its partial file; an open
+    // removes what is provably ours of it.
+    os::InputFile().open(ini);
     return {};
 }
 

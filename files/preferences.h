@@ -14,7 +14,8 @@ os::Path preferencesFilePath();
 
 // The stored path of the game settings file (UTF-8, as Hueloom.INI keeps
 // it); none when Hueloom.INI, its section or its key is missing, when it
-// stores the text that means no file, or when the file cannot be read.
+// stores the text that means no file, or when the file cannot be read. The
+// reads of this file wait a moment for a save of it, never for a reader.
 std::optional<std::string> readPreferredFile();
 
 // The same read for Save, which must not take a file it could not read for
@@ -28,7 +29,9 @@ PreferencesRead readPreferences();
 
 // Stores the path and changes nothing else of the file: comments, other
 // sections and lines it cannot read stay as they are. Written like the game
-// settings file, crash-safe. Fails as PreferencesUnwritable with the reason,
+// settings file, crash-safe; where there is none yet, it is created for this
+// user alone, and only if no other copy of the program created it meanwhile
+// (then that one is edited). Fails as PreferencesUnwritable with the reason,
 // or LineBreakInFileName; the file then stays as it was.
 FileResult writePreferredFile(const std::string& path);
 

@@ -39,6 +39,8 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
     FileResult result = resultOf(rewrite, target);
     if (!result.ok())
         return result;
+    // A cut save it finished first is one of this file: its notice names it.
+    result.path = target;
     if (loadedFile)
         file.noteSaved();
     // The line may have waited in the buffer since a save that wrote nothing.

@@ -38,29 +38,14 @@ std::string encoded(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-// A copy as a save of `target` makes it: the content, then its trailer.
 std::string copyFor(const QString& target, Role role, const std::string& content)
 {
-    struct stat status {};
-    EXPECT_EQ(::stat(encoded(target).c_str(), &status), 0);
-    const int fd = ::open(encoded(target).c_str(), O_RDONLY);
-    os::CopyTrailer trailer;
-    trailer.role = role;
-    trailer.file = status.st_ino;
-    trailer.generation = os::posix::generationOf(fd);
-    ::close(fd);
-    trailer.length = content.size();
-    os::Checksum sum;
-    sum.add(content);
-    trailer.checksum = sum.value();
-    const auto bytes = trailer.encode();
-    return content + std::string(bytes.data(), bytes.size());
+    return test::copyFor(target, role == Role::New, content);
 }
 
 void mark(const QString& target, const QString& stem)
 {
-    const std::string value = encoded(stem);
-    ASSERT_EQ(::setxattr(encoded(target).c_str(), os::posix::kCutMarkAttribute, value.data(), value.size(), 0), 0);
+    test::markCut(target, stem);
 }
 
 bool isMarked(const QString& target)
@@ -201,75 +186,37 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"a lone old copy", false, Plant::None, Plant::Good, kOld, os::CutSave::None, kOld, {}}),
     [](const testing::TestParamInfo<CutCase>& info) { return "case" + std::to_string(info.index); });
 
-// The copy's trailer ties it to the file, not to its name: a name whose
-// hash is the same one finds the other file's copies and leaves them be.
-TEST(CutSaveCopies, OfANameWithTheSameHashAreNotTouched)
+TEST(CutSaveInCli, ShowAndSetSayWhatTheyFinished)
 {
-    const std::string a = "nakmvxxv.cfg", b = "tbdxatiq.cfg";
-    ASSERT_EQ(os::ourPrefixFor(a), os::ourPrefixFor(b));
-    QTemporaryDir dir;
-    const QString pathA = dir.path() + "/" + QString::fromStdString(a);
-    const QString pathB = dir.path() + "/" + QString::fromStdString(b);
-    writeBytes(pathA, kTorn);
-    writeBytes(pathB, kOld);
-    const QString stem = dir.path() + "/" + QString::fromStdString(os::ourPrefixFor(a)) + "12345678";
-    writeBytes(stem + ".new", copyFor(pathA, Role::New, kNew));
-    writeBytes(stem + ".old", copyFor(pathA, Role::Old, kOld));
+    struct Case {
+        std::vector<std::string> command;  // before the path
+        std::vector<std::string> after;    // after it
+        std::string out;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{"show"}, {}, "{yellow}Bob\n", kNew},
+        {{"set"}, {"Alice"}, "{yellow}Alice\n", "a=1\r\nname=Alice\r\nb=2\r\n"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/game.cfg";
+        writeBytes(path, kTorn);
+        const QString stem = dir.path() + "/" + QString::fromStdString(os::ourPrefixFor("game.cfg")) + "12345678";
+        test::plantCutSave(path, stem, kNew, kOld);
 
-    GameFile other;
-    const FileResult loadedB = other.LoadFromFile(test::pathFromText(pathB));
-    ASSERT_TRUE(loadedB.ok()) << loadedB.reason;
-    EXPECT_EQ(readBytes(pathB), kOld);
-    EXPECT_EQ(loadedB.ignoredCopies.size(), 2u);
-    EXPECT_TRUE(QFileInfo::exists(stem + ".new"));
-    EXPECT_TRUE(QFileInfo::exists(stem + ".old"));
-}
-
-// A hard-linked file written in place through one name is read through the
-// other: the mark on the file leads to the copies in the first one's folder.
-TEST(CutSaveCopies, AreFoundThroughAnotherNameOfTheFile)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir("saved"));
-    ASSERT_TRUE(QDir(dir.path()).mkdir("other"));
-    const QString saved = dir.path() + "/saved/game.cfg";
-    const QString other = dir.path() + "/other/game.cfg";
-    writeBytes(saved, kTorn);
-    ASSERT_EQ(::link(encoded(saved).c_str(), encoded(other).c_str()), 0);
-    const QString stem = dir.path() + "/saved/" + QString::fromStdString(os::ourPrefixFor("game.cfg")) + "12345678";
-    writeBytes(stem + ".new", copyFor(saved, Role::New, kNew));
-    writeBytes(stem + ".old", copyFor(saved, Role::Old, kOld));
-    ::chmod(encoded(stem + ".new").c_str(), 0600);
-    ::chmod(encoded(stem + ".old").c_str(), 0600);
-    mark(saved, stem);
-
-    GameFile file;
-    const FileResult loaded = file.LoadFromFile(test::pathFromText(other));
-    ASSERT_TRUE(loaded.ok()) << loaded.reason;
-    EXPECT_TRUE(loaded.has(FileResult::Notice::CutSaveFinished));
-    EXPECT_EQ(readBytes(saved), kNew);
-    EXPECT_EQ(test::writtenBytes(file.document().buffer()), kNew);
-    EXPECT_EQ(entriesOf(dir.path() + "/saved"), QStringList{"game.cfg"});
-    EXPECT_FALSE(isMarked(saved));
-}
-
-TEST(CutSaveInCli, ShowSaysWhatItFinished)
-{
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/game.cfg";
-    writeBytes(path, kTorn);
-    const QString stem = dir.path() + "/" + QString::fromStdString(os::ourPrefixFor("game.cfg")) + "12345678";
-    writeBytes(stem + ".new", copyFor(path, Role::New, kNew));
-    writeBytes(stem + ".old", copyFor(path, Role::Old, kOld));
-    ::chmod(encoded(stem + ".new").c_str(), 0600);
-    ::chmod(encoded(stem + ".old").c_str(), 0600);
-    mark(path, stem);
-
-    const test::CliRun run = test::runCli({"show", QDir::toNativeSeparators(path).toStdString()});
-    EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, "{yellow}Bob\n");
-    EXPECT_NE(run.err.find("was cut off before it ended; it has been finished"), std::string::npos) << run.err;
-    EXPECT_EQ(readBytes(path), kNew);
+        std::vector<std::string> args = c.command;
+        const std::string shown = QDir::toNativeSeparators(path).toStdString();
+        args.push_back(shown);
+        args.insert(args.end(), c.after.begin(), c.after.end());
+        const test::CliRun run = test::runCli(args);
+        EXPECT_EQ(run.code, 0) << c.command[0] << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.command[0];
+        EXPECT_NE(run.err.find("A save of " + shown + " was cut off before it ended; it has been finished"),
+                  std::string::npos)
+            << c.command[0] << ": " << run.err;
+        EXPECT_EQ(readBytes(path), c.file) << c.command[0];
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "posix_test_support.h"
 
+#include "files/os/cut_save.h"
+#include "files/os/posix/beside_target.h"
+#include "files_test_support.h"
+
 #include <QFile>
 #include <QProcess>
 
@@ -8,6 +12,10 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -153,6 +161,45 @@ void giveToUnprivilegedOwner(const QString& path)
     if (geteuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0) << path.toStdString();
     }
+}
+
+std::string copyFor(const QString& target, bool isNew, const std::string& content)
+{
+    const QByteArray path = QFile::encodeName(target);
+    struct stat status {};
+    EXPECT_EQ(::stat(path.constData(), &status), 0);
+    const int fd = ::open(path.constData(), O_RDONLY);
+    os::CopyTrailer trailer;
+    trailer.role = isNew ? os::CopyTrailer::Role::New : os::CopyTrailer::Role::Old;
+    trailer.file = status.st_ino;
+    trailer.generation = os::posix::generationOf(fd);
+    ::close(fd);
+    trailer.length = content.size();
+    os::Checksum sum;
+    sum.add(content);
+    trailer.checksum = sum.value();
+    const auto bytes = trailer.encode();
+    return content + std::string(bytes.data(), bytes.size());
+}
+
+void markCut(const QString& target, const QString& stem)
+{
+    const QByteArray value = QFile::encodeName(stem);
+    EXPECT_EQ(::setxattr(QFile::encodeName(target).constData(), os::posix::kCutMarkAttribute, value.constData(),
+                         std::size_t(value.size()), 0),
+              0);
+}
+
+void plantCutSave(const QString& target, const QString& stem, const std::string& newContent,
+                  const std::string& oldContent)
+{
+    for (const auto& [suffix, isNew, content] :
+         {std::tuple{".new", true, &newContent}, std::tuple{".old", false, &oldContent}}) {
+        const QString path = stem + suffix;
+        writeBytes(path, copyFor(target, isNew, *content));
+        ::chmod(QFile::encodeName(path).constData(), 0600);
+    }
+    markCut(target, stem);
 }
 
 } // namespace hueloom::test

@@ -63,4 +63,13 @@ private:
 std::optional<bool> runUnprivileged(const std::function<bool()>& attempt);
 void giveToUnprivilegedOwner(const QString& path);
 
+// A cut write in place of `target` as a save leaves it: its copies, each the
+// content and the trailer that ties it to the file, owned by this user with
+// mode 0600, and the mark on the file that names them (`stem`, a full path).
+void plantCutSave(const QString& target, const QString& stem, const std::string& newContent,
+                  const std::string& oldContent);
+// One copy's bytes, as a save of `target` writes them.
+std::string copyFor(const QString& target, bool isNew, const std::string& content);
+void markCut(const QString& target, const QString& stem);
+
 } // namespace hueloom::test

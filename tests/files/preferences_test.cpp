@@ -1,5 +1,7 @@
 #include "files/preferences.h"
 
+#include "files/os/beside_names.h"
+
 #include "files_test_support.h"
 #include "tests/system_reasons.h"
 #ifndef _WIN32
@@ -138,6 +140,49 @@ TEST_F(Preferences, AByteOrderMarkBelongsToNoLine)
         EXPECT_EQ(readBytes(config.iniPath()), c.after) << c.before;
         EXPECT_EQ(readPreferredFile(), "/new.cfg") << c.before;
     }
+}
+
+// Each editor's line breaks: LF, CR LF, and CR alone as old Mac editors
+// save; a path is read from each, and the lines an edit adds take the file's.
+TEST_F(Preferences, LinesEndInLfCrLfOrCrAlone)
+{
+    for (const std::string br : {"\n", "\r\n", "\r"}) {
+        const std::string before = "; mine" + br + "[File]" + br + "Filename=/old.cfg" + br + "[Window]" + br + "left=1";
+        writeBytes(config.iniPath(), before);
+        EXPECT_EQ(readPreferredFile(), "/old.cfg") << testing::PrintToString(br);
+        ASSERT_TRUE(writeLanguage("de").ok());
+        ASSERT_TRUE(writePreferredFile("/new.cfg").ok());
+        EXPECT_EQ(readBytes(config.iniPath()), "; mine" + br + "[File]" + br + "Filename=/new.cfg" + br + "[Window]" +
+                                                   br + "left=1" + br + "[Options]" + br + "Language=de" + br)
+            << testing::PrintToString(br);
+        ASSERT_TRUE(writeLanguage("").ok());
+        EXPECT_EQ(readLanguage(), "") << testing::PrintToString(br);
+        EXPECT_EQ(readPreferredFile(), "/new.cfg") << testing::PrintToString(br);
+    }
+}
+
+// Reads take no save's lock, but a write in place of Hueloom.INI that was
+// cut off is finished before the file is read, never read torn.
+TEST_F(Preferences, ACutSaveIsFinishedBeforeTheFileIsRead)
+{
+    const std::string whole = "[File]\nFilename=/games/new.cfg\n";
+    writeBytes(config.iniPath(), whole.substr(0, 20));
+#ifdef _WIN32
+    const std::string_view name = "hueloom.ini";  // names that ignore case are tagged in lower case
+#else
+    const std::string_view name = "Hueloom.INI";
+#endif
+    const QString stem = config.configFolder() + "/" + QString::fromStdString(os::ourPrefixFor(name)) + "0badcafe";
+#ifdef _WIN32
+    writeBytes(stem + ".new", whole);
+    writeBytes(stem + ".old", "[File]\nFilename=/games/old.cfg\n");
+#else
+    test::plantCutSave(config.iniPath(), stem, whole, "[File]\nFilename=/games/old.cfg\n");
+#endif
+
+    EXPECT_EQ(readPreferredFile(), "/games/new.cfg");
+    EXPECT_EQ(readBytes(config.iniPath()), whole);
+    EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{"Hueloom.INI"});
 }
 
 // Save must tell a file that cannot be read from one that names no file.

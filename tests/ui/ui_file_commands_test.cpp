@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -21,6 +22,10 @@
 #include <QTimer>
 
 #include <functional>
+
+#ifndef Q_OS_WIN
+#include <sys/file.h>
+#endif
 
 namespace {
 
@@ -132,6 +137,7 @@ private slots:
     void firstRunAsksForAFile();
     void nextRunLoadsTheRememberedFileAndSaves();
     void storedFileThatNoLongerOpensIsReported();
+    void aReaderOfThePreferencesDelaysNoStart();
     void saveCutOffIsFinishedAtStartAndSaid();
     void saveAsThenSaveWritesBothFiles();
     void cancelledSaveAsWritesNothing();
@@ -318,6 +324,31 @@ void FileCommandsTest::storedFileThatNoLongerOpensIsReported()
     QVERIFY(!action(window.form, "Save1")->isEnabled());
     QTest::keyClicks(window.entry, QStringLiteral("Al"));
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{yellow}Al"));
+}
+
+// A program that only reads Hueloom.INI (a backup, `flock -s`) holds a
+// shared lock on it: the window still starts at once with the stored file.
+void FileCommandsTest::aReaderOfThePreferencesDelaysNoStart()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a reader's shared flock is POSIX");
+#else
+    const QString settings = path(QStringLiteral("game.cfg"));
+    writeFile(settings, "name=Old\r\n");
+    // Listed already, so the start has nothing to write.
+    QFile ini(path(kConfig + QStringLiteral("/Hueloom.INI")));
+    writeFile(ini.fileName(), "[File]\nFilename=" + settings.toUtf8() + "\n[Recent Files]\nFile1=" + settings.toUtf8() + "\n");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(ini.handle(), LOCK_SH), 0);
+
+    QElapsedTimer started;
+    started.start();
+    DialogAnswers none{};
+    Window window;
+    QVERIFY2(started.elapsed() < 2000, qPrintable(QString::number(started.elapsed())));
+    QVERIFY(action(window.form, "Save1")->isEnabled());
+    QVERIFY(none.seen.isEmpty());
+#endif
 }
 
 void FileCommandsTest::saveCutOffIsFinishedAtStartAndSaid()

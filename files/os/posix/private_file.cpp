@@ -1,0 +1,110 @@
+#include "files/os/private_file.h"
+
+#include "files/os/beside_names.h"
+#include "files/os/posix/posix_support.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <array>
+#include <cstdio>
+#include <random>
+
+namespace hueloom::os {
+namespace {
+
+struct Place {
+    posix::Descriptor folder;
+    std::string name;
+};
+
+Status placeOf(const Path& path, Place& place)
+{
+    const Path parent = path.has_parent_path() ? path.parent_path() : Path(".");
+    place.folder = posix::Descriptor(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!place.folder.valid())
+        return posix::failure(errno);
+    place.name = path.filename().string();
+    return {};
+}
+
+Status writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t wrote = posix::retryInterrupted([&] { return ::write(fd, bytes.data(), bytes.size()); });
+        if (wrote < 0)
+            return posix::failure(errno);
+        bytes.remove_prefix(std::size_t(wrote));
+    }
+    return {};
+}
+
+// Locked at once, so that an open that tidies sees a live creation as one.
+posix::Descriptor createNamed(const Place& place, std::string& partialName)
+{
+    static std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::array<char, 9> tag{};
+        std::snprintf(tag.data(), tag.size(), "%08x", std::uint32_t(random()));
+        partialName = ourPrefixFor(place.name) + tag.data() + std::string(kPartialSuffix);
+        posix::Descriptor file(::openat(place.folder.get(), partialName.c_str(),
+                                        O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.valid() && ::flock(file.get(), LOCK_EX) == 0)
+            return file;
+        if (file.valid()) {
+            const int error = errno;
+            ::unlinkat(place.folder.get(), partialName.c_str(), 0);
+            errno = error;
+            break;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    partialName.clear();
+    return {};
+}
+
+} // namespace
+
+Status createPrivateFile(const Path& path, std::string_view bytes)
+{
+    Place place;
+    if (Status found = placeOf(path, place); !found.ok())
+        return found;
+    // Unnamed until linked whole: a kill leaves nothing behind.
+    std::string partialName;
+    posix::Descriptor file;
+    if (::access("/proc/self/fd", X_OK) == 0)
+        file = posix::Descriptor(::openat(place.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (!file.valid())
+        file = createNamed(place, partialName);
+    if (!file.valid())
+        return posix::failure(errno);
+    Status made = writeAll(file.get(), bytes);
+    if (made.ok() && ::fsync(file.get()) != 0)
+        made = posix::failure(errno);
+    // A link never replaces a name that exists, which a rename would.
+    if (made.ok()) {
+        const int linked =
+            partialName.empty()
+                ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(file.get())).c_str(), place.folder.get(),
+                           place.name.c_str(), AT_SYMLINK_FOLLOW)
+                : ::linkat(place.folder.get(), partialName.c_str(), place.folder.get(), place.name.c_str(), 0);
+        // A file system without hard links (FAT) may still rename without
+        // replacing.
+        if (linked != 0 && !partialName.empty() && (errno == EPERM || errno == EOPNOTSUPP) &&
+            ::renameat2(place.folder.get(), partialName.c_str(), place.folder.get(), place.name.c_str(),
+                        RENAME_NOREPLACE) == 0)
+            partialName.clear();
+        else if (linked != 0)
+            made = errno == EEXIST ? Status{Status::Changed, "it exists"} : posix::failure(errno);
+    }
+    if (!partialName.empty())
+        ::unlinkat(place.folder.get(), partialName.c_str(), 0);
+    if (made.ok() && ::fsync(place.folder.get()) != 0)
+        made = Status::failed("it is in place, but its folder could not be synced: " +
+                              std::string(std::strerror(errno)));
+    return made;
+}
+
+} // namespace hueloom::os
