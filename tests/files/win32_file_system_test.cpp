@@ -2,6 +2,7 @@
 // letters, \\?\ long paths, non-ASCII names) and on what it must refuse or
 // keep: devices and folders, read-only files, attributes, hard links, a
 // file that changed since it was read.
+#include "files/os/cut_save.h"
 #include "files/os/file_system.h"
 
 #include <windows.h>
@@ -250,57 +251,94 @@ TEST_F(Win32FileSystem, OpeningRemovesWhatAKilledSaveLeftButNotALiveSavesFile)
 }
 
 // A write in place that was cut off leaves the file possibly torn, with a
-// whole new copy and a whole old copy beside it, named as on POSIX. Every
-// later open finishes or undoes it before anything reads the file.
+// new copy and an old copy beside it, named as on POSIX, each ending in the
+// trailer that ties it to the file. Every later open finishes or undoes it
+// before anything reads the file, from copies of this file only; anything
+// else under our names is left alone and named.
 TEST_F(Win32FileSystem, OpeningFinishesOrUndoesACutWriteInPlace)
 {
     const std::string kOld = "a=1\r\nname=old\r\nb=2\r\n";
     const std::string kNew = "a=1\r\nname=Bob\r\nb=2\r\n";
     const std::string kTorn = "a=1\r\nname=Bo";
-    const std::string kFolder = "folder";  // a new copy that cannot be read
+    enum class Plant { None, Good, Folder, ForOtherFile, Cut, Linked };
     struct Case {
         const char* what;
-        std::optional<std::string> newCopy;
-        std::optional<std::string> oldCopy;
+        Plant newCopy;
+        Plant oldCopy;
         std::string target;
         CutSave did;
-        std::string after;  // empty: the open must fail and name the old copy
+        std::string after;  // empty: the open must fail and name the copies
+        std::vector<CopyFault> ignored;
     };
     const Case cases[] = {
-        {"torn while written: both copies", kNew, kOld, kTorn, CutSave::Finished, kNew},
-        {"cut after the write, before the copies went", kNew, kOld, kNew, CutSave::None, kNew},
-        {"cut before the write began", kNew, std::nullopt, kOld, CutSave::None, kOld},
-        {"the new copy cannot be read", kFolder, kOld, kTorn, CutSave::Undone, kOld},
-        {"an old copy alone, equal to the file", std::nullopt, kOld, kOld, CutSave::None, kOld},
-        {"an old copy alone, the file differs", std::nullopt, kOld, kTorn, CutSave::None, ""},
+        {"torn while written", Plant::Good, Plant::Good, kTorn, CutSave::Finished, kNew, {}},
+        {"cut after the write, before the copies went", Plant::Good, Plant::Good, kNew, CutSave::None, kNew, {}},
+        {"cut before the write began", Plant::Good, Plant::None, kOld, CutSave::None, kOld, {}},
+        {"the new copy is a folder", Plant::Folder, Plant::Good, kTorn, CutSave::Undone, kOld,
+         {CopyFault::NotRegular}},
+        {"the new copy was made for another file", Plant::ForOtherFile, Plant::Good, kTorn, CutSave::Undone, kOld,
+         {CopyFault::ForAnotherFile}},
+        {"the new copy is cut short", Plant::Cut, Plant::Good, kTorn, CutSave::Undone, kOld, {CopyFault::NotWhole}},
+        {"the new copy has a second name", Plant::Linked, Plant::Good, kTorn, CutSave::Undone, kOld,
+         {CopyFault::OtherNames}},
+        {"no copy can be trusted", Plant::ForOtherFile, Plant::Cut, kTorn, CutSave::None, "", {}},
+        {"a lone old copy", Plant::None, Plant::Good, kOld, CutSave::None, kOld, {}},
     };
     const auto write = [](const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    // The content and the trailer that a save of `target` ends it with.
+    const auto copyFor = [](const fs::path& target, CopyTrailer::Role role, const std::string& content) {
+        CopyTrailer trailer;
+        trailer.role = role;
+        trailer.file = identityOf(target)->file;
+        trailer.length = content.size();
+        Checksum sum;
+        sum.add(content);
+        trailer.checksum = sum.value();
+        const auto bytes = trailer.encode();
+        return content + std::string(bytes.data(), bytes.size());
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder);
         fs::create_directories(folder);
         const fs::path file = folder / L"game.cfg";
+        const fs::path other = folder / L"other.cfg";
         // FNV-1a of "game.cfg", the tag both platforms give that name.
         const fs::path stem = folder / L".~hueloom-7f131c27-0badcafe";
         write(file, c.target);
-        std::vector<std::wstring> left{L"game.cfg"};
-        if (c.newCopy == kFolder) {
-            fs::create_directory(fs::path(stem.wstring() + L".new"));
-            left.insert(left.begin(), stem.filename().wstring() + L".new");
-        } else if (c.newCopy) {
-            write(fs::path(stem.wstring() + L".new"), *c.newCopy);
-        }
-        if (c.oldCopy)
-            write(fs::path(stem.wstring() + L".old"), *c.oldCopy);
+        write(other, kNew);
+        const auto plant = [&](Plant how, const std::wstring& suffix, CopyTrailer::Role role,
+                               const std::string& content) {
+            const fs::path path(stem.wstring() + suffix);
+            switch (how) {
+            case Plant::None:
+                return;
+            case Plant::Good:
+                return write(path, copyFor(file, role, content));
+            case Plant::Folder:
+                fs::create_directory(path);
+                return;
+            case Plant::ForOtherFile:
+                return write(path, copyFor(other, role, content));
+            case Plant::Cut:
+                return write(path, copyFor(file, role, content).substr(3));
+            case Plant::Linked:
+                write(path, copyFor(file, role, content));
+                ASSERT_TRUE(CreateHardLinkW((folder / L"elsewhere").c_str(), path.c_str(), nullptr));
+                return;
+            }
+        };
+        plant(c.newCopy, L".new", CopyTrailer::Role::New, kNew);
+        plant(c.oldCopy, L".old", CopyTrailer::Role::Old, kOld);
         write(fs::path(stem.wstring() + L".old.tmp"), kOld.substr(0, 5));  // cut while it was made
 
         InputFile input;
         const Status opened = input.open(file);
         if (c.after.empty()) {
             EXPECT_FALSE(opened.ok());
-            EXPECT_NE(opened.reason.find(fs::path(stem.wstring() + L".old").string()), std::string::npos)
+            EXPECT_NE(opened.reason.find(fs::path(stem.wstring() + L".new").string()), std::string::npos)
                 << opened.reason;
             std::ifstream stream(file, std::ios::binary);
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), c.target)
@@ -309,9 +347,17 @@ TEST_F(Win32FileSystem, OpeningFinishesOrUndoesACutWriteInPlace)
         }
         ASSERT_TRUE(opened.ok()) << opened.reason;
         EXPECT_EQ(input.cutSave(), c.did);
+        std::vector<CopyFault> ignored;
+        for (const IgnoredCopy& copy : input.ignoredCopies())
+            ignored.push_back(copy.why);
+        EXPECT_EQ(ignored, c.ignored);
         input = InputFile();
         EXPECT_EQ(readAll(file), c.after);
-        EXPECT_EQ(entries(folder.wstring()), left);
+        // What was left alone stays; every copy of the file itself goes.
+        for (const std::wstring& name : entries(folder.wstring())) {
+            const bool ours = name.starts_with(L".~hueloom-");
+            EXPECT_TRUE(!ours || !c.ignored.empty()) << fs::path(name).string();
+        }
     }
 }
 

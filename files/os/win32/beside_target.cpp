@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
-#include <map>
 #include <random>
 #include <vector>
 
@@ -42,7 +41,13 @@ std::wstring everydayForm(std::wstring path)
     return path;
 }
 
-// Reads at `at` without moving the handle's position; false on failure.
+FileHandle openExisting(const std::wstring& path, DWORD access)
+{
+    return FileHandle(CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
+} // namespace
+
 bool readAt(HANDLE file, std::uint64_t at, char* into, DWORD wanted, DWORD& got)
 {
     OVERLAPPED where{};
@@ -52,17 +57,6 @@ bool readAt(HANDLE file, std::uint64_t at, char* into, DWORD wanted, DWORD& got)
     return ReadFile(file, into, wanted, &got, &where) || GetLastError() == ERROR_HANDLE_EOF;
 }
 
-FileHandle openExisting(const std::wstring& path, DWORD access)
-{
-    return FileHandle(CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-}
-
-struct CopyPair {
-    bool hasNew = false;
-    bool hasOld = false;
-};
-
-} // namespace
 
 std::wstring wide(std::string_view ascii)
 {
@@ -138,31 +132,21 @@ Status renameHeld(HANDLE file, const std::wstring& newPath)
     return flushFolder(newPath);
 }
 
-bool sameContent(HANDLE a, HANDLE b)
-{
-    std::vector<char> left(kBlock), right(kBlock);
-    for (std::uint64_t at = 0;; at += kBlock) {
-        DWORD l = 0, r = 0;
-        if (!readAt(a, at, left.data(), kBlock, l) || !readAt(b, at, right.data(), kBlock, r) || l != r
-            || !std::equal(left.begin(), left.begin() + l, right.begin()))
-            return false;
-        if (l == 0)
-            return true;
-    }
-}
-
-Status copyWhole(HANDLE from, HANDLE into)
+Status copyWhole(HANDLE from, HANDLE into, std::uint64_t length, Checksum* sum)
 {
     LARGE_INTEGER start{};
     if (!SetFilePointerEx(into, start, nullptr, FILE_BEGIN))
         return lastErrorStatus();
     std::vector<char> buffer(kBlock);
-    for (std::uint64_t at = 0;;) {
+    for (std::uint64_t at = 0; at < length;) {
         DWORD got = 0;
-        if (!readAt(from, at, buffer.data(), kBlock, got))
+        const DWORD wanted = DWORD(std::min<std::uint64_t>(kBlock, length - at));
+        if (!readAt(from, at, buffer.data(), wanted, got))
             return lastErrorStatus();
         if (got == 0)
             break;
+        if (sum)
+            sum->add(std::string_view(buffer.data(), got));
         for (DWORD done = 0; done < got;) {
             DWORD wrote = 0;
             if (!WriteFile(into, buffer.data() + done, got - done, &wrote, nullptr))
@@ -200,91 +184,120 @@ Status flushFolder(const std::wstring& pathInFolder)
     return {};
 }
 
-// The copies of a write in place say where it was cut off, as on POSIX:
-// - both: the target may be half written. The new copy was whole before the
-//   old one got its name, so the target takes the new one (or, if that cannot
-//   be read, the old one again);
-// - the new one alone: the target was not touched yet, or was finished;
-// - the old one alone: never left by a save, which removes it first; it goes
-//   only while the target equals it.
-Status tidyBeside(const std::wstring& target, HANDLE held, CutSave& did)
-{
-    did = CutSave::None;
-    const std::wstring ours = ourPrefixFor(target);
-    const std::wstring folder = target.substr(0, nameStart(target));
-    std::vector<std::wstring> partial;
-    std::map<std::wstring, CopyPair> pairs;
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((ours + L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return {};  // a folder that cannot be listed holds nothing we can find
-    const std::wstring partialSuffix = wide(kPartialSuffix);
-    const std::wstring newSuffix = wide(kNewCopySuffix);
-    const std::wstring oldSuffix = wide(kOldCopySuffix);
-    do {
-        const std::wstring path = folder + found.cFileName;
-        if (path.ends_with(partialSuffix))
-            partial.push_back(path);
-        else if (path.ends_with(newSuffix))
-            pairs[path.substr(0, path.size() - newSuffix.size())].hasNew = true;
-        else if (path.ends_with(oldSuffix))
-            pairs[path.substr(0, path.size() - oldSuffix.size())].hasOld = true;
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+namespace {
 
-    // A live save holds its files without sharing their deletion, so
-    // DeleteFileW leaves them alone.
-    for (const std::wstring& leftover : partial)
-        DeleteFileW(leftover.c_str());
-
-    for (const auto& [stem, pair] : pairs) {
-        const std::wstring newPath = stem + newSuffix;
-        const std::wstring oldPath = stem + oldSuffix;
-        if ((pair.hasNew && isHeldByLiveSave(newPath)) || (pair.hasOld && isHeldByLiveSave(oldPath)))
-            continue;
-        if (!pair.hasOld) {
-            DeleteFileW(newPath.c_str());
-            continue;
-        }
-        FileHandle old = openExisting(oldPath, GENERIC_READ);
-        if (!pair.hasNew) {
-            if (!old.valid() || !sameContent(old.get(), held))
-                return Status::failed("a save of it was cut off, and its old version is kept in " +
-                                      utf8FromWide(oldPath) + "; compare the two and remove that copy");
-            old.close();
-            DeleteFileW(oldPath.c_str());
-            continue;
-        }
-        FileHandle next = openExisting(newPath, GENERIC_READ);
-        const DWORD nextError = next.valid() ? 0 : GetLastError();
-        if (!next.valid() || !sameContent(next.get(), held)) {
-            // Written through a second handle: the one held only reads.
-            const FileHandle writable = openExisting(target, GENERIC_READ | GENERIC_WRITE);
-            const std::optional<FileIdentity> a = writable.valid() ? identityOfHandle(writable.get()) : std::nullopt;
-            const std::optional<FileIdentity> b = identityOfHandle(held);
-            const bool same = a && b && a->device == b->device && a->file == b->file;
-            Status status = !writable.valid() ? lastErrorStatus()
-                            : !same           ? Status::failed("the file was replaced while it was opened")
-                            : next.valid()    ? copyWhole(next.get(), writable.get())
-                                              : Status::failed(systemReason(nextError));
-            if (status.ok())
-                did = CutSave::Finished;
-            else if (same && old.valid() && copyWhole(old.get(), writable.get()).ok())
-                did = CutSave::Undone;
-            else
-                return Status::failed("a save of it was cut off and could not be finished (" + status.reason +
-                                      "); its new version is whole in " + utf8FromWide(newPath) +
-                                      " and its old one in " + utf8FromWide(oldPath));
-        }
-        // The old copy goes first, and on disk before the new one goes: a
-        // new copy alone marks a finished write. An open handle would keep
-        // a deleted name in the folder until it closes.
-        old.close();
-        next.close();
-        if (DeleteFileW(oldPath.c_str()) && flushFolder(oldPath).ok())
-            DeleteFileW(newPath.c_str());
+class Win32Readable : public CutSaveSite::Readable {
+public:
+    explicit Win32Readable(HANDLE file) : file_(file) {}
+    std::optional<std::size_t> readAt(std::uint64_t at, char* into, std::size_t size) override
+    {
+        DWORD got = 0;
+        if (!win32::readAt(file_, at, into, DWORD(std::min<std::size_t>(size, kBlock)), got))
+            return std::nullopt;
+        return got;
     }
-    return {};
+    HANDLE handle() const { return file_; }
+
+private:
+    HANDLE file_;
+};
+
+class OwnedReadable : public Win32Readable {
+public:
+    explicit OwnedReadable(FileHandle file) : Win32Readable(file.get()), owned_(std::move(file)) {}
+
+private:
+    FileHandle owned_;
+};
+
+// Windows keeps no user attributes on a file, so no mark: both copies beside
+// the name stand for a cut write. Who made a copy is left to the folder's
+// access list; its kind, its names and its trailer are checked.
+class Win32Site : public CutSaveSite {
+public:
+    Win32Site(std::wstring target, HANDLE held) : target_(std::move(target)), held_(held), file_(held)
+    {
+        identity_ = identityOfHandle(held);
+    }
+
+    Mark readMark(std::string&) override { return Mark::Unsupported; }
+    void removeMark() override {}
+    std::uint64_t fileNumber() override { return identity_ ? identity_->file : 0; }
+    std::uint64_t generation() override { return 0; }
+    Readable& file() override { return file_; }
+    std::uint64_t fileSize() override
+    {
+        const std::optional<FileIdentity> now = identityOfHandle(held_);
+        return now ? now->size : UINT64_MAX;
+    }
+    Path ourPrefixBeside() override { return Path(ourPrefixFor(target_)); }
+
+    std::vector<Path> entriesStartingWith(const Path& prefix) override
+    {
+        std::vector<Path> found;
+        WIN32_FIND_DATAW entry;
+        const HANDLE search = FindFirstFileW((prefix.native() + L"*").c_str(), &entry);
+        if (search == INVALID_HANDLE_VALUE)
+            return found;  // a folder that cannot be listed holds nothing we can find
+        do
+            found.push_back(prefix.parent_path() / entry.cFileName);
+        while (FindNextFileW(search, &entry));
+        FindClose(search);
+        return found;
+    }
+
+    bool heldByLiveSave(const Path& copy) override { return isHeldByLiveSave(copy.native()); }
+
+    Found find(const Path& copy) override
+    {
+        Found found;
+        const DWORD attributes = GetFileAttributesW(copy.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return found;
+        found.present = true;
+        found.facts.trustedOwner = true;
+        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+            return found;
+        FileHandle file(CreateFileW(copy.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (!file.valid())
+            return found;
+        found.facts.regular = checkDiskFile(file.get()).ok();
+        found.facts.links = linkCountOfHandle(file.get());
+        const std::optional<FileIdentity> identity = identityOfHandle(file.get());
+        found.size = identity ? identity->size : 0;
+        found.file = std::make_unique<OwnedReadable>(std::move(file));
+        return found;
+    }
+
+    // Written through a second handle: the one held only reads.
+    Status takeContent(Readable& copy, std::uint64_t length) override
+    {
+        const FileHandle writable = openExisting(target_, GENERIC_READ | GENERIC_WRITE);
+        if (!writable.valid())
+            return lastErrorStatus();
+        const std::optional<FileIdentity> now = identityOfHandle(writable.get());
+        if (!now || !identity_ || now->device != identity_->device || now->file != identity_->file)
+            return Status::failed("the file was replaced while it was opened");
+        return copyWhole(static_cast<Win32Readable&>(copy).handle(), writable.get(), length);
+    }
+
+    bool remove(const Path& copy) override { return DeleteFileW(copy.c_str()) != 0; }
+    bool syncFolderOf(const Path& copy) override { return flushFolder(copy.native()).ok(); }
+
+private:
+    std::wstring target_;
+    HANDLE held_;
+    Win32Readable file_;
+    std::optional<FileIdentity> identity_;
+};
+
+} // namespace
+
+Status tidyBeside(const std::wstring& target, HANDLE held, CutSave& did, std::vector<IgnoredCopy>& ignored)
+{
+    Win32Site site(target, held);
+    return recoverCutSave(site, did, ignored);
 }
 
 } // namespace hueloom::os::win32

@@ -5,11 +5,13 @@
 // side (files/os/posix/beside_target.h), with Win32 calls.
 
 #include "files/os/beside_names.h"
+#include "files/os/cut_save.h"
 #include "files/os/file_system.h"
 #include "files/os/win32/file_handle.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hueloom::os::win32 {
 
@@ -32,16 +34,17 @@ bool isHeldByLiveSave(const std::wstring& path);
 // Renames a held file within its folder, keeping it held.
 Status renameHeld(HANDLE file, const std::wstring& newPath);
 
-bool sameContent(HANDLE a, HANDLE b);
-// Makes `into` hold exactly what `from` holds, on disk.
-Status copyWhole(HANDLE from, HANDLE into);
+// Reads at `at` without regard to the handle's position; false on failure.
+bool readAt(HANDLE file, std::uint64_t at, char* into, DWORD wanted, DWORD& got);
+// Makes `into` hold exactly the first `length` bytes of `from` (all, when it
+// is shorter), on disk; `sum`, when given, takes every byte copied.
+Status copyWhole(HANDLE from, HANDLE into, std::uint64_t length = UINT64_MAX, Checksum* sum = nullptr);
 
 // Puts the folder's entries on disk after a rename, a creation or a removal.
 Status flushFolder(const std::wstring& pathInFolder);
 
-// With the target locked (`held`, its handle): finishes or undoes a write in
-// place that was cut off, and removes what else earlier saves left. Fails,
-// naming the copies, where it cannot tell which version is whole.
-Status tidyBeside(const std::wstring& target, HANDLE held, CutSave& did);
+// With the target locked (`held`, its handle): the recovery of cut_save.h
+// on Windows.
+Status tidyBeside(const std::wstring& target, HANDLE held, CutSave& did, std::vector<IgnoredCopy>& ignored);
 
 } // namespace hueloom::os::win32

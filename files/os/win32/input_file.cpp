@@ -46,7 +46,7 @@ struct InputFile::Impl {
     win32::FileHandle file;  // locked against other saves
     FileIdentity identity;
     CutSave cutSave = CutSave::None;
-    std::vector<IgnoredCopy> ignored;  // Windows checks its copies by content alone
+    std::vector<IgnoredCopy> ignored;
 };
 
 InputFile::InputFile() : impl_(std::make_unique<Impl>()) {}
@@ -83,7 +83,7 @@ Status InputFile::open(const Path& path, Purpose)
         const std::optional<std::wstring> resolved = win32::resolvedPath(file.get(), path.native());
         if (!resolved)
             return win32::lastErrorStatus();
-        if (Status tidied = win32::tidyBeside(*resolved, file.get(), impl_->cutSave); !tidied.ok())
+        if (Status tidied = win32::tidyBeside(*resolved, file.get(), impl_->cutSave, impl_->ignored); !tidied.ok())
             return tidied;
         const std::optional<FileIdentity> now = win32::identityOfHandle(file.get());
         if (!now)

@@ -26,6 +26,15 @@ Status writeAll(HANDLE file, std::string_view bytes)
     return {};
 }
 
+// After the content written so far, which the handle's position ends.
+Status appendTrailer(HANDLE file, const CopyTrailer& trailer)
+{
+    const auto bytes = trailer.encode();
+    if (Status written = writeAll(file, std::string_view(bytes.data(), bytes.size())); !written.ok())
+        return written;
+    return FlushFileBuffers(file) ? Status{} : win32::lastErrorStatus();
+}
+
 // Whether the folder has an entry of that name, not following a link as
 // opening does.
 bool hasEntry(const std::wstring& path)
@@ -50,6 +59,8 @@ struct ReplacementFile::Impl {
     win32::FileHandle next;
     bool committed = false;
     bool keepCopies = false;  // the only whole versions left after a failure
+    Checksum nextSum;          // of the content written, for its copy's trailer
+    std::uint64_t nextLength = 0;
 
     Status replaceTarget();
     Status writeInPlace(const std::optional<FileIdentity>& expected);
@@ -128,7 +139,12 @@ Status ReplacementFile::open(const Path& target)
 
 Status ReplacementFile::write(std::string_view bytes)
 {
-    return writeAll(impl_->next.get(), bytes);
+    Impl& d = *impl_;
+    if (d.inPlace) {
+        d.nextSum.add(bytes);
+        d.nextLength += bytes.size();
+    }
+    return writeAll(d.next.get(), bytes);
 }
 
 Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
@@ -180,10 +196,12 @@ Status ReplacementFile::Impl::replaceTarget()
 }
 
 // The new version is whole and synced beside the target, and gets its final
-// name; a synced copy of the old one joins it, named only once whole. Both
-// names present mark the target as being written: from then on an open that
-// finds them finishes the write from the new copy. A failure here puts the
-// old content back. The same steps and names as on POSIX.
+// name; a synced copy of the old one joins it, named only once whole; each
+// ends in a trailer that names the file and what the copy holds. Windows
+// keeps no mark on the file, so both names present mark the target as being
+// written: from then on an open that finds them finishes the write from the
+// new copy. A failure here puts the old content back. The same names and
+// trailers as on POSIX.
 Status ReplacementFile::Impl::writeInPlace(const std::optional<FileIdentity>& expected)
 {
     const std::wstring stem = nextPath.substr(0, nextPath.size() - kPartialSuffix.size());
@@ -194,6 +212,15 @@ Status ReplacementFile::Impl::writeInPlace(const std::optional<FileIdentity>& ex
                                        0, nullptr));
     if (!into.valid())
         return win32::lastErrorStatus();
+    const std::optional<FileIdentity> identity = win32::identityOfHandle(into.get());
+    if (!identity)
+        return win32::lastErrorStatus();
+    CopyTrailer trailer;
+    trailer.file = identity->file;
+    trailer.length = nextLength;
+    trailer.checksum = nextSum.value();
+    if (Status ended = appendTrailer(next.get(), trailer); !ended.ok())
+        return ended;
     if (Status renamed = win32::renameHeld(next.get(), newPath); !renamed.ok())
         return renamed;
     nextPath = newPath;
@@ -205,7 +232,17 @@ Status ReplacementFile::Impl::writeInPlace(const std::optional<FileIdentity>& ex
         SetFileInformationByHandle(old.get(), FileDispositionInfo, &drop, sizeof drop);
         old.close();
     };
-    Status status = win32::copyWhole(into.get(), old.get());
+    Checksum oldSum;
+    Status status = win32::copyWhole(into.get(), old.get(), UINT64_MAX, &oldSum);
+    const std::optional<FileIdentity> oldIdentity = win32::identityOfHandle(old.get());
+    const std::uint64_t oldLength = oldIdentity ? oldIdentity->size : 0;
+    if (status.ok()) {
+        CopyTrailer oldTrailer = trailer;
+        oldTrailer.role = CopyTrailer::Role::Old;
+        oldTrailer.length = oldLength;
+        oldTrailer.checksum = oldSum.value();
+        status = oldIdentity ? appendTrailer(old.get(), oldTrailer) : win32::lastErrorStatus();
+    }
     if (status.ok())
         status = win32::renameHeld(old.get(), oldPath);
     if (!status.ok()) {
@@ -218,8 +255,8 @@ Status ReplacementFile::Impl::writeInPlace(const std::optional<FileIdentity>& ex
         dropOld();
         return {Status::Changed, "the file was changed by another program"};
     }
-    if (status = win32::copyWhole(next.get(), into.get()); !status.ok()) {
-        if (!win32::copyWhole(old.get(), into.get()).ok()) {
+    if (status = win32::copyWhole(next.get(), into.get(), nextLength); !status.ok()) {
+        if (!win32::copyWhole(old.get(), into.get(), oldLength).ok()) {
             keepCopies = true;
             return Status::failed(status.reason + "; the old content is whole in " + win32::utf8FromWide(oldPath)
                                   + ", the new in " + win32::utf8FromWide(newPath));
