@@ -71,6 +71,31 @@ done
 [ "$(grep -c '^line' "$file")" -eq 30000 ] || fail "in place: a line of the file itself is lost or torn"
 rm -f "$work"/.~hueloom-*.kept
 
+# 2b. A hard-linked file whose save is killed in the middle of its write in
+# place, read through its other name, in another folder: the load finishes
+# the save, and a later save through that name is not undone. The 7th
+# pwrite is the second block written into the file itself, after its copies
+# (new copy's trailer, three blocks and a trailer of the old one) and its
+# first block.
+mkdir "$work/a" "$work/b"
+python3 -c "
+import sys
+with open(sys.argv[1], 'wb') as f:
+    f.write(b'name=Old\r\n')
+    for i in range(30000): f.write(b'line%05d=%s\r\n' % (i, b'x' * 60))
+" "$work/a/game.cfg"
+ln "$work/a/game.cfg" "$work/b/other.cfg"
+strace -f -qq -o /dev/null -e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=7 \
+  "$cli" set "$work/a/game.cfg" Newname > /dev/null 2>&1 || true
+code=0
+"$cli" show "$work/b/other.cfg" > "$work/out" 2> "$work/err" || code=$?
+[ "$code" -eq 0 ] || fail "cut through another name: show exit $code: $(cat "$work/err")"
+grep -q 'it has been finished' "$work/err" || fail "cut through another name: not finished: $(cat "$work/err")"
+[ "$(cat "$work/out")" = "{yellow}Newname" ] || fail "cut through another name: shows $(cat "$work/out")"
+[ "$(grep -c '^line' "$work/b/other.cfg")" -eq 30000 ] || fail "cut through another name: a line is torn"
+"$cli" set "$work/b/other.cfg" Bob > /dev/null 2> "$work/err" || fail "cut through another name: set failed"
+[ "$("$cli" show "$work/a/game.cfg" 2>&1)" = "{yellow}Bob" ] || fail "cut through another name: a later save was undone"
+
 # 3. A reader's lock: another user who may only read the file holds a shared
 # lock on it for as long as it likes.
 id hueloom-reader > /dev/null 2>&1 || useradd --no-create-home hueloom-reader
