@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 #include "files/os/file_system.h"
+#include "files/os/program.h"
 
 #include <cerrno>
 #include <cstdlib>

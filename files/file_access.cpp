@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 #include "files/os/cut_save.h"
+#include "files/os/program.h"
 
 #include <algorithm>
 #include <new>

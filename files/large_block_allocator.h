@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/os/file_system.h"
+#include "files/os/program.h"
 
 #include <cstddef>
 

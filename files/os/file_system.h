@@ -4,6 +4,7 @@
 // platform implements this header in files/os/<platform>/; nothing outside
 // files/os/ calls the system for files directly.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -72,6 +73,10 @@ struct IgnoredCopy {
     CopyFault why = CopyFault::None;
     bool operator==(const IgnoredCopy&) const = default;
 };
+
+// A save of a settings file takes well under a second; a save's lock held
+// longer than this belongs to something stuck, and waiting on is no answer.
+inline constexpr std::chrono::seconds kLockWait{30};
 
 // Whether other programs still have a file open for writing.
 enum class Writers {
@@ -162,25 +167,6 @@ private:
 // The identity of the file a path names now, following links as the system
 // does; nullopt when there is none.
 std::optional<FileIdentity> identityOf(const Path& path);
-
-// Blocks of several megabytes, backed by huge pages where the system has them.
-void* allocateLargeBlock(std::size_t bytes);
-void freeLargeBlock(void* block, std::size_t bytes);
-
-// Memory the machine has; a file larger than half of it is not loaded.
-std::uint64_t physicalMemory();
-
-// Whether standard output is a terminal that shows colours (turned on where
-// the terminal needs asking).
-bool isColourTerminal();
-
-// Makes a terminal show the UTF-8 text the program prints, where it needs
-// telling (a Windows console, until the program ends).
-void useUtf8Terminal();
-
-// The program's arguments as UTF-8 text, each as the user typed it; on POSIX
-// the bytes as given, whatever their encoding.
-std::vector<std::string> arguments(int argc, char** argv);
 
 // A path argument, used as given: the same bytes on POSIX, UTF-8 read as
 // UTF-16 on Windows.

@@ -1,5 +1,7 @@
 #include "files_test_support.h"
 
+#include "files/os/cut_save.h"
+
 #include "cli/cli.h"
 #include "files/file_access.h"
 
@@ -51,6 +53,22 @@ std::string readBytes(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return "<unreadable>";
     return file.readAll().toStdString();
+}
+
+std::string copyWithTrailer(const QString& target, bool isNew, const std::string& content, std::uint64_t generation)
+{
+    os::CopyTrailer trailer;
+    trailer.role = isNew ? os::CopyTrailer::Role::New : os::CopyTrailer::Role::Old;
+    const std::optional<os::FileIdentity> identity = os::identityOf(pathFromText(target));
+    EXPECT_TRUE(identity.has_value());
+    trailer.file = identity ? identity->file : 0;
+    trailer.generation = generation;
+    trailer.length = content.size();
+    os::Checksum sum;
+    sum.add(content);
+    trailer.checksum = sum.value();
+    const auto bytes = trailer.encode();
+    return content + std::string(bytes.data(), bytes.size());
 }
 
 void writeBytes(const QString& path, std::string_view bytes)

@@ -48,6 +48,10 @@ struct CliRun {
 };
 CliRun runCli(const std::vector<std::string>& args, bool outIsTerminal = false);
 void writeBytes(const QString& path, std::string_view bytes);
+// One copy's bytes as a save of `target` writes them beside it: the content,
+// then the trailer that ties it to the file.
+std::string copyWithTrailer(const QString& target, bool isNew, const std::string& content,
+                            std::uint64_t generation = 0);
 
 // The folder's entries, to catch temporary files left behind.
 QStringList entriesOf(const QString& folder);

@@ -1,6 +1,5 @@
 #include "posix_test_support.h"
 
-#include "files/os/cut_save.h"
 #include "files/os/posix/beside_target.h"
 #include "files_test_support.h"
 
@@ -165,21 +164,10 @@ void giveToUnprivilegedOwner(const QString& path)
 
 std::string copyFor(const QString& target, bool isNew, const std::string& content)
 {
-    const QByteArray path = QFile::encodeName(target);
-    struct stat status {};
-    EXPECT_EQ(::stat(path.constData(), &status), 0);
-    const int fd = ::open(path.constData(), O_RDONLY);
-    os::CopyTrailer trailer;
-    trailer.role = isNew ? os::CopyTrailer::Role::New : os::CopyTrailer::Role::Old;
-    trailer.file = status.st_ino;
-    trailer.generation = os::posix::generationOf(fd);
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY);
+    const std::uint64_t generation = os::posix::generationOf(fd);
     ::close(fd);
-    trailer.length = content.size();
-    os::Checksum sum;
-    sum.add(content);
-    trailer.checksum = sum.value();
-    const auto bytes = trailer.encode();
-    return content + std::string(bytes.data(), bytes.size());
+    return copyWithTrailer(target, isNew, content, generation);
 }
 
 void markCut(const QString& target, const QString& stem)

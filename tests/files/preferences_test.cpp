@@ -174,8 +174,9 @@ TEST_F(Preferences, ACutSaveIsFinishedBeforeTheFileIsRead)
 #endif
     const QString stem = config.configFolder() + "/" + QString::fromStdString(os::ourPrefixFor(name)) + "0badcafe";
 #ifdef _WIN32
-    writeBytes(stem + ".new", whole);
-    writeBytes(stem + ".old", "[File]\nFilename=/games/old.cfg\n");
+    // Windows keeps no mark: the two copies side by side stand for one.
+    writeBytes(stem + ".new", test::copyWithTrailer(config.iniPath(), true, whole));
+    writeBytes(stem + ".old", test::copyWithTrailer(config.iniPath(), false, "[File]\nFilename=/games/old.cfg\n"));
 #else
     test::plantCutSave(config.iniPath(), stem, whole, "[File]\nFilename=/games/old.cfg\n");
 #endif

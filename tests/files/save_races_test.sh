@@ -102,13 +102,17 @@ id hueloom-reader > /dev/null 2>&1 || useradd --no-create-home hueloom-reader
 file="$work/locked.cfg"
 printf 'name=Old\r\n' > "$file"
 chmod 644 "$file"
-runuser -u hueloom-reader -- flock -s "$file" sleep 60 &
+# A session of its own, so that all of it goes at the end (and no process
+# of it keeps the test's output open).
+setsid runuser -u hueloom-reader -- flock -s "$file" sleep 60 > /dev/null 2>&1 &
+reader=$!
 sleep 0.5
 start=$(date +%s)
 timeout 20 "$cli" show "$file" > /dev/null 2> "$work/err" || fail "a reader's lock: show failed: $(cat "$work/err")"
 timeout 20 "$cli" set "$file" Bob > /dev/null 2> "$work/err" || fail "a reader's lock: set failed: $(cat "$work/err")"
 [ $(( $(date +%s) - start )) -lt 10 ] || fail "a reader's lock stalled show and set"
 [ "$(cat "$file")" = "$(printf 'name=Bob\r\n')" ] || fail "a reader's lock: set did not save"
+kill -- -"$reader" 2> /dev/null || true
 
 # 4. Another user plants a cut save's copies beside a file in a shared
 # folder, under the file's own prefix: they are never applied.

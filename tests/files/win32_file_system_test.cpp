@@ -4,6 +4,7 @@
 // file that changed since it was read.
 #include "files/os/cut_save.h"
 #include "files/os/file_system.h"
+#include "files/os/program.h"
 
 #include <windows.h>
 

@@ -1,4 +1,5 @@
 #include "files/os/file_system.h"
+#include "files/os/program.h"
 #include "files/os/posix/posix_support.h"
 
 #include <cstdlib>

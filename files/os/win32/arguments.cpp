@@ -1,4 +1,5 @@
 #include "files/os/file_system.h"
+#include "files/os/program.h"
 #include "files/os/win32/wide_text.h"
 
 #include <windows.h>

@@ -13,9 +13,6 @@ namespace {
 // stops only other saves, never a reader or the game.
 constexpr DWORD kLockOffsetHigh = 0xfffffff0;
 
-// A save of a settings file takes well under a second; a lock held longer
-// than this belongs to something stuck.
-constexpr int kLockWaitMilliseconds = 30000;
 constexpr int kLockPollMilliseconds = 5;
 // A program that appends closes the file within milliseconds.
 constexpr int kWriterWaitMilliseconds = 5000;
@@ -29,8 +26,9 @@ Status lockExclusive(HANDLE file)
             return {};
         if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING)
             return win32::lastErrorStatus();
-        if (waited >= kLockWaitMilliseconds)
-            return Status::failed("another save of it has not ended for 30 seconds");
+        if (waited >= std::chrono::milliseconds(kLockWait).count())
+            return Status::failed("another save of it has not ended for " + std::to_string(kLockWait.count()) +
+                                  " seconds");
         Sleep(kLockPollMilliseconds);
     }
 }

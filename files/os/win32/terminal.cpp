@@ -1,4 +1,4 @@
-#include "files/os/file_system.h"
+#include "files/os/program.h"
 
 #include <windows.h>
 

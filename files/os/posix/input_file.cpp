@@ -14,9 +14,6 @@
 namespace hueloom::os {
 namespace {
 
-// A save of a settings file takes well under a second; a lock held longer
-// than this belongs to something stuck, and waiting on is no answer.
-constexpr auto kLockWait = std::chrono::seconds(30);
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
 
 // Waits only while a program that may write the file holds its lock whole:
