@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QShortcut>
 
 namespace {
 
@@ -21,6 +22,9 @@ HelpViewer::HelpViewer(QWidget* parent)
     setAccessibleDescription(tr("The user's guide"));
     setOpenExternalLinks(true);
     resize(560, 600);
+    // A window to read and put away, as a dialog is.
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpViewer::showContents(const QStringList& helpFiles)
