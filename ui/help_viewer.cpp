@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QShortcut>
+#include <QKeyEvent>
 
 namespace {
 
@@ -22,9 +22,16 @@ HelpViewer::HelpViewer(QWidget* parent)
     setAccessibleDescription(tr("The user's guide"));
     setOpenExternalLinks(true);
     resize(560, 600);
-    // A window to read and put away, as a dialog is.
-    auto* close = new QShortcut(QKeySequence::Cancel, this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+// A window to read and put away, as a dialog is.
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 void HelpViewer::showContents(const QStringList& helpFiles)

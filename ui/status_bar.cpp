@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -79,7 +80,7 @@ public:
     void setLetters(const QStringList& notes)
     {
         notes_ = notes;
-        setAccessibleName(notes.join(kSeparator));
+        setAccessibleName(notes.join(separator()));
         fit();
     }
 
@@ -98,12 +99,30 @@ protected:
         fit();
     }
 
+    // Reached by Tab, the link is marked at once, and Enter opens it.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        if (textFormat() == Qt::RichText)
+            focusNextPrevChild(event->reason() != Qt::BacktabFocusReason);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (textFormat() == Qt::RichText
+            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+            emit linkActivated(QStringLiteral("#letters"));
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+
 private:
     QString shortText() const { return NameStatusBar::tr("Marked letters: %1").arg(notes_.size()); }
 
     void fit()
     {
-        const QString whole = notes_.join(kSeparator);
+        const QString whole = notes_.join(separator());
         const bool fits = fontMetrics().horizontalAdvance(whole) <= contentsRect().width();
         setToolTip(whole);
         if (fits || notes_.isEmpty()) {
@@ -119,7 +138,7 @@ private:
         setFocusPolicy(Qt::TabFocus);
     }
 
-    static constexpr QLatin1StringView kSeparator{" · "};
+    static QString separator() { return QStringLiteral(" · "); }
     QStringList notes_;
 };
 

@@ -302,7 +302,7 @@ void KeyboardTest::escapeClosesTheHelpWindow()
     auto* help = window.form.findChild<QWidget*>(QStringLiteral("HelpViewer"));
     QVERIFY(help && help->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(help));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());
     QVERIFY(window.form.isVisible());
 }

@@ -332,6 +332,8 @@ void StatusBarTest::longNameInTheFileNeverWidensTheWindow()
     QVERIFY(current->sizeHint().width() <= current->width());
 
     // Another file, and the window is as it was.
+    QApplication::setActiveWindow(&window.form);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
     const QString small = remember("name=Al\r\n");
     QTimer::singleShot(0, [small] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
