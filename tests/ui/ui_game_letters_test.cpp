@@ -7,6 +7,7 @@
 #include "core/preview_length_scan.h"
 #include "core/game_letters.h"
 #include "files/preferences.h"
+#include "ui/languages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,9 +58,10 @@ QList<int> leftOutInPicture(RichEdit* preview)
         cursor.movePosition(QTextCursor::NextCharacter);
         const int right = preview->cursorRect(cursor).left();
         bool found = false;
-        for (int x = start.left() + 1; x < right - 1 && !found; ++x)
-            for (int y = start.top(); y < start.top() + start.height() / 3 && !found; ++y)
-                found = QColor(picture.pixel(int(x * ratio), int(y * ratio))) == RichEdit::markColour();
+        // In the picture's own pixels, which the hatch's lines are drawn on.
+        for (int x = int((start.left() + 1) * ratio); x < int((right - 1) * ratio) && !found; ++x)
+            for (int y = int(start.top() * ratio); y < int((start.top() + start.height() / 3) * ratio) && !found; ++y)
+                found = QColor(picture.pixel(x, y)) == RichEdit::markColour();
         if (found)
             leftOut << i;
     }
@@ -93,6 +95,7 @@ private slots:
     void typingIntoThePreviewIsMarkedToo();
     void typedPreviewShowsWhatSaveWrites_data();
     void typedPreviewShowsWhatSaveWrites();
+    void typedPreviewScreenshots();
     void useTheGamesLettersIsOneUndoStep();
     void useTheGamesLettersKeepsTheSavedBytes_data();
     void useTheGamesLettersKeepsTheSavedBytes();
@@ -254,6 +257,30 @@ void GameLettersTest::typedPreviewShowsWhatSaveWrites()
     QTest::keyClick(window.entry, Qt::Key_Backspace);
     QVERIFY2(budget->text().contains("places used"), qPrintable(budget->text()));
     QVERIFY(leftOutInPicture(window.preview).isEmpty());
+}
+
+// The pictures of a typed preview for the README and the guide, in English
+// and German, at the scale the test runs at.
+void GameLettersTest::typedPreviewScreenshots()
+{
+    for (const QString& language : {kEnglish, QStringLiteral("de")}) {
+        installTranslators(*qApp, language);
+        Window window;
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        window.entry->setFocus();
+        QTest::keyClicks(window.entry, "ABCDEFGHIJK");
+        selectWithKeys(window.entry, 10, 1);
+        QTest::keyClick(window.entry, Qt::Key_3, Qt::ControlModifier);
+        QTest::mouseClick(window.preview->viewport(), Qt::LeftButton);
+        QTest::keyClick(window.preview, Qt::Key_End);
+        QTest::keyClicks(window.preview, "ZZZ");
+        QCOMPARE(leftOutInPicture(window.preview), QList<int>{12});
+        QCoreApplication::processEvents();
+        QVERIFY(window.form.grab().save(QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-typed-preview-%1-%2x.png")
+                                            .arg(language)
+                                            .arg(window.form.devicePixelRatio())));
+    }
+    installTranslators(*qApp, kEnglish);
 }
 
 // From the Edit menu by its access keys. Only letters saved as the same

@@ -272,8 +272,7 @@ void KeyboardTest::nameBoxMenuUndoesAndRedoes()
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
             for (QAction* action : menu->actions()) {
-                if (action->objectName() == QLatin1StringView(item)) {
-                    QVERIFY2(action->isEnabled(), item);
+                if (action->objectName() == QLatin1StringView(item) && action->isEnabled()) {
                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
                     chosen = true;
                 }

@@ -216,6 +216,11 @@ void TranslationsTest::everyLetterWarningIsReadableFromTheKeyboard()
     const QString visible = letters->textFormat() == Qt::PlainText ? letters->text() : shown.toPlainText();
     QVERIFY2(letters->fontMetrics().horizontalAdvance(visible) <= letters->contentsRect().width(), qPrintable(visible));
     QVERIFY2(!visible.contains(u'…'), qPrintable(visible));
+    // The pictures for the README and the guide, at each scale the test runs.
+    if (language == kEnglish || language == QStringLiteral("de"))
+        QVERIFY(window.form.grab().save(QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-letter-notes-%1-%2x.png")
+                                            .arg(language)
+                                            .arg(window.form.devicePixelRatio())));
     if (visible == letters->toolTip())
         return;
 
