@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPainter>
-#include <QKeySequence>
 #include <QShortcut>
 
 namespace {
@@ -88,7 +88,8 @@ bool TForm1::menuBarEvent(QEvent* event)
     for (const QAction* menu : bar->actions())
         if (QKeySequence::mnemonic(menu->text()) == typed)
             return false;
-    // Escape hands the focus back, then the key goes where it was meant to.
+    // Escape hands the focus back (it passes this filter, having no text),
+    // then the key goes where it was meant to.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(bar, &escape);
     if (QWidget* focused = QApplication::focusWidget(); focused && focused != bar) {
