@@ -1,9 +1,60 @@
 #include "app/command_line.h"
 
+#include "files/preferences.h"
+#include "ui/languages.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+
+namespace {
+
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+
+// The options QGuiApplication and QApplication take out of the arguments,
+// with one dash or two; a value may also follow an '='.
+constexpr std::array kQtOptions{
+    QtOption{"platform", true},     QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true},
+    QtOption{"plugin", true},       QtOption{"qwindowgeometry", true},    QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true}, QtOption{"session", true},            QtOption{"display", true},
+    QtOption{"geometry", true},     QtOption{"title", true},              QtOption{"icon", true},
+    QtOption{"name", true},         QtOption{"style", true},              QtOption{"stylesheet", true},
+    QtOption{"qmljsdebugger", true}, QtOption{"reverse", false},          QtOption{"widgetcount", false},
+    QtOption{"nograb", false},      QtOption{"dograb", false},            QtOption{"sync", false},
+    QtOption{"testability", false},
+};
+
+// The arguments as the application will leave them, Qt's options taken out.
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        QString word = argument;
+        if (word.startsWith(QLatin1StringView("--")))
+            word.remove(0, 1);
+        const qsizetype equals = word.indexOf(u'=');
+        const QString name = word.mid(1, equals < 0 ? -1 : equals - 1);
+        const auto qt = std::ranges::find_if(kQtOptions, [&](const QtOption& option) {
+            return i > 0 && word.startsWith(u'-') && name == QLatin1StringView(option.name);
+        });
+        if (qt == kQtOptions.end()) {
+            left << argument;
+            continue;
+        }
+        if (qt->takesValue && equals < 0)
+            ++i;
+    }
+    return left;
+}
+
+} // namespace
 
 WindowCommandLine::WindowCommandLine()
     : help_({QStringLiteral("h"), QStringLiteral("help")},
@@ -24,39 +75,43 @@ WindowCommandLine::WindowCommandLine()
                                    QStringLiteral("[FILE]"));
 }
 
-std::optional<int> WindowCommandLine::answerHelpOrVersion(int argc, char* argv[])
+bool WindowCommandLine::parse(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Qt's own options (-platform, -style) are still among the arguments:
-    // an unknown option is judged once the application has taken those.
-    parser_.parse(arguments);
+    return parser_.parse(withoutQtOptions(arguments));
+}
+
+WindowCommandLine::Request WindowCommandLine::read(int argc, char* argv[])
+{
+    const bool parsed = parse(argc, argv);
     if (parser_.isSet(help_)) {
         // The usage line names the program as it was started, which the
         // parser learns from an application; one without a window will do.
         const QCoreApplication application(argc, argv);
         std::fputs(qPrintable(parser_.helpText()), stdout);
-        return 0;
+        return {std::nullopt, 0};
     }
     if (parser_.isSet(version_)) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
+        return {std::nullopt, 0};
     }
-    return std::nullopt;
-}
-
-WindowCommandLine::Request WindowCommandLine::request(const QStringList& arguments)
-{
-    if (!parser_.parse(arguments))
-        return {std::nullopt, parser_.errorText()};
     const QStringList files = parser_.positionalArguments();
-    if (files.size() > 1)
-        return {std::nullopt, QCoreApplication::translate("WindowCommandLine", "Only one FILE can be opened, not %1.")
-                                  .arg(files.size())};
-    if (files.isEmpty())
-        return {};
-    // Hueloom.INI holds full paths, whatever folder the program started in.
-    return {QFileInfo(files.front()).absoluteFilePath(), QString()};
+    if (parsed && files.size() <= 1) {
+        if (files.isEmpty())
+            return {};
+        // Hueloom.INI holds full paths, whatever folder the program started in.
+        return {QFileInfo(files.front()).absoluteFilePath(), std::nullopt};
+    }
+    // Said in the window's language, which needs an application, though
+    // not one with a window.
+    QCoreApplication application(argc, argv);
+    installTranslators(application, QString::fromStdString(hueloom::readLanguage()));
+    const QString error = parse(argc, argv)
+        ? QCoreApplication::translate("WindowCommandLine", "Only one FILE can be opened, not %1.").arg(files.size())
+        : parser_.errorText();
+    std::fprintf(stderr, "hueloom: %s\n", qPrintable(error));
+    return {std::nullopt, 1};
 }

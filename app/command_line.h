@@ -13,21 +13,21 @@ class WindowCommandLine {
 public:
     WindowCommandLine();
 
-    // Answers --help and --version and returns the exit code; no answer for
-    // other arguments. Runs before the application exists, so that the
-    // answers need no display.
-    std::optional<int> answerHelpOrVersion(int argc, char* argv[]);
-
     // What the window is to do: open a settings file (a full path), open
-    // the remembered one, or stop because the command line is wrong.
-    // `arguments` are the application's, without the options Qt took.
+    // the remembered one, or exit with `exitCode` once --help or --version
+    // is answered or a wrong argument named on stderr.
     struct Request {
         std::optional<QString> settingsFile;
-        QString error;
+        std::optional<int> exitCode;
     };
-    Request request(const QStringList& arguments);
+    // Runs before the window's application exists, so that neither an
+    // answer nor an error needs a display. Qt's own options (-platform,
+    // -style ...) are left for the application.
+    Request read(int argc, char* argv[]);
 
 private:
+    bool parse(int argc, char* argv[]);
+
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;

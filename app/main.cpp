@@ -14,9 +14,10 @@
 int main(int argc, char* argv[])
 try {
     setApplicationIdentity();
-    WindowCommandLine commandLine;
-    if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
-        return *answered;
+    // Read whole before the application, which needs a display.
+    const WindowCommandLine::Request request = WindowCommandLine().read(argc, argv);
+    if (request.exitCode)
+        return *request.exitCode;
 
     GuardedApplication app(argc, argv);
     QApplication::setStyle(new LeanStyle);
@@ -24,11 +25,6 @@ try {
     const QIcon icon = applicationIcon();
     QApplication::setWindowIcon(icon);
 
-    const WindowCommandLine::Request request = commandLine.request(QCoreApplication::arguments());
-    if (!request.error.isEmpty()) {
-        std::fprintf(stderr, "hueloom: %s\n", qPrintable(request.error));
-        return 1;
-    }
     TForm1 form;
     if (request.settingsFile)
         form.openAtStart(*request.settingsFile);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace hueloom {
 namespace {
@@ -28,10 +29,13 @@ EncodedName NameEncoder(const RichText& preview)
 {
     const std::size_t length = lengthBeforeControl(preview.chars);
     auto colourAt = [&](std::size_t p) { return p < length ? preview.chars[p].colour : preview.endColour; };
+    std::vector<std::size_t> written;
     // Positions past the end have an empty text, which converts to nothing.
     auto appendCharacterAt = [&](std::string& out, std::size_t p) {
-        if (p < length)
+        if (p < length) {
             appendConverted(out, preview.chars[p].character);
+            written.push_back(p);
+        }
     };
 
     std::string encoded;
@@ -76,7 +80,7 @@ EncodedName NameEncoder(const RichText& preview)
         if (position > kLastEncodedPosition || budget >= kBudgetLimit)
             running = false;
     }
-    return {encoded, position};
+    return {encoded, position, std::move(written)};
 }
 
 } // namespace hueloom

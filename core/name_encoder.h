@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace hueloom {
 
 struct EncodedName {
     std::string bytes;          // the encoded name, without "name="
     std::size_t positionsRead;  // the positions the clipboard copy covers (capped at the text's length by the caller)
+    std::vector<std::size_t> writtenPositions;  // the preview's characters in `bytes`, in order; the rest are left out
 
     std::string nameLineText() const { return "name=" + bytes; }
 };

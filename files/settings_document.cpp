@@ -47,6 +47,15 @@ std::optional<std::string_view> SettingsDocument::nameLineWithOtherKey() const
     return line;
 }
 
+std::optional<std::string_view> SettingsDocument::lastLineWithNameKey() const
+{
+    for (std::size_t i = buffer_.lineCount(); i-- > 0;) {
+        if (buffer_.line(i).starts_with(kNameKey))
+            return buffer_.line(i);
+    }
+    return std::nullopt;
+}
+
 void SettingsDocument::load(GameBuffer buffer)
 {
     buffer_ = std::move(buffer);

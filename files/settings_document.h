@@ -50,6 +50,10 @@ public:
     // text stands before its first "name=" ("servername=", "  name="). It is
     // the name line all the same; the user is told before it is replaced.
     std::optional<std::string_view> nameLineWithOtherKey() const;
+    // The last line whose key is name ("name=" first). Beside a name line
+    // with another key, it is the line a player takes for the name, which
+    // stays as it is.
+    std::optional<std::string_view> lastLineWithNameKey() const;
 
     // Puts the name line text at the name line index when that line is a
     // name line, or in place of the one empty line of an empty buffer.

@@ -251,6 +251,32 @@
             <numerusform>%n Zeichen weggelassen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Marked letters: %1</source>
+        <translation>Markierte Zeichen: %1</translation>
+    </message>
+    <message>
+        <source>The game shows these letters of the preview differently:</source>
+        <translation>Diese Zeichen der Vorschau zeigt das Spiel anders an:</translation>
+    </message>
+    <message>
+        <source>1 letter will be saved</source>
+        <translation>1 Zeichen wird gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters will be saved</source>
+        <translation>
+            <numerusform>%n Zeichen wird gespeichert</numerusform>
+            <numerusform>%n Zeichen werden gespeichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <translation>
+            <numerusform>%n weggelassen</numerusform>
+            <numerusform>%n weggelassen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -425,7 +451,7 @@ Type the name in the box on the left, select part of it
 and click a colour; add accented letters from the list.
 The box on the right shows what the game will show,
 and File &gt; Save writes it into the game settings file.
-Hueloom never changes any other line of that file.
+Other lines keep their text; line ends become CR LF.
 
 Write to us with ideas on how to improve the software.</source>
         <translation>Hueloom färbt Ihren Spielernamen für das Spiel.
@@ -433,7 +459,7 @@ Geben Sie den Namen links ein, markieren Sie einen Teil
 und klicken Sie eine Farbe; Akzente gibt es in der Liste.
 Das Feld rechts zeigt, was das Spiel zeigen wird, und
 Datei &gt; Speichern schreibt es in die Einstellungsdatei.
-Alle anderen Zeilen dieser Datei bleiben unverändert.
+Andere Zeilen bleiben, Zeilenenden werden zu CR LF.
 
 Schreiben Sie uns Ihre Ideen, wie Hueloom besser wird.</translation>
     </message>
@@ -568,6 +594,30 @@ Diese Zeile durch den Namen ersetzen?</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, though its key is not name. Save replaces this line:
+
+%1
+
+This line, whose key is name, stays as it is:
+
+%2
+
+Replace the line shown first with the name?</source>
+        <translation>Der Name kommt in die letzte Zeile mit „name=“, obwohl ihr Schlüssel nicht name ist. Speichern ersetzt diese Zeile:
+
+%1
+
+Diese Zeile mit dem Schlüssel name bleibt, wie sie ist:
+
+%2
+
+Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>Kein Zeichen</translation>
     </message>
 </context>
 </TS>

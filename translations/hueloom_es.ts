@@ -251,6 +251,32 @@
             <numerusform>%n caracteres omitidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Marked letters: %1</source>
+        <translation>Letras marcadas: %1</translation>
+    </message>
+    <message>
+        <source>The game shows these letters of the preview differently:</source>
+        <translation>El juego muestra de otra forma estas letras de la vista previa:</translation>
+    </message>
+    <message>
+        <source>1 letter will be saved</source>
+        <translation>Se guardará 1 letra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters will be saved</source>
+        <translation>
+            <numerusform>Se guardará %n letra</numerusform>
+            <numerusform>Se guardarán %n letras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <translation>
+            <numerusform>%n omitida</numerusform>
+            <numerusform>%n omitidas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -425,7 +451,7 @@ Type the name in the box on the left, select part of it
 and click a colour; add accented letters from the list.
 The box on the right shows what the game will show,
 and File &gt; Save writes it into the game settings file.
-Hueloom never changes any other line of that file.
+Other lines keep their text; line ends become CR LF.
 
 Write to us with ideas on how to improve the software.</source>
         <translation>Hueloom colorea su nombre de jugador para el juego.
@@ -433,7 +459,7 @@ Escriba el nombre a la izquierda, seleccione una parte
 y haga clic en un color; la lista tiene letras con tilde.
 El cuadro de la derecha muestra lo que verá el juego,
 y Archivo &gt; Guardar lo escribe en su configuración.
-Hueloom nunca cambia ninguna otra línea del archivo.
+Las demás líneas no cambian; los saltos pasan a CR LF.
 
 Escríbanos con ideas para mejorar el programa.</translation>
     </message>
@@ -568,6 +594,30 @@ Replace this line with the name?</source>
     <message>
         <source>Saved as %1</source>
         <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, though its key is not name. Save replaces this line:
+
+%1
+
+This line, whose key is name, stays as it is:
+
+%2
+
+Replace the line shown first with the name?</source>
+        <translation>El nombre va en la última línea que contiene «name=», aunque su clave no es name. Guardar reemplaza esta línea:
+
+%1
+
+Esta línea, cuya clave es name, se queda como está:
+
+%2
+
+¿Reemplazar por el nombre la línea mostrada primero?</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>Ningún carácter</translation>
     </message>
 </context>
 </TS>

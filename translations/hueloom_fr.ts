@@ -251,6 +251,32 @@
             <numerusform>%n caractères omis</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Marked letters: %1</source>
+        <translation>Lettres marquées : %1</translation>
+    </message>
+    <message>
+        <source>The game shows these letters of the preview differently:</source>
+        <translation>Le jeu affiche autrement ces lettres de l&apos;aperçu :</translation>
+    </message>
+    <message>
+        <source>1 letter will be saved</source>
+        <translation>1 lettre sera enregistrée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters will be saved</source>
+        <translation>
+            <numerusform>%n lettre sera enregistrée</numerusform>
+            <numerusform>%n lettres seront enregistrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <translation>
+            <numerusform>%n omise</numerusform>
+            <numerusform>%n omises</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -425,7 +451,7 @@ Type the name in the box on the left, select part of it
 and click a colour; add accented letters from the list.
 The box on the right shows what the game will show,
 and File &gt; Save writes it into the game settings file.
-Hueloom never changes any other line of that file.
+Other lines keep their text; line ends become CR LF.
 
 Write to us with ideas on how to improve the software.</source>
         <translation>Hueloom colore votre nom de joueur pour le jeu.
@@ -433,7 +459,7 @@ Tapez le nom à gauche, sélectionnez-en une partie
 et cliquez sur une couleur ; la liste offre les accents.
 La zone de droite montre ce que le jeu affichera, et
 Fichier &gt; Enregistrer l&apos;écrit dans sa configuration.
-Hueloom ne change aucune autre ligne de ce fichier.
+Les autres lignes restent, les fins passent en CR LF.
 
 Écrivez-nous vos idées pour améliorer le logiciel.</translation>
     </message>
@@ -568,6 +594,30 @@ Remplacer cette ligne par le nom ?</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, though its key is not name. Save replaces this line:
+
+%1
+
+This line, whose key is name, stays as it is:
+
+%2
+
+Replace the line shown first with the name?</source>
+        <translation>Le nom va dans la dernière ligne qui contient « name= », bien que sa clé ne soit pas name. Enregistrer remplace cette ligne :
+
+%1
+
+Cette ligne, dont la clé est name, reste telle quelle :
+
+%2
+
+Remplacer par le nom la ligne montrée en premier ?</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>Aucun caractère</translation>
     </message>
 </context>
 </TS>

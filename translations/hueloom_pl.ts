@@ -252,6 +252,34 @@
             <numerusform>pominięto %n znaków</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Marked letters: %1</source>
+        <translation>Zaznaczone litery: %1</translation>
+    </message>
+    <message>
+        <source>The game shows these letters of the preview differently:</source>
+        <translation>Gra wyświetla inaczej te litery podglądu:</translation>
+    </message>
+    <message>
+        <source>1 letter will be saved</source>
+        <translation>Zostanie zapisana 1 litera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters will be saved</source>
+        <translation>
+            <numerusform>Zostanie zapisana %n litera</numerusform>
+            <numerusform>Zostaną zapisane %n litery</numerusform>
+            <numerusform>Zostanie zapisanych %n liter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <translation>
+            <numerusform>%n pominięta</numerusform>
+            <numerusform>%n pominięte</numerusform>
+            <numerusform>%n pominiętych</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -426,7 +454,7 @@ Type the name in the box on the left, select part of it
 and click a colour; add accented letters from the list.
 The box on the right shows what the game will show,
 and File &gt; Save writes it into the game settings file.
-Hueloom never changes any other line of that file.
+Other lines keep their text; line ends become CR LF.
 
 Write to us with ideas on how to improve the software.</source>
         <translation>Hueloom koloruje Twoją nazwę gracza w grze.
@@ -434,7 +462,7 @@ Wpisz nazwę w polu po lewej, zaznacz jej część
 i kliknij kolor; litery z akcentami są na liście.
 Pole po prawej pokazuje to, co pokaże gra,
 a Plik &gt; Zapisz zapisuje to w pliku ustawień gry.
-Hueloom nie zmienia żadnego innego wiersza pliku.
+Inne wiersze zostają; końce wierszy będą CR LF.
 
 Napisz do nas, jak ulepszyć program.</translation>
     </message>
@@ -569,6 +597,30 @@ Zastąpić ten wiersz nazwą?</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, though its key is not name. Save replaces this line:
+
+%1
+
+This line, whose key is name, stays as it is:
+
+%2
+
+Replace the line shown first with the name?</source>
+        <translation>Nazwa trafia do ostatniego wiersza zawierającego „name=”, choć jego kluczem nie jest name. Zapisz zastąpi ten wiersz:
+
+%1
+
+Ten wiersz, którego kluczem jest name, pozostanie bez zmian:
+
+%2
+
+Zastąpić nazwą wiersz pokazany jako pierwszy?</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>Brak znaku</translation>
     </message>
 </context>
 </TS>

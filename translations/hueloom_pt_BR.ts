@@ -251,6 +251,32 @@
             <numerusform>%n caracteres omitidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Marked letters: %1</source>
+        <translation>Letras marcadas: %1</translation>
+    </message>
+    <message>
+        <source>The game shows these letters of the preview differently:</source>
+        <translation>O jogo mostra de outro jeito estas letras da prévia:</translation>
+    </message>
+    <message>
+        <source>1 letter will be saved</source>
+        <translation>1 letra será salva</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters will be saved</source>
+        <translation>
+            <numerusform>%n letra será salva</numerusform>
+            <numerusform>%n letras serão salvas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <translation>
+            <numerusform>%n omitida</numerusform>
+            <numerusform>%n omitidas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -425,7 +451,7 @@ Type the name in the box on the left, select part of it
 and click a colour; add accented letters from the list.
 The box on the right shows what the game will show,
 and File &gt; Save writes it into the game settings file.
-Hueloom never changes any other line of that file.
+Other lines keep their text; line ends become CR LF.
 
 Write to us with ideas on how to improve the software.</source>
         <translation>O Hueloom colore seu nome de jogador para o jogo.
@@ -433,7 +459,7 @@ Digite o nome na caixa da esquerda, selecione uma
 parte e clique numa cor; a lista tem letras acentuadas.
 A caixa da direita mostra o que o jogo vai mostrar,
 e Arquivo &gt; Salvar grava isso na configuração do jogo.
-O Hueloom nunca altera outras linhas desse arquivo.
+As outras linhas ficam; as quebras viram CR LF.
 
 Escreva para nós com ideias para melhorar o programa.</translation>
     </message>
@@ -568,6 +594,30 @@ Substituir essa linha pelo nome?</translation>
     <message>
         <source>Saved as %1</source>
         <translation>Salvo como %1</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, though its key is not name. Save replaces this line:
+
+%1
+
+This line, whose key is name, stays as it is:
+
+%2
+
+Replace the line shown first with the name?</source>
+        <translation>O nome vai na última linha que contém &quot;name=&quot;, embora a chave dela não seja name. Salvar substitui esta linha:
+
+%1
+
+Esta linha, cuja chave é name, fica como está:
+
+%2
+
+Substituir pelo nome a linha mostrada primeiro?</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>Nenhum caractere</translation>
     </message>
 </context>
 </TS>

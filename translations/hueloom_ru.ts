@@ -252,6 +252,34 @@
             <numerusform>%n символов не поместились</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Marked letters: %1</source>
+        <translation>Отмеченные буквы: %1</translation>
+    </message>
+    <message>
+        <source>The game shows these letters of the preview differently:</source>
+        <translation>Эти буквы предпросмотра игра показывает иначе:</translation>
+    </message>
+    <message>
+        <source>1 letter will be saved</source>
+        <translation>Будет сохранена 1 буква</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters will be saved</source>
+        <translation>
+            <numerusform>Будет сохранена %n буква</numerusform>
+            <numerusform>Будут сохранены %n буквы</numerusform>
+            <numerusform>Будет сохранено %n букв</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <translation>
+            <numerusform>%n не войдёт</numerusform>
+            <numerusform>%n не войдут</numerusform>
+            <numerusform>%n не войдут</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -426,7 +454,7 @@ Type the name in the box on the left, select part of it
 and click a colour; add accented letters from the list.
 The box on the right shows what the game will show,
 and File &gt; Save writes it into the game settings file.
-Hueloom never changes any other line of that file.
+Other lines keep their text; line ends become CR LF.
 
 Write to us with ideas on how to improve the software.</source>
         <translation>Hueloom раскрашивает ваше имя для игры.
@@ -434,7 +462,7 @@ Write to us with ideas on how to improve the software.</source>
 и нажмите на цвет; буквы с акцентами — в списке.
 Поле справа показывает то, что покажет игра,
 а Файл &gt; Сохранить запишет это в файл настроек.
-Другие строки этого файла Hueloom не меняет.
+Прочие строки те же; концы строк станут CR LF.
 
 Пишите нам, как сделать программу лучше.</translation>
     </message>
@@ -569,6 +597,30 @@ Replace this line with the name?</source>
     <message>
         <source>Saved as %1</source>
         <translation>Сохранено как %1</translation>
+    </message>
+    <message>
+        <source>The name goes into the last line that contains &quot;name=&quot;, though its key is not name. Save replaces this line:
+
+%1
+
+This line, whose key is name, stays as it is:
+
+%2
+
+Replace the line shown first with the name?</source>
+        <translation>Имя записывается в последнюю строку с «name=», хотя её ключ — не name. Сохранение заменит эту строку:
+
+%1
+
+Эта строка с ключом name останется как есть:
+
+%2
+
+Заменить именем строку, показанную первой?</translation>
+    </message>
+    <message>
+        <source>No character</source>
+        <translation>Нет символа</translation>
     </message>
 </context>
 </TS>

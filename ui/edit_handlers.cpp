@@ -6,9 +6,12 @@
 #include "ui/file_messages.h"
 #include "ui_tform1.h"
 
+#include <QMenu>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 void TForm1::Undo1Click()
 {
@@ -18,6 +21,25 @@ void TForm1::Undo1Click()
 void TForm1::Redo1Click()
 {
     restoreName(nameHistory_.redo());
+}
+
+// The box's own menu, but its Undo and Redo are Edit > Undo and Redo: the
+// window keeps the name's history, colours included, and the box none.
+void TForm1::RichEdit2ContextMenu(const QPoint& position)
+{
+    RichEdit* entry = ui->RichEdit2;
+    const std::unique_ptr<QMenu> menu(entry->createStandardContextMenu(position));
+    const std::pair<const char*, QAction*> windowSteps[] = {{"edit-undo", ui->Undo1}, {"edit-redo", ui->Redo1}};
+    for (QAction* item : menu->actions()) {
+        for (const auto& [name, step] : windowSteps) {
+            if (item->objectName() != QLatin1StringView(name))
+                continue;
+            QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+            connect(item, &QAction::triggered, step, &QAction::trigger);
+            item->setEnabled(step->isEnabled());
+        }
+    }
+    menu->exec(entry->viewport()->mapToGlobal(position));
 }
 
 // The preview, what Save writes, with its colours for rich text editors and

@@ -19,7 +19,7 @@ void TForm1::FormActivate()
     // A file named on the command line is opened as File > Open opens it;
     // the stored file is not read, so a file that fails leaves none loaded.
     if (!fileToOpen_.isEmpty()) {
-        openFile(fileToOpen_, true);
+        openFile(fileToOpen_);
         return;
     }
     const std::optional<std::string> stored = hueloom::readPreferredFile();
@@ -41,7 +41,7 @@ void TForm1::chooseFirstFile()
     QFileDialog* dialog = openDialog();
     dialog->setWindowTitle(tr("Choose the game's settings file"));
     dialog->setDirectory(QDir::homePath());
-    chooseAndLoadFile(false);
+    chooseAndLoadFile();
     if (OpenDialog1)
         OpenDialog1->setWindowTitle(QFileDialog::tr("Open"));
 }
@@ -58,12 +58,12 @@ bool TForm1::loadGameFile(const QString& path)
     return true;
 }
 
-void TForm1::chooseAndLoadFile(bool enablesSave)
+void TForm1::chooseAndLoadFile()
 {
     QFileDialog* dialog = openDialog();
     if (dialog->exec() != QDialog::Accepted)
         return;
-    if (!openFile(dialog->selectedFiles().value(0), enablesSave))
+    if (!openFile(dialog->selectedFiles().value(0)))
         return;
     // The next open dialog starts with an empty file name field; a dialog
     // cannot clear its own, so the next one is a fresh dialog.
@@ -72,8 +72,9 @@ void TForm1::chooseAndLoadFile(bool enablesSave)
 
 // Each step runs only when the one before it succeeded, so a file that did
 // not load is never remembered, and the caption always names the file that
-// Hueloom.INI names.
-bool TForm1::openFile(const QString& path, bool enablesSave)
+// Hueloom.INI names. Once both are done, Save writes that file, whichever
+// command chose it: the first-run dialog and Change Ini Directory too.
+bool TForm1::openFile(const QString& path)
 {
     if (!loadGameFile(path))
         return false;
@@ -81,7 +82,7 @@ bool TForm1::openFile(const QString& path, bool enablesSave)
         showFailure(failureMessage(stored));
         return false;
     }
-    setCurrentFile(path, enablesSave ? FileChange::Opened : FileChange::Chosen);
+    setCurrentFile(path, FileChange::Opened);
     rememberRecentFile(path);
     return true;
 }
@@ -93,7 +94,7 @@ void TForm1::setCurrentFile(const QString& path, FileChange change)
     // Save's advice differs once Save As has written the loaded lines.
     if (change == FileChange::SavedAs)
         savedAsSinceLoad_ = true;
-    if (change == FileChange::Opened || change == FileChange::Chosen) {
+    if (change == FileChange::Opened) {
         setWindowTitle(tr("Hueloom Name Editor - %1").arg(QFileInfo(path).fileName()));
         saveDialog()->selectFile(path);
     }
@@ -114,12 +115,12 @@ void TForm1::New1Click()
 
 void TForm1::Open1Click()
 {
-    chooseAndLoadFile(true);
+    chooseAndLoadFile();
 }
 
 void TForm1::ChangeIniDirectory1Click()
 {
-    chooseAndLoadFile(false);
+    chooseAndLoadFile();
 }
 
 void TForm1::Exit1Click()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 
 namespace {
 
@@ -21,6 +22,16 @@ HelpViewer::HelpViewer(QWidget* parent)
     setAccessibleDescription(tr("The user's guide"));
     setOpenExternalLinks(true);
     resize(560, 600);
+}
+
+// A window to read and put away, as a dialog is.
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 void HelpViewer::showContents(const QStringList& helpFiles)

@@ -14,6 +14,9 @@ public:
 
     // Shows the first of the files that can be read.
     void showContents(const QStringList& helpFiles);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Where the guide is looked for, in order: the folder the program started

@@ -2,8 +2,11 @@
 
 #include "ui_tform1.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenuBar>
+#include <QPainter>
 #include <QShortcut>
 
 namespace {
@@ -39,6 +42,7 @@ void TForm1::bindShortcuts()
     pressWith(ui->SpeedButton2, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
 
     ui->ListBox1->installEventFilter(this);
+    menuBar()->installEventFilter(this);
 }
 
 void TForm1::pressWith(QToolButton* button, const QList<QKeySequence>& keys)
@@ -53,7 +57,46 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress)
         return characterListKey(*static_cast<QKeyEvent*>(event));
+    if (watched == menuBar())
+        return menuBarEvent(event);
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Alt alone, or Escape out of an open menu, leaves the menu bar with the
+// focus. Some styles mark its item only while a menu is open: here the item
+// is always framed. A letter that opens no menu goes back to the control
+// the bar took the focus from, instead of vanishing.
+bool TForm1::menuBarEvent(QEvent* event)
+{
+    QMenuBar* bar = menuBar();
+    if (event->type() == QEvent::Paint && bar->hasFocus() && bar->activeAction()) {
+        // QObject::event is public: the bar paints itself first.
+        static_cast<QObject*>(bar)->event(event);
+        QPainter painter(bar);
+        constexpr int width = 2;
+        painter.setPen(QPen(bar->palette().color(QPalette::Active, QPalette::Highlight), width));
+        painter.drawRect(QRectF(bar->actionGeometry(bar->activeAction())).adjusted(1, 1, -1, -1));
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress || !bar->hasFocus() || QApplication::activePopupWidget())
+        return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.text().isEmpty() || !key.text().at(0).isPrint()
+        || (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    const QKeySequence typed(QKeyCombination(Qt::AltModifier, Qt::Key(key.text().at(0).toUpper().unicode())));
+    for (const QAction* menu : bar->actions())
+        if (QKeySequence::mnemonic(menu->text()) == typed)
+            return false;
+    // Escape hands the focus back (it passes this filter, having no text),
+    // then the key goes where it was meant to.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused != bar) {
+        QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
+        QCoreApplication::sendEvent(focused, &again);
+    }
+    return true;
 }
 
 // Enter adds the chosen character. Until an item is chosen the list's

@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "core/game_letters.h"
+#include "core/name_encoder.h"
 #include "ui_tform1.h"
 
 #include <QAction>
@@ -18,15 +19,28 @@ void TForm1::addGameLettersAction()
 
 // Save encodes the preview, so the preview is what the marks and the status
 // bar check, whoever changed it: the entry box's mirror or typing into it.
+// Typed into, the preview is read by the encoder's own budget, not the
+// entry box's: its letters Save leaves out are marked, and the bar says what
+// Save writes until the entry box changes the preview again.
 void TForm1::RichEdit4Change()
 {
-    const std::vector<hueloom::RichChar> preview = ui->RichEdit4->richText().chars;
+    const hueloom::RichText preview = ui->RichEdit4->richText();
+    const hueloom::EncodedName saved = hueloom::NameEncoder(preview);
     QList<int> marked;
-    for (std::size_t i = 0; i < preview.size(); ++i)
-        if (hueloom::gameLetter(preview[i].character) != preview[i].character)
+    QList<int> leftOut;
+    auto written = saved.writtenPositions.begin();
+    for (std::size_t i = 0; i < preview.chars.size(); ++i) {
+        if (hueloom::gameLetter(preview.chars[i].character) != preview.chars[i].character)
             marked << int(i);
-    ui->RichEdit4->markCharacters(marked);
-    ui->StatusBar1->showLetters(hueloom::lettersShownDifferently(preview));
+        if (written != saved.writtenPositions.end() && *written == i)
+            ++written;
+        else
+            leftOut << int(i);
+    }
+    ui->RichEdit4->markCharacters(marked, leftOut);
+    ui->StatusBar1->showLetters(hueloom::lettersShownDifferently(preview.chars));
+    if (!mirroringPreview_)
+        ui->StatusBar1->showSaved(int(saved.writtenPositions.size()), int(leftOut.size()));
 }
 
 // Each letter becomes the one the game shows, in its colour, where that

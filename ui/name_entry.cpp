@@ -64,7 +64,11 @@ void TForm1::updatePreview()
     RichEdit* entry = ui->RichEdit2;
     const hueloom::RichText name = entry->richText();
     const hueloom::PreviewScanResult scan = hueloom::PreviewLengthScan(name);
-    ui->RichEdit4->setContent(scan.preview);
+    {
+        // RichEdit4Change runs inside, and must not take this for typing.
+        const QScopedValueRollback mirroring(mirroringPreview_, true);
+        ui->RichEdit4->setContent(scan.preview);
+    }
     // As after the scan's own caret step: nothing left selected.
     entry->setCaret(entry->selectionStart());
     ui->StatusBar1->showBudget(scan, int(name.chars.size()));

@@ -30,7 +30,7 @@ void TForm1::RecentFiles1Show()
         QAction* item = menu->addAction(tr("&%1 %2").arg(i + 1).arg(QString(shown).replace(u'&', QStringLiteral("&&"))));
         item->setToolTip(QDir::toNativeSeparators(path));
         item->setEnabled(QFileInfo::exists(path));
-        connect(item, &QAction::triggered, this, [this, path] { openFile(path, true); });
+        connect(item, &QAction::triggered, this, [this, path] { openFile(path); });
     }
     if (files.isEmpty())
         menu->addAction(tr("No recent files"))->setEnabled(false);

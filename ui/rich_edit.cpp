@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -251,9 +252,10 @@ QFont RichEdit::fullFont() const
     return fullFont_.value_or(font());
 }
 
-void RichEdit::markCharacters(const QList<int>& positions)
+void RichEdit::markCharacters(const QList<int>& positions, const QList<int>& leftOut)
 {
     marks_ = positions;
+    leftOutMarks_ = leftOut;
     drawMarks();
 }
 
@@ -261,15 +263,23 @@ void RichEdit::drawMarks()
 {
     const QString raw = rawText();
     QList<ExtraSelection> marks;
-    for (int position : marks_) {
-        ExtraSelection mark{QTextCursor(document()), {}};
+    const auto markAt = [&](int position, const QTextCharFormat& format) {
+        ExtraSelection mark{QTextCursor(document()), format};
         mark.cursor.setPosition(documentPosition(raw, position));
         mark.cursor.setPosition(documentPosition(raw, position + 1), QTextCursor::KeepAnchor);
-        // Only the underline: the text keeps its own colour.
-        mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        mark.format.setUnderlineColor(markColour());
         marks << mark;
-    }
+    };
+    // Only an underline, or a hatch behind the letter: the text keeps its
+    // own colour and stays readable.
+    QTextCharFormat shownAsOther;
+    shownAsOther.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    shownAsOther.setUnderlineColor(markColour());
+    QTextCharFormat leftOut;
+    leftOut.setBackground(QBrush(markColour(), Qt::BDiagPattern));
+    for (int position : leftOutMarks_)
+        markAt(position, leftOut);
+    for (int position : marks_)
+        markAt(position, shownAsOther);
     setExtraSelections(marks);
 }
 
@@ -303,7 +313,22 @@ bool RichEdit::viewportEvent(QEvent* event)
     ++eventDepth_;
     const bool handled = QTextEdit::viewportEvent(event);
     finishEvent();
+    // A thin caret is hard to find on the olive and teal boxes: a frame in
+    // the highlight colour shows which box has the focus.
+    if (event->type() == QEvent::Paint && hasFocus() && !isReadOnly()) {
+        QPainter painter(viewport());
+        const int width = kFocusFrameWidth;
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), width, Qt::SolidLine,
+                            Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    }
     return handled;
+}
+
+void RichEdit::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 void RichEdit::keyPressEvent(QKeyEvent* event)
@@ -348,6 +373,7 @@ void RichEdit::inputMethodEvent(QInputMethodEvent* event)
 void RichEdit::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
+    viewport()->update();
     emit entered();
 }
 
@@ -410,7 +436,7 @@ void RichEdit::reportTextChange()
     if (now == reportedText_) {
         // An edit that rewrote the marked text, only its colours, took the
         // marks with it. A new text is marked anew by those told of it.
-        if (!marks_.isEmpty())
+        if (!marks_.isEmpty() || !leftOutMarks_.isEmpty())
             drawMarks();
         return;
     }

@@ -76,8 +76,13 @@ public:
     // the text: the text and its colours stay as they are. The marks stay at
     // their positions while edits keep the text (a change of colours); a new
     // text is for the listeners of changed() to mark anew.
-    void markCharacters(const QList<int>& positions);
+    // Characters at `leftOut` are hatched over in the same colour: Save
+    // leaves them out.
+    void markCharacters(const QList<int>& positions, const QList<int>& leftOut = {});
     static QColor markColour();
+
+    // Drawn inside the box while it has the focus, in the highlight colour.
+    static constexpr int kFocusFrameWidth = 3;
 
 signals:
     void changed();
@@ -90,6 +95,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
@@ -112,4 +118,5 @@ private:
     QString reportedText_;
     std::optional<QFont> fullFont_;  // from the first change of scale on
     QList<int> marks_;
+    QList<int> leftOutMarks_;
 };

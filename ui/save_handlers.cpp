@@ -34,14 +34,24 @@ std::string TForm1::encodePreviewAndCopy()
 // says so; otherwise nothing changes, the lines in memory included.
 bool TForm1::nameLineMayBeReplaced()
 {
-    const std::optional<std::string_view> line = gameFile_.document().nameLineWithOtherKey();
+    const hueloom::SettingsDocument& document = gameFile_.document();
+    const std::optional<std::string_view> line = document.nameLineWithOtherKey();
     if (!line)
         return true;
-    QMessageBox box(QMessageBox::Question, GuardedApplication::title(),
-                    tr("The name goes into the last line that contains \"name=\", and the key of that line is "
-                       "not name:\n\n%1\n\nReplace this line with the name?")
-                        .arg(QString::fromStdString(hueloom::printableText(*line))),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    const auto shown = [](std::string_view text) { return QString::fromStdString(hueloom::printableText(text)); };
+    // The player may take an earlier name= line for the name: show it too,
+    // and that it stays.
+    const std::optional<std::string_view> kept = document.lastLineWithNameKey();
+    const QString question = kept
+        ? tr("The name goes into the last line that contains \"name=\", though its key is not name. "
+             "Save replaces this line:\n\n%1\n\nThis line, whose key is name, stays as it is:\n\n%2\n\n"
+             "Replace the line shown first with the name?")
+              .arg(shown(*line), shown(*kept))
+        : tr("The name goes into the last line that contains \"name=\", and the key of that line is "
+             "not name:\n\n%1\n\nReplace this line with the name?")
+              .arg(shown(*line));
+    QMessageBox box(QMessageBox::Question, GuardedApplication::title(), question, QMessageBox::Yes | QMessageBox::No,
+                    this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -3,13 +3,16 @@
 #include "core/colour.h"
 #include "core/name_limits.h"
 #include "ui/game_colour_qt.h"
+#include "ui/guarded_application.h"
 
 #include <algorithm>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QSizeGrip>
 #include <QResizeEvent>
 
@@ -33,14 +36,17 @@ QList<Run> colourRuns(const std::vector<hueloom::RichChar>& name)
     return runs;
 }
 
-// On the preview's olive, where the game's colours read as in the game.
-QString nameHtml(const QList<Run>& runs)
+// On the preview's olive, where the game's colours read as in the game; a
+// name cut to fit ends in an ellipsis.
+QString nameHtml(const QList<Run>& runs, bool cut)
 {
     QString html;
     for (const Run& run : runs) {
         html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(toQColor(run.colour).name(),
                                                                          run.text.toHtmlEscaped());
     }
+    if (cut)
+        html += QStringLiteral("…");
     // No-break spaces, as a label's width leaves ordinary ones at the end out.
     return QStringLiteral("<span style=\"background-color:#808000; font-weight:bold; white-space:pre\">&nbsp;%1&nbsp;</span>")
         .arg(html);
@@ -56,40 +62,84 @@ QString nameInWords(const QList<Run>& runs)
 
 } // namespace
 
-// Takes the room the bar has left and elides what does not fit; the whole
-// text is in its tooltip.
+// Takes the room the bar has left. The whole note where it fits; else a
+// short link, reached by Tab and opened with Enter or a click, that shows the
+// whole list. A screen reader reads the whole note either way.
 class LettersLabel : public QLabel
 {
 public:
     explicit LettersLabel(QWidget* parent)
         : QLabel(parent)
     {
-        setTextFormat(Qt::PlainText);
         // Apart from the budget before it.
         setContentsMargins(12, 0, 0, 0);
         setMinimumWidth(0);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
 
-    void setFullText(const QString& text)
+    void setLetters(const QStringList& notes)
     {
-        fullText = text;
-        setToolTip(text);
-        setAccessibleName(text);
-        elide();
+        notes_ = notes;
+        setAccessibleName(notes.join(separator()));
+        fit();
+    }
+
+    const QStringList& notes() const { return notes_; }
+
+    // The room the short link needs, which the file's name leaves it.
+    int shortWidth() const
+    {
+        return notes_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(shortText()) + contentsMargins().left() + 4;
     }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QLabel::resizeEvent(event);
-        elide();
+        fit();
+    }
+
+    // Reached by Tab, the link is marked at once, and Enter opens it.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        if (textFormat() == Qt::RichText)
+            focusNextPrevChild(event->reason() != Qt::BacktabFocusReason);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (textFormat() == Qt::RichText
+            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+            emit linkActivated(QStringLiteral("#letters"));
+            return;
+        }
+        QLabel::keyPressEvent(event);
     }
 
 private:
-    void elide() { setText(fontMetrics().elidedText(fullText, Qt::ElideRight, contentsRect().width())); }
+    QString shortText() const { return NameStatusBar::tr("Marked letters: %1").arg(notes_.size()); }
 
-    QString fullText;
+    void fit()
+    {
+        const QString whole = notes_.join(separator());
+        const bool fits = fontMetrics().horizontalAdvance(whole) <= contentsRect().width();
+        setToolTip(whole);
+        if (fits || notes_.isEmpty()) {
+            setTextFormat(Qt::PlainText);
+            setTextInteractionFlags(Qt::NoTextInteraction);
+            setFocusPolicy(Qt::NoFocus);
+            setText(whole);
+            return;
+        }
+        setTextFormat(Qt::RichText);
+        setText(QStringLiteral("<a href=\"#letters\">%1</a>").arg(shortText().toHtmlEscaped()));
+        setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+    static QString separator() { return QStringLiteral(" · "); }
+    QStringList notes_;
 };
 
 NameStatusBar::NameStatusBar(QWidget* parent)
@@ -107,8 +157,12 @@ NameStatusBar::NameStatusBar(QWidget* parent)
     budget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     currentName_->setObjectName(QStringLiteral("CurrentName"));
     currentName_->setTextFormat(Qt::RichText);
+    // The window has a fixed size: the label is fitted to the room it has
+    // (fitCurrentName), and its text never asks the window for more.
+    currentName_->setMinimumWidth(1);
     letters_->setObjectName(QStringLiteral("Letters"));
     letters_->setAccessibleDescription(tr("The letters of the preview that the game shows as others"));
+    connect(letters_, &QLabel::linkActivated, this, &NameStatusBar::showLettersList);
     addWidget(budget_);
     addWidget(letters_, 1);
     addPermanentWidget(currentName_);
@@ -121,9 +175,26 @@ void NameStatusBar::showBudget(const hueloom::PreviewScanResult& scan, int nameL
     fitCurrentName();
 }
 
+void NameStatusBar::showSaved(int saved, int leftOut)
+{
+    budget_->setText(savedWords(saved, leftOut));
+    fitCurrentName();
+}
+
 void NameStatusBar::showLetters(const std::vector<hueloom::LetterChange>& changes)
 {
-    letters_->setFullText(letterWords(changes));
+    letters_->setLetters(letterNotes(changes));
+    fitCurrentName();
+}
+
+void NameStatusBar::showLettersList()
+{
+    QMessageBox box(QMessageBox::Information, GuardedApplication::title(),
+                    tr("The game shows these letters of the preview differently:") + QStringLiteral("\n\n")
+                        + letters_->notes().join(u'\n'),
+                    QMessageBox::Ok, window());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void NameStatusBar::showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name)
@@ -155,25 +226,40 @@ void NameStatusBar::fitCurrentName()
         return;
     }
     const QString fileName = QFileInfo(currentPath_).fileName();
-    const auto textFor = [this](const QString& shownFileName) {
+    const std::size_t wholeName = currentNameChars_ ? currentNameChars_->size() : 0;
+    const auto textFor = [this, wholeName](const QString& shownFileName, std::size_t nameChars) {
         const QString file = shownFileName.toHtmlEscaped();
         if (!currentNameChars_)
             return tr("%1 has no name line").arg(file);
-        return tr("%1: %2").arg(file, nameHtml(colourRuns(*currentNameChars_)));
+        const std::vector<hueloom::RichChar> shown(currentNameChars_->begin(), currentNameChars_->begin() + nameChars);
+        return tr("%1: %2").arg(file, nameHtml(colourRuns(shown), nameChars < wholeName));
     };
     // What the label may take: the bar less the grip and the budget's words.
     const QSizeGrip* grip = findChild<QSizeGrip*>();
     const int gripWidth = grip && grip->isVisibleTo(this) ? grip->sizeHint().width() : 0;
     const int room = width() - gripWidth - budget_->fontMetrics().horizontalAdvance(budget_->text())
-        - 4 * layout()->spacing() - 16;
-    currentName_->setText(textFor(fileName));
+        - letters_->shortWidth() - 4 * layout()->spacing() - 16;
+    currentName_->setText(textFor(fileName, wholeName));
     const int excess = currentName_->sizeHint().width() - room;
     if (excess <= 0)
         return;
     const QFontMetrics metrics = currentName_->fontMetrics();
     const int fileNameRoom = std::max(metrics.horizontalAdvance(fileName) - excess,
                                       metrics.horizontalAdvance(QStringLiteral("xxxxxx…")));
-    currentName_->setText(textFor(metrics.elidedText(fileName, Qt::ElideMiddle, fileNameRoom)));
+    const QString shownFileName = metrics.elidedText(fileName, Qt::ElideMiddle, fileNameRoom);
+    currentName_->setText(textFor(shownFileName, wholeName));
+    if (currentName_->sizeHint().width() <= room)
+        return;
+    // Then the name gives way at its end: as many of its letters as fit,
+    // found by halving, as a binary file's line can be long.
+    std::size_t fits = 0;
+    std::size_t tooMany = wholeName;
+    while (tooMany - fits > 1) {
+        const std::size_t middle = fits + (tooMany - fits) / 2;
+        currentName_->setText(textFor(shownFileName, middle));
+        (currentName_->sizeHint().width() <= room ? fits : tooMany) = middle;
+    }
+    currentName_->setText(textFor(shownFileName, fits));
 }
 
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
@@ -190,7 +276,17 @@ QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
     return words.join(QStringLiteral(" · "));
 }
 
-QString letterWords(const std::vector<hueloom::LetterChange>& changes)
+QString savedWords(int saved, int leftOut)
+{
+    // English has no translation to pick its plural: one is worded apart.
+    QStringList words{saved == 1 ? NameStatusBar::tr("1 letter will be saved")
+                                 : NameStatusBar::tr("%n letters will be saved", nullptr, saved)};
+    if (leftOut > 0)
+        words << NameStatusBar::tr("%n left out", nullptr, leftOut);
+    return words.join(QStringLiteral(" · "));
+}
+
+QStringList letterNotes(const std::vector<hueloom::LetterChange>& changes)
 {
     QStringList words;
     for (const hueloom::LetterChange& change : changes) {
@@ -199,5 +295,5 @@ QString letterWords(const std::vector<hueloom::LetterChange>& changes)
         words << (change.written ? NameStatusBar::tr("%1 shows as %2 in the game") : NameStatusBar::tr("%1 can't be written: the game shows %2"))
                      .arg(typed, shown);
     }
-    return words.join(QStringLiteral(" · "));
+    return words;
 }

@@ -23,6 +23,9 @@ public:
     explicit NameStatusBar(QWidget* parent = nullptr);
 
     void showBudget(const hueloom::PreviewScanResult& scan, int nameLength);
+    // In place of the budget, once the preview was typed into: what Save
+    // writes of it, by the encoder's count.
+    void showSaved(int saved, int leftOut);
     // The preview's letters that the game shows as others; nothing when none.
     void showLetters(const std::vector<hueloom::LetterChange>& changes);
     // The file Save writes, by name, with its full path as the label's hint.
@@ -32,9 +35,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+private slots:
+    // The whole list of the letters' notes, for when the bar has no room.
+    void showLettersList();
+
 private:
-    // A long file name gives way, elided in its middle, so that the budget
-    // and the size grip keep their places.
+    // A long file name gives way, elided in its middle, then a long name,
+    // cut at its end, so that the budget and the size grip keep their places
+    // and the window its width.
     void fitCurrentName();
 
     QLabel* budget_;
@@ -48,5 +56,8 @@ private:
 // place", from the scan's own figures.
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength);
 
-// "€ shows as Ç in the game · 😀 can't be written: the game shows ?"
-QString letterWords(const std::vector<hueloom::LetterChange>& changes);
+// "12 letters will be saved · 1 left out"
+QString savedWords(int saved, int leftOut);
+
+// "€ shows as Ç in the game", "😀 can't be written: the game shows ?"
+QStringList letterNotes(const std::vector<hueloom::LetterChange>& changes);

@@ -7,8 +7,10 @@
 #include "ui/guarded_application.h"
 #include "ui_tform1.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFont>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -54,6 +56,17 @@ TForm1::TForm1(QWidget* parent)
     if (centred.left() < available.left() || centred.top() < available.top())
         move(std::max(centred.left(), available.left()), std::max(centred.top(), available.top()));
 
+    // The list ends in blank rows, which pick nothing: a screen reader says
+    // so instead of reading out empty entries.
+    for (int row = 0; row < ui->ListBox1->count(); ++row) {
+        if (QListWidgetItem* item = ui->ListBox1->item(row); item->text().isEmpty())
+            item->setData(Qt::AccessibleTextRole, tr("No character"));
+    }
+    // The list covers the picker's two boxes, so no one sees them: hidden,
+    // they are not reported as shown either, and still carry the pick.
+    ui->Edit4->hide();
+    ui->RichEdit3->hide();
+
     addGameLettersAction();
     bindEvents();
     bindShortcuts();
@@ -66,6 +79,8 @@ void TForm1::bindEvents()
     connect(ui->RichEdit2, &RichEdit::changed, this, &TForm1::RichEdit2Change);
     connect(ui->RichEdit2, &RichEdit::entered, this, &TForm1::RichEdit2Enter);
     connect(ui->RichEdit2, &RichEdit::keyPressed, this, &TForm1::RichEdit2KeyDown);
+    ui->RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->RichEdit2, &RichEdit::customContextMenuRequested, this, &TForm1::RichEdit2ContextMenu);
     connect(ui->RichEdit2, &RichEdit::changed, this, &TForm1::fitNamesToBoxes);
     connect(ui->RichEdit4, &RichEdit::changed, this, &TForm1::fitNamesToBoxes);
     connect(ui->RichEdit4, &RichEdit::changed, this, &TForm1::RichEdit4Change);
@@ -116,6 +131,8 @@ QFileDialog* TForm1::openDialog()
         OpenDialog1 = std::make_unique<QFileDialog>(this);
         OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
         OpenDialog1->setOptions(dialogKind());
+        // Games on Linux keep their settings in dot-folders (~/.mygame/).
+        OpenDialog1->setFilter(OpenDialog1->filter() | QDir::Hidden);
     }
     return OpenDialog1.get();
 }

@@ -56,6 +56,7 @@ private:
     void Undo1Click();
     void Redo1Click();
     void CopyName1Click();
+    void RichEdit2ContextMenu(const QPoint& position);
     void recordNameStep();
     void restoreName(const NameHistory::State& state);
 
@@ -94,8 +95,8 @@ private:
     void RecentFiles1Show();
     void rememberRecentFile(const QString& path);
     void clearRecentFiles();
-    void chooseAndLoadFile(bool enablesSave);
-    bool openFile(const QString& path, bool enablesSave);
+    void chooseAndLoadFile();
+    bool openFile(const QString& path);
     bool loadGameFile(const QString& path);
 
     // How a command changes the current file; where commands differ, they
@@ -104,7 +105,6 @@ private:
         Loaded,         // the lines are the file's; Hueloom.INI need not name it
         Opened,         // ... and Hueloom.INI names it, so Save writes to it
         OpenedAtStart,  // the same at start-up, keeping the first caption
-        Chosen,         // Opened, leaving Save as it was (Change INI Directory)
         Saved,          // Save wrote the loaded file
         SavedAs,        // Save As wrote the lines to `path`
     };
@@ -133,6 +133,7 @@ private:
     void bindShortcuts();
     void pressWith(QToolButton* button, const QList<QKeySequence>& keys);
     bool characterListKey(const QKeyEvent& key);
+    bool menuBarEvent(QEvent* event);
 
     std::unique_ptr<Ui::TForm1> ui;
     QAction* UseTheGamesLetters1 = nullptr;  // made in code, owned by the window
@@ -144,6 +145,8 @@ private:
     // none without a name line.
     std::optional<std::vector<hueloom::RichChar>> currentName_;
     bool joiningLines_ = false;
+    // The entry box's change is filling the preview, which is no typing into it.
+    bool mirroringPreview_ = false;
     // Save's advice differs once Save As has written the loaded lines elsewhere.
     bool savedAsSinceLoad_ = false;
     bool activated_ = false;

@@ -33,6 +33,18 @@ TEST(NameEncoder, ReportsThePositionsItRead)
     EXPECT_EQ(NameEncoder(box("A{red}B{yellow}C{red}D{yellow}E{red}F{yellow}G")).positionsRead, 7u);
 }
 
+// The window marks every other character of the preview as left out.
+TEST(NameEncoder, ReportsTheCharactersItWrote)
+{
+    using Positions = std::vector<std::size_t>;
+    EXPECT_EQ(NameEncoder(box("ABCDEFGHIJKLM")).writtenPositions, (Positions{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(NameEncoder(box("{red}ABCDEFGHIJKLM")).writtenPositions, (Positions{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(NameEncoder(box("{black}a{yellow}bcdefghijk")).writtenPositions.size(), 9u);
+    RichText unrecognised = box("abc");
+    unrecognised.chars[1].colour = colourFromRgb(1, 2, 3);
+    EXPECT_EQ(NameEncoder(unrecognised).writtenPositions, (Positions{0, 2}));
+}
+
 TEST(NameEncoder, StopsReadingAtALineBreak)
 {
     RichText preview = box("Bob");

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 namespace hueloom {
 namespace {
 
@@ -106,6 +109,25 @@ TEST(NameLineWithOtherKey, IsTheNameLineWhenTextStandsBeforeItsFirstNameEquals)
         SettingsDocument document = documentOf(file, 1);
         EXPECT_EQ(document.nameLineWithOtherKey(), std::nullopt) << file;
     }
+}
+
+// Beside a name line with another key, the line a player takes for the
+// name: the last one whose key is name.
+TEST(LastLineWithNameKey, IsTheLastLineThatStartsWithNameEquals)
+{
+    struct Case {
+        std::string file;
+        std::optional<std::string_view> line;
+    };
+    const Case cases[] = {
+        {"name=Bob\r\nservername=x\r\nvolume=3\r\n", "name=Bob"},
+        {"name=A\r\nname=B\r\nservername=x\r\n", "name=B"},
+        {"  name=Bob\r\nservername=x\r\n", std::nullopt},
+        {"Name=Bob\r\nusername=x\r\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(documentOf(c.file).lastLineWithNameKey(), c.line) << c.file;
 }
 
 TEST(LastEncodedName, IsWhatFollowsTheFirstNameEqualsOfTheLastNameLine)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# What hueloom does with its command line before any window opens: --help
-# and --version answer without a display; an unknown option or a second
-# FILE is named on stderr with exit 1.
+# What hueloom does with its command line before any window opens, started
+# with no display at all: --help and --version answer; an unknown option or a
+# second FILE is named on stderr with exit 1, Qt's own options left to Qt.
 #   window_command_line_test.sh HUELOOM VERSION
 set -uo pipefail
 hueloom=$1 version=$2
@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home
 
 # arguments | exit code | start of the first line of stdout, else of stderr
 cases=(
@@ -20,11 +20,15 @@ cases=(
   "--no-such-option|1|hueloom: Unknown option 'no-such-option'."
   "-x settings.cfg|1|hueloom: Unknown option 'x'."
   "one.cfg two.cfg|1|hueloom: Only one FILE can be opened, not 2."
+  "--bogus|1|hueloom: Unknown option 'bogus'."
+  "-platform offscreen --bogus|1|hueloom: Unknown option 'bogus'."
+  "--style=Fusion -reverse one.cfg two.cfg|1|hueloom: Only one FILE can be opened, not 2."
+  "-platform xcb one.cfg two.cfg|1|hueloom: Only one FILE can be opened, not 2."
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r words code expected <<<"$case"
   read -ra args <<<"$words"
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$hueloom" "${args[@]}" 2>"$home/err")
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$hueloom" "${args[@]}" 2>"$home/err")
   got=$?
   first=$(head -n 1 <<<"$out")
   [ -n "$first" ] || first=$(grep -v '^QStandardPaths' "$home/err" | head -n 1)

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -142,6 +143,9 @@ private slots:
     void init();
     void firstRunAsksForAFile_data();
     void firstRunAsksForAFile();
+    void everyChosenFileCanBeSavedAtOnce_data();
+    void everyChosenFileCanBeSavedAtOnce();
+    void firstRunDialogShowsDotFolders();
     void nextRunLoadsTheRememberedFileAndSaves();
     void storedFileThatNoLongerOpensIsReported();
     void aReaderOfThePreferencesDelaysNoStart();
@@ -267,7 +271,9 @@ void FileCommandsTest::firstRunAsksForAFile()
     QCOMPARE(caption, QStringLiteral("Choose the game's settings file"));
     QCOMPARE(folder, QDir::home().absolutePath());
 
-    QVERIFY(!action(window.form, "Save1")->isEnabled());
+    // A chosen file is loaded and remembered as at any later start, so Save
+    // writes it at once.
+    QCOMPARE(action(window.form, "Save1")->isEnabled(), choose);
     if (!choose) {
         QCOMPARE(window.form.windowTitle().left(kInitialCaption.size()), kInitialCaption);
         QCOMPARE(remembered(), QStringLiteral("ERROR"));
@@ -295,6 +301,74 @@ void FileCommandsTest::firstRunAsksForAFile()
     QVERIFY(saveAs.allAnswered());
     QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=Old\r\nname=\x03" "B\x01ob\r\nb=2\r\n"));
     QVERIFY(action(window.form, "Save1")->isEnabled());
+}
+
+// Save is there as soon as a file is loaded and remembered, whichever
+// command chose it: the player who types and presses Ctrl+S gets it written.
+void FileCommandsTest::everyChosenFileCanBeSavedAtOnce_data()
+{
+    QTest::addColumn<QString>("command");  // none: the first-run dialog
+    QTest::newRow("first-run dialog") << QString();
+    QTest::newRow("Change Ini Directory") << "ChangeIniDirectory1";
+    QTest::newRow("Open") << "Open1";
+}
+
+void FileCommandsTest::everyChosenFileCanBeSavedAtOnce()
+{
+    QFETCH(QString, command);
+    const QString settings = path(QStringLiteral("settings.cfg"));
+    writeFile(settings, "name=Bob\r\nservername=x\r\nvolume=3\r\n");
+    // Without the first-run dialog, Save starts disabled: the stored file is gone.
+    if (!command.isEmpty())
+        remember(path(QStringLiteral("gone.cfg")));
+    DialogAnswers startup{command.isEmpty() ? chooseFile(settings) : pressOk};
+    Window window;
+    QTRY_VERIFY(startup.allAnswered());
+    if (!command.isEmpty()) {
+        QVERIFY(!action(window.form, "Save1")->isEnabled());
+        DialogAnswers choice{chooseFile(settings)};
+        action(window.form, command.toLatin1().constData())->trigger();
+        QVERIFY(choice.allAnswered());
+    }
+    QVERIFY(action(window.form, "Save1")->isEnabled());
+    // Back from the dialog, the window is the player's again.
+    QApplication::setActiveWindow(&window.form);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, QStringLiteral("Al"));
+    DialogAnswers question{press(QMessageBox::Yes)};
+    QTest::keySequence(window.entry, QKeySequence::Save);
+    QCOMPARE(readFile(settings), QByteArray("name=Bob\r\nname=Al\r\nvolume=3\r\n"));
+}
+
+// Linux games keep their settings in dot-folders: the first-run dialog
+// lists them, so the player finds ~/.mygame/ by looking.
+void FileCommandsTest::firstRunDialogShowsDotFolders()
+{
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".mygame")));
+    const QString settings = path(QStringLiteral(".mygame/settings.cfg"));
+    writeFile(settings, "name=Old\r\n");
+    QStringList listed;
+    DialogAnswers answers{[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        dialog->setDirectory(home->path());
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        for (int wait = 0; view && wait < 100 && !listed.contains(".mygame"); ++wait) {
+            QTest::qWait(20);
+            listed.clear();
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        }
+        // As the player does: the folder's name, the file's, and Enter.
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        fileName->clear();
+        QTest::keyClicks(fileName, QStringLiteral(".mygame/settings.cfg"));
+        QTest::keyClick(fileName, Qt::Key_Return);
+    }};
+    Window window;
+    QTRY_VERIFY(answers.allAnswered());
+    QVERIFY2(listed.contains(".mygame"), qPrintable(listed.join(", ")));
+    QCOMPARE(remembered(), settings);
 }
 
 void FileCommandsTest::nextRunLoadsTheRememberedFileAndSaves()
@@ -534,28 +608,44 @@ void FileCommandsTest::byteOrderMarkedPreferencesAreReadAndKept()
 
 // The last line that contains "name=" is the name line, whatever its key;
 // the user sees that line and decides.
+// The question shows the line Save replaces and, when there is one, the
+// name= line a player takes for the name, which stays.
 void FileCommandsTest::nameLineWithAnotherKeyIsReplacedOnlyWhenTheUserSays_data()
 {
     QTest::addColumn<bool>("yes");
-    QTest::newRow("yes saves") << true;
-    QTest::newRow("no writes nothing") << false;
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("kept");  // none: the file has no name= line
+    QTest::newRow("yes saves") << true << QByteArray("name=Old\r\nservername=My Server\r\n") << "name=Old";
+    QTest::newRow("no writes nothing") << false << QByteArray("name=Old\r\nservername=My Server\r\n") << "name=Old";
+    QTest::newRow("the later of two name= lines") << true
+        << QByteArray("name=A\r\nx=1\r\nname=Old\r\nservername=My Server\r\n") << "name=Old";
+    QTest::newRow("no name= line") << true << QByteArray("a=1\r\nservername=My Server\r\n") << QString();
 }
 
 void FileCommandsTest::nameLineWithAnotherKeyIsReplacedOnlyWhenTheUserSays()
 {
     QFETCH(bool, yes);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, kept);
     const QString settings = path(QStringLiteral("game.cfg"));
-    const QByteArray before("name=Old\r\nservername=My Server\r\n");
-    const QByteArray replaced("name=Old\r\nname=\x03" "B\x01ob\r\n");
+    const QByteArray replaced = before.left(before.indexOf("servername=")) + "name=\x03" "B\x01ob\r\n";
     writeFile(settings, before);
     remember(settings);
     Window window;
     typeRedBob(window);
 
     DialogAnswers save{press(yes ? QMessageBox::Yes : QMessageBox::No)};
-    action(window.form, "Save1")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QTest::keySequence(window.entry, QKeySequence::Save);
     QCOMPARE(save.seen.size(), 1);
-    QVERIFY2(save.seen[0].contains("\n\nservername=My Server\n\n"), qPrintable(save.seen[0]));
+    const QString question = save.seen[0];
+    QVERIFY2(question.contains("\n\nservername=My Server\n\n"), qPrintable(question));
+    if (kept.isEmpty())
+        QVERIFY2(!question.contains("stays"), qPrintable(question));
+    else
+        QVERIFY2(question.contains("stays as it is:\n\n" + kept + "\n\n") &&
+                     question.indexOf("servername=") < question.indexOf("\n" + kept),
+                 qPrintable(question));
     QCOMPARE(readFile(settings), yes ? replaced : before);
 
     // After a No the lines are as loaded, so the next save asks again; after

@@ -5,12 +5,20 @@
 
 #include "core/name_encoder.h"
 #include "core/preview_length_scan.h"
+#include "core/game_letters.h"
+#include "files/preferences.h"
+#include "ui/languages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QDir>
+#include <QFile>
+#include <QOperatingSystemVersion>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
@@ -35,6 +43,29 @@ QList<int> markedInPicture(RichEdit* preview)
             marked << i;
     }
     return marked;
+}
+
+// The characters of the preview hatched over in the mark's colour, that is
+// left out by Save: found above the underline, in the top of each letter.
+QList<int> leftOutInPicture(RichEdit* preview)
+{
+    const QImage picture = preview->viewport()->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    QList<int> leftOut;
+    QTextCursor cursor(preview->document());
+    for (int i = 0; i < preview->length(); ++i) {
+        const QRect start = preview->cursorRect(cursor);
+        cursor.movePosition(QTextCursor::NextCharacter);
+        const int right = preview->cursorRect(cursor).left();
+        bool found = false;
+        // In the picture's own pixels, which the hatch's lines are drawn on.
+        for (int x = int((start.left() + 1) * ratio); x < int((right - 1) * ratio) && !found; ++x)
+            for (int y = int(start.top() * ratio); y < int((start.top() + start.height() / 3) * ratio) && !found; ++y)
+                found = QColor(picture.pixel(x, y)) == RichEdit::markColour();
+        if (found)
+            leftOut << i;
+    }
+    return leftOut;
 }
 
 QString statusLetters(const Window& window)
@@ -62,6 +93,9 @@ private slots:
     void previewMarksWhatTheGameShowsDifferently_data();
     void previewMarksWhatTheGameShowsDifferently();
     void typingIntoThePreviewIsMarkedToo();
+    void typedPreviewShowsWhatSaveWrites_data();
+    void typedPreviewShowsWhatSaveWrites();
+    void typedPreviewScreenshots();
     void useTheGamesLettersIsOneUndoStep();
     void useTheGamesLettersKeepsTheSavedBytes_data();
     void useTheGamesLettersKeepsTheSavedBytes();
@@ -124,6 +158,129 @@ void GameLettersTest::typingIntoThePreviewIsMarkedToo()
     QTest::keyClick(window.preview, Qt::Key_Backspace);
     QCOMPARE(markedInPicture(window.preview), QList<int>{});
     QCOMPARE(statusLetters(window), QString());
+}
+
+// Typed into, the preview goes by the encoder's budget, not the entry box's:
+// what is not hatched over is what Save writes, letter for letter, and the
+// status bar counts it until the entry box is edited again.
+void GameLettersTest::typedPreviewShowsWhatSaveWrites_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("red");    // start and length in the entry box, if any
+    QTest::addColumn<QList<int>>("black");  // the same
+    QTest::addColumn<int>("key");           // where typing into the preview goes: Home or End
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("leftOut");
+    QTest::addColumn<QString>("status");
+
+    const QList<int> none;
+    QTest::newRow("13 yellow: 12 saved") << "ABCDEFGHIJK" << QList<int>{10, 1} << none << int(Qt::Key_End) << "ZZZ"
+                                         << QList<int>{12} << "12 letters will be saved · 1 left out";
+    QTest::newRow("typed before the name") << "ABCDEFGHIJK" << none << none << int(Qt::Key_Home) << "XY"
+                                           << QList<int>{12} << "12 letters will be saved · 1 left out";
+    QTest::newRow("13 red: the code and 10") << "ABCDEFGHIJK" << QList<int>{0, 11} << none << int(Qt::Key_End)
+                                             << "XYZ" << QList<int>{10, 11, 12}
+                                             << "10 letters will be saved · 3 left out";
+    QTest::newRow("a black, then yellow") << "abcdefghijk" << none << QList<int>{0, 1} << int(Qt::Key_End) << "jk"
+                                          << QList<int>{9, 10} << "9 letters will be saved · 2 left out";
+    QTest::newRow("alternating runs") << "ABCDEFGHIJK" << QList<int>{1, 1, 3, 1, 5, 1, 7, 1, 9, 1} << none
+                                      << int(Qt::Key_End) << "GHIJKLM" << QList<int>{7, 8, 9, 10, 11, 12}
+                                      << "7 letters will be saved · 6 left out";
+    QTest::newRow("all of it") << "Bob" << none << none << int(Qt::Key_End) << "by" << none << "5 letters will be saved";
+}
+
+void GameLettersTest::typedPreviewShowsWhatSaveWrites()
+{
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, red);
+    QFETCH(QList<int>, black);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, leftOut);
+
+    // A settings file of this test's own, that Save may write.
+    QTemporaryDir home;
+    const char* const configVariable = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows
+        ? "APPDATA" : "XDG_CONFIG_HOME";
+    const QByteArray oldConfig = qgetenv(configVariable);
+    const auto restore = qScopeGuard([&] { qputenv(configVariable, oldConfig); });
+    qputenv(configVariable, home.path().toLocal8Bit());
+    const QString settings = home.filePath(QStringLiteral("game.cfg"));
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("name=Old\r\n") == 10);
+    file.close();
+    QVERIFY(hueloom::writePreferredFile(settings.toStdString()).ok());
+
+    Window window;
+    QLabel* current = window.form.statusBar()->findChild<QLabel*>(QStringLiteral("CurrentName"));
+    QTRY_COMPARE(current->toolTip(), QDir::toNativeSeparators(settings));
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, entry);
+    for (int i = 0; i + 1 < red.size(); i += 2) {
+        selectWithKeys(window.entry, red[i], red[i + 1]);
+        QTest::mouseClick(window.button("Red"), Qt::LeftButton);
+    }
+    for (int i = 0; i + 1 < black.size(); i += 2) {
+        selectWithKeys(window.entry, black[i], black[i + 1]);
+        QTest::mouseClick(window.button("Black"), Qt::LeftButton);
+    }
+    QLabel* budget = window.form.statusBar()->findChild<QLabel*>(QStringLiteral("Budget"));
+    QVERIFY(budget->text().contains("places used"));
+    QVERIFY(leftOutInPicture(window.preview).isEmpty());
+
+    QTest::mouseClick(window.preview->viewport(), Qt::LeftButton);
+    QTest::keyClick(window.preview, Qt::Key(key));
+    QTest::keyClicks(window.preview, typed);
+    QTEST(budget->text(), "status");
+    QCOMPARE(leftOutInPicture(window.preview), leftOut);
+
+    // What is not hatched over, byte for byte, is what Save writes, less
+    // the colour codes.
+    QByteArray kept;
+    const hueloom::RichText preview = window.preview->richText();
+    for (int i = 0; i < int(preview.chars.size()); ++i)
+        if (!leftOut.contains(i))
+            kept += char(hueloom::nameByte(preview.chars[std::size_t(i)].character));
+    QTest::keySequence(window.preview, QKeySequence::Save);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray written = file.readAll();
+    QVERIFY(written.startsWith("name=") && written.endsWith("\r\n"));
+    written = written.mid(5, written.size() - 7);
+    for (const hueloom::GameColour& colour : hueloom::kGameColours)
+        written.replace(char(colour.code), QByteArray());
+    QCOMPARE(written, kept);
+
+    // The entry box edited again: its own count, nothing hatched.
+    QTest::mouseClick(window.entry->viewport(), Qt::LeftButton);
+    QTest::keyClick(window.entry, Qt::Key_End);
+    QTest::keyClick(window.entry, Qt::Key_Backspace);
+    QVERIFY2(budget->text().contains("places used"), qPrintable(budget->text()));
+    QVERIFY(leftOutInPicture(window.preview).isEmpty());
+}
+
+// The pictures of a typed preview for the README and the guide, in English
+// and German, at the scale the test runs at.
+void GameLettersTest::typedPreviewScreenshots()
+{
+    for (const QString& language : {kEnglish, QStringLiteral("de")}) {
+        installTranslators(*qApp, language);
+        Window window;
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        window.entry->setFocus();
+        QTest::keyClicks(window.entry, "ABCDEFGHIJK");
+        selectWithKeys(window.entry, 10, 1);
+        QTest::keyClick(window.entry, Qt::Key_3, Qt::ControlModifier);
+        QTest::mouseClick(window.preview->viewport(), Qt::LeftButton);
+        QTest::keyClick(window.preview, Qt::Key_End);
+        QTest::keyClicks(window.preview, "ZZZ");
+        QCOMPARE(leftOutInPicture(window.preview), QList<int>{12});
+        QCoreApplication::processEvents();
+        QVERIFY(window.form.grab().save(QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-typed-preview-%1-%2x.png")
+                                            .arg(language)
+                                            .arg(window.form.devicePixelRatio())));
+    }
+    installTranslators(*qApp, kEnglish);
 }
 
 // From the Edit menu by its access keys. Only letters saved as the same

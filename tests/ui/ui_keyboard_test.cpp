@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,6 +46,10 @@ private slots:
     void standardKeysRunTheirCommands();
     void altAndALetterOpensEveryMenu_data();
     void altAndALetterOpensEveryMenu();
+    void menuBarFocusShowsAndLettersAreNotLost_data();
+    void menuBarFocusShowsAndLettersAreNotLost();
+    void nameBoxMenuUndoesAndRedoes();
+    void escapeClosesTheHelpWindow();
 
 private:
     std::unique_ptr<QTemporaryDir> home;
@@ -216,6 +222,88 @@ void KeyboardTest::altAndALetterOpensEveryMenu()
     QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QCOMPARE(window.entry->text(), QStringLiteral("Bob"));
+}
+
+// Alt alone, or Escape out of a menu, leaves the focus on the menu bar: the
+// bar marks its item, and a letter that opens no menu reaches the name.
+void KeyboardTest::menuBarFocusShowsAndLettersAreNotLost_data()
+{
+    QTest::addColumn<bool>("throughMenu");
+    QTest::newRow("Alt pressed and released") << false;
+    QTest::newRow("Escape after Alt+F") << true;
+}
+
+void KeyboardTest::menuBarFocusShowsAndLettersAreNotLost()
+{
+    QFETCH(bool, throughMenu);
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, "Bo");
+    QWidget* bar = window.form.menuBar();
+    const QImage unfocused = bar->grab().toImage();
+    if (throughMenu) {
+        QTest::keyClick(window.entry, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    } else {
+        QTest::keyClick(window.entry, Qt::Key_Alt, Qt::AltModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QVERIFY(bar->grab().toImage() != unfocused);
+
+    QTest::keyClicks(QApplication::focusWidget(), "b");
+    QCOMPARE(window.entry->text(), QStringLiteral("Bob"));
+    QCOMPARE(QApplication::focusWidget(), window.entry);
+}
+
+// The name box's own menu steps through the window's history, as Edit >
+// Undo and Redo do.
+void KeyboardTest::nameBoxMenuUndoesAndRedoes()
+{
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, "Bob");
+    const auto chooseFromMenu = [&](const char* item) {
+        bool chosen = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() == QLatin1StringView(item) && action->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    chosen = true;
+                }
+            }
+            if (!chosen)
+                menu->close();
+        });
+        const QPoint at = window.entry->viewport()->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, window.entry->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(window.entry->viewport(), &click);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY2(chosen, item);
+    };
+    chooseFromMenu("edit-undo");
+    QCOMPARE(window.entry->text(), QStringLiteral("Bo"));
+    QCOMPARE(window.preview->text(), QStringLiteral("Bo"));
+    chooseFromMenu("edit-redo");
+    QCOMPARE(window.entry->text(), QStringLiteral("Bob"));
+}
+
+void KeyboardTest::escapeClosesTheHelpWindow()
+{
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QTest::keySequence(window.entry, QKeySequence::HelpContents);
+    auto* help = window.form.findChild<QWidget*>(QStringLiteral("HelpViewer"));
+    QVERIFY(help && help->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+    QVERIFY(window.form.isVisible());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -21,6 +21,8 @@ private slots:
     void menusAtStart();
     void tabVisitsTheVisibleControlsInReadingOrder();
     void listCoversThePickerBoxes();
+    void nameBoxesFrameTheFocus();
+    void screenReaderHearsNoBlankRowsNorHiddenBoxes();
     void previewForbidsPointerButTakesTyping();
     void glyphsHaveTransparentCorners();
     void everyControlHasAnAccessibleNameAndDescription();
@@ -122,6 +124,55 @@ void MainWindowTest::listCoversThePickerBoxes()
         QVERIFY2(shown == window.characterList || window.characterList->isAncestorOf(shown),
                  qPrintable(covered->objectName()));
     }
+}
+
+// More than a thin caret: a frame in the highlight colour round the box
+// that has the focus, and none round the other.
+void MainWindowTest::nameBoxesFrameTheFocus()
+{
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClick(window.entry, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.preview);
+    const auto framed = [](RichEdit* box) {
+        const QImage picture = box->viewport()->grab().toImage();
+        const QColor highlight = box->palette().color(QPalette::Active, QPalette::Highlight);
+        const qreal ratio = picture.devicePixelRatio();
+        int found = 0;
+        const int height = box->viewport()->height();
+        for (int y = 0; y < height; ++y)
+            found += QColor(picture.pixel(int(1 * ratio), int(y * ratio))) == highlight;
+        return found > height * 3 / 4;
+    };
+    QVERIFY(framed(window.preview));
+    QVERIFY(!framed(window.entry));
+    QTest::keyClick(window.preview, Qt::Key_Backtab);
+    QVERIFY(framed(window.entry));
+    QVERIFY(!framed(window.preview));
+}
+
+// Screen readers read the list's rows and the controls that show: the
+// list's blank rows say they hold no character, and the picker's boxes
+// behind the list are not reported as shown.
+void MainWindowTest::screenReaderHearsNoBlankRowsNorHiddenBoxes()
+{
+    Window window;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window.characterList);
+    QStringList blank;
+    int rows = 0;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* row = list->child(i);
+        if (row->role() != QAccessible::ListItem)
+            continue;
+        ++rows;
+        if (row->text(QAccessible::Name).trimmed().isEmpty())
+            blank << QString::number(i);
+    }
+    QCOMPARE(rows, window.characterList->count());
+    QVERIFY2(blank.isEmpty(), qPrintable(blank.join(", ")));
+    for (QWidget* covered : QList<QWidget*>{window.pickedItem, window.pickedCharacter})
+        QVERIFY2(QAccessible::queryAccessibleInterface(covered)->state().invisible, qPrintable(covered->objectName()));
 }
 
 void MainWindowTest::previewForbidsPointerButTakesTyping()

@@ -83,6 +83,8 @@ private slots:
     void saveAsTellsWhereTheCopyWentInPassing();
     void longFileNameIsElidedInItsMiddle_data();
     void longFileNameIsElidedInItsMiddle();
+    void longNameInTheFileNeverWidensTheWindow_data();
+    void longNameInTheFileNeverWidensTheWindow();
 
 private:
     QString remember(const QByteArray& settings);
@@ -281,6 +283,67 @@ void StatusBarTest::longFileNameIsElidedInItsMiddle()
     // The budget's words are whole, the name is whole and nothing is cut.
     QVERIFY2(budget->width() >= budget->fontMetrics().horizontalAdvance(budget->text()), qPrintable(budget->text()));
     QVERIFY(budget->geometry().right() < current->geometry().left());
+}
+
+// The window has a fixed width: a long name line, or a binary file's, is
+// cut at the end of the shown name, and the next file does not widen it.
+void StatusBarTest::longNameInTheFileNeverWidensTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("nameStart");
+    QTest::newRow("a long name") << "name=" + QByteArray("LongPlayerName").repeated(10) + "\r\n" << "LongPlayerName";
+    QByteArray binary("name=");
+    for (int i = 0; i < 4096; ++i)
+        binary += char(i * 37 % 256 == '\n' || i * 37 % 256 == '\r' ? 'x' : i * 37 % 256);
+    QTest::newRow("a binary file") << binary << QString();
+}
+
+void StatusBarTest::longNameInTheFileNeverWidensTheWindow()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, nameStart);
+    remember("name=Bob\r\n");
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    const int width = window.form.width();
+    const QString wide = home->filePath(QStringLiteral("wide.cfg"));
+    QFile file(wide);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+
+    QTimer::singleShot(0, [wide] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        dialog->selectFile(wide);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::keySequence(window.entry, QKeySequence::Open);
+    QCOMPARE(label(window, "CurrentName")->toolTip(), QDir::toNativeSeparators(wide));
+    QLabel* current = label(window, "CurrentName");
+    const QSizeGrip* grip = window.form.statusBar()->findChild<QSizeGrip*>();
+    for (int settle = 0; settle < 5; ++settle) {
+        QTest::qWait(20);
+        QCOMPARE(window.form.width(), width);
+    }
+    const QString shown = shownName(window).text;
+    QVERIFY2(shown.startsWith(QStringLiteral("wide.cfg:  ") + nameStart) && shown.endsWith(QStringLiteral("… ")),
+             qPrintable(shown));
+    QVERIFY(current->geometry().right() < grip->geometry().left());
+    QVERIFY(current->sizeHint().width() <= current->width());
+
+    // Another file, and the window is as it was.
+    QApplication::setActiveWindow(&window.form);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    const QString small = remember("name=Al\r\n");
+    QTimer::singleShot(0, [small] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        dialog->selectFile(small);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::keySequence(window.entry, QKeySequence::Open);
+    QTRY_COMPARE(shownName(window).text, QStringLiteral("settings.cfg:  Al "));
+    QTest::qWait(20);
+    QCOMPARE(window.form.width(), width);
 }
 
 QTEST_MAIN(StatusBarTest)

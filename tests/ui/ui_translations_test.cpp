@@ -6,7 +6,10 @@
 #include "ui/languages.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTextDocument>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,6 +38,8 @@ private slots:
     void everyCaptionFits();
     void everyMenuHasDistinctKeys_data();
     void everyMenuHasDistinctKeys();
+    void everyLetterWarningIsReadableFromTheKeyboard_data();
+    void everyLetterWarningIsReadableFromTheKeyboard();
     void theSystemsLanguageIsFollowedUnlessOneIsChosen();
     void theChosenLanguageIsKeptInHueloomIni();
     void theGuideIsTheLanguagesWhereThereIsOne();
@@ -183,6 +188,55 @@ void TranslationsTest::everyMenuHasDistinctKeys()
     }
     QCOMPARE(menus.size(), 5);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// However many letters the game shows differently, the bar shows their
+// notes whole, or a short link that Tab reaches and Enter opens to the whole
+// list; a screen reader gets the whole list too. Run at scale 2 as well.
+void TranslationsTest::everyLetterWarningIsReadableFromTheKeyboard_data()
+{
+    addLanguageRows();
+}
+
+void TranslationsTest::everyLetterWarningIsReadableFromTheKeyboard()
+{
+    QFETCH(QString, language);
+    installTranslators(*qApp, language);
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    pasteInto(window.entry, QStringLiteral("A€©°\U0001F600中é"));
+    auto* letters = window.form.findChild<QLabel*>("Letters");
+    QCoreApplication::processEvents();
+    const QStringList notes = letters->toolTip().split(QStringLiteral(" · "));
+    QCOMPARE(notes.size(), 5);
+    QCOMPARE(QAccessible::queryAccessibleInterface(letters)->text(QAccessible::Name), letters->toolTip());
+    QTextDocument shown;
+    shown.setHtml(letters->text());
+    const QString visible = letters->textFormat() == Qt::PlainText ? letters->text() : shown.toPlainText();
+    QVERIFY2(letters->fontMetrics().horizontalAdvance(visible) <= letters->contentsRect().width(), qPrintable(visible));
+    QVERIFY2(!visible.contains(u'…'), qPrintable(visible));
+    // The pictures for the README and the guide, at each scale the test runs.
+    if (language == kEnglish || language == QStringLiteral("de"))
+        QVERIFY(window.form.grab().save(QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-letter-notes-%1-%2x.png")
+                                            .arg(language)
+                                            .arg(window.form.devicePixelRatio())));
+    if (visible == letters->toolTip())
+        return;
+
+    for (int i = 0; i < 16 && QApplication::focusWidget() != letters; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), letters);
+    QString listed = QStringLiteral("<no box>");
+    QTimer::singleShot(0, [&listed] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            listed = box->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    QTest::keyClick(letters, Qt::Key_Return);
+    for (const QString& note : notes)
+        QVERIFY2(listed.contains("\n" + note), qPrintable(listed));
 }
 
 // Run once with LANG=pt_BR.UTF-8 (see CMakeLists.txt); any other run checks
