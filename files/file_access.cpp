@@ -113,7 +113,7 @@ bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdent
 
 } // namespace
 
-Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, bool mayCreate,
+Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
                     const Reread& reread, const ContentWriter& content)
 {
     Rewrite result;
@@ -127,7 +127,7 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         if (opened.ok())
             result.ignoredCopies.insert(result.ignoredCopies.end(), held.ignoredCopies().begin(),
                                         held.ignoredCopies().end());
-        if (opened.ok() || (mayCreate && !os::identityOf(path)))
+        if (opened.ok() || (ifMissing != IfMissing::Fail && !os::identityOf(path)))
             return true;
         // Only a caller that has no content yet needed the read; for the
         // others the file could not be written.
@@ -187,7 +187,9 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
                 result.status = os::Status::failed("the content could not be produced");
             return result;
         }
-        result.status = replacement.commit(held.isOpen() ? std::optional(held.identity()) : std::nullopt);
+        result.status = held.isOpen()                        ? replacement.commit(held.identity())
+                        : ifMissing == IfMissing::CreateAlone ? replacement.commitNew()
+                                                              : replacement.commit(std::nullopt);
         if (result.status.code == os::Status::Changed) {
             if (!hold())
                 return result;

@@ -44,8 +44,11 @@ struct Rewrite {
     int otherVersions = 0;  // versions of another program read after `known`
 };
 using Reread = std::function<void(FileContent)>;
-// A missing file is created when `mayCreate`, else it is a failure to read.
-Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, bool mayCreate,
+// What a rewrite does where the file is missing: fail as a read would, create
+// it, or create it only where no other program made one meanwhile (which is
+// then read and rewritten instead).
+enum class IfMissing { Fail, Create, CreateAlone };
+Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
                     const Reread& reread, const ContentWriter& content);
 
 // How a rewrite of `path` ended, as its caller reports it: CannotOpen,

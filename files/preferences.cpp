@@ -95,7 +95,7 @@ FileResult editPreferences(const PreferencesEdit& edit)
                 break;
         }
         const Rewrite rewrite = rewriteFile(
-            ini, std::nullopt, false, [&](FileContent content) { edited = edit(textOf(content)); },
+            ini, std::nullopt, IfMissing::Fail, [&](FileContent content) { edited = edit(textOf(content)); },
             [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); });
         status = rewrite.status;
         // Removed between the look and the open: created again above.

@@ -27,7 +27,10 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
     const bool loadedFile = readFirst || file.isLoadedFile(target);
     std::optional<std::string> otherKeyLine;
     const Rewrite rewrite = rewriteFile(
-        target, readFirst ? std::nullopt : file.loadedVersion(), !loadedFile,
+        target, readFirst ? std::nullopt : file.loadedVersion(),
+        // The loaded file, deleted since, is written back, but never over a
+        // file another program made there meanwhile: that one is read.
+        readFirst ? IfMissing::Fail : loadedFile ? IfMissing::CreateAlone : IfMissing::Create,
         loadedFile ? Reread([&](FileContent content) {
             file.loadContent(target, std::move(content));
             const std::optional<std::string_view> otherKey = file.document().nameLineWithOtherKey();

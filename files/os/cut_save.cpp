@@ -317,8 +317,9 @@ Status recoverCutSave(CutSaveSite& site, CutSave& did, std::vector<IgnoredCopy>&
         if (old.found.present && old.fault == CopyFault::None &&
             (!site.remove(oldPath) || !site.syncFolderOf(oldPath)))
             continue;
-        if (s.byMark)
-            site.removeMark();
+        // A mark whose copies are gone would refuse every later load.
+        if (s.byMark && !site.removeMark())
+            continue;
         if (next.found.present && next.fault == CopyFault::None)
             site.remove(newPath);
     }

@@ -105,7 +105,7 @@ public:
 
     virtual ~CutSaveSite() = default;
     virtual Mark readMark(std::string& stemPath) = 0;
-    virtual void removeMark() = 0;
+    virtual bool removeMark() = 0;
     virtual std::uint64_t fileNumber() = 0;
     virtual std::uint64_t generation() = 0;
     virtual Readable& file() = 0;

@@ -154,6 +154,9 @@ public:
     Status open(const Path& target);
     Status write(std::string_view bytes);
     Status commit(const std::optional<FileIdentity>& expected);
+    // Puts the new file in place only where no file has the name: Changed
+    // where one does by now, which is then left as it is.
+    Status commitNew();
     // After a commit that put a new file in the target's place: that file,
     // still locked, so the save can go on holding it. Not open after a write
     // in place, where the target itself stays the file held.

@@ -15,7 +15,7 @@ bool writeGameFile(const GameBuffer& buffer, const QString& path)
 {
     const os::Path target = pathFromText(path);
     const ContentWriter content = [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); };
-    return resultOf(rewriteFile(target, std::nullopt, true, {}, content), target).ok();
+    return resultOf(rewriteFile(target, std::nullopt, IfMissing::Create, {}, content), target).ok();
 }
 
 CliRun runCli(const std::vector<std::string>& args, bool outIsTerminal)

@@ -36,6 +36,25 @@ TEST_F(GameFileOnDisk, SaveAfterLoadKeepsEveryByteButTheNameLine)
     EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"});
 }
 
+// A file written back where it was deleted takes the name only while no
+// other program has made a file there: one made meanwhile stays as it is.
+TEST_F(GameFileOnDisk, ANewFileNeverTakesTheNameOfOneMadeMeanwhile)
+{
+    const QString path = pathOf("game.cfg");
+    for (const bool madeMeanwhile : {false, true}) {
+        QFile::remove(path);
+        os::ReplacementFile replacement;
+        ASSERT_TRUE(replacement.open(pathFromText(path)).ok());
+        ASSERT_TRUE(replacement.write("name=Ours\r\n").ok());
+        if (madeMeanwhile)
+            writeBytes(path, "name=Theirs\r\n");
+        const os::Status committed = replacement.commitNew();
+        EXPECT_EQ(committed.code, madeMeanwhile ? os::Status::Changed : os::Status::Ok) << committed.reason;
+        EXPECT_EQ(readBytes(path), madeMeanwhile ? "name=Theirs\r\n" : "name=Ours\r\n");
+    }
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"});
+}
+
 TEST_F(GameFileOnDisk, AFailedLoadLeavesBufferIndexAndPathAsTheyWere)
 {
     const QString good = pathOf("good.cfg");

@@ -133,6 +133,18 @@ code=0
 grep -q 'left alone' "$work/err" || fail "planted copies: not named: $(cat "$work/err")"
 [ -e "$shared/${prefix}deadbeef.new" ] || fail "planted copies: removed"
 
+# 5. A relative path that opens, though the folder's full path is longer
+# than the system's limit for a path.
+deep=$(printf 'd%.0s' $(seq 1 250))
+(
+  cd "$work"
+  for i in $(seq 1 18); do mkdir "$deep"; cd "$deep"; done
+  printf 'name=Old\r\n' > game.cfg
+  "$cli" set game.cfg Bob > /dev/null 2> "$work/err" || fail "a long full path: set failed: $(cat "$work/err")"
+  [ "$(cat game.cfg)" = "$(printf 'name=Bob\r\n')" ] || fail "a long full path: not saved"
+  exit "$failures"
+) || failures=$((failures + 1))
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1

@@ -148,6 +148,7 @@ private slots:
     void firstRunDialogShowsDotFolders();
     void nextRunLoadsTheRememberedFileAndSaves();
     void storedFileThatNoLongerOpensIsReported();
+    void deletedFileIsWrittenBack();
     void aReaderOfThePreferencesDelaysNoStart();
     void saveCutOffIsFinishedAtStartAndSaid();
     void saveAsThenSaveWritesBothFiles();
@@ -391,6 +392,23 @@ void FileCommandsTest::nextRunLoadsTheRememberedFileAndSaves()
     QCOMPARE(window.preview->selectionStart(), 0);
     QCOMPARE(window.preview->selectionLength(), 0);
     QVERIFY(none.seen.isEmpty());
+}
+
+// Deleted while it was open (the game's own reset, say): Save writes it back
+// whole, from the lines it had.
+void FileCommandsTest::deletedFileIsWrittenBack()
+{
+    const QString settings = path(QStringLiteral("game.cfg"));
+    writeFile(settings, "a=1\r\nname=Old\r\n");
+    remember(settings);
+    DialogAnswers none{};
+    Window window;
+    QVERIFY(QFile::remove(settings));
+
+    typeRedBob(window);
+    QTest::keyClick(window.entry, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=\x03" "B\x01ob\r\n"));
+    QVERIFY2(none.seen.isEmpty(), qPrintable(none.seen.join('\n')));
 }
 
 void FileCommandsTest::storedFileThatNoLongerOpensIsReported()

@@ -69,7 +69,7 @@ public:
     }
 
     Mark readMark(std::string& stemPath) override { return readCutMark(file_.fd(), stemPath); }
-    void removeMark() override { removeCutMark(file_.fd()); }
+    bool removeMark() override { return removeCutMark(file_.fd()); }
     std::uint64_t fileNumber() override { return std::uint64_t(target_.st_ino); }
     std::uint64_t generation() override { return generation_; }
     Readable& file() override { return file_; }
@@ -166,6 +166,16 @@ Status resolve(const Path& target, Path& resolved)
         std::free(real);
         return {};
     }
+    if (errno == ENAMETOOLONG) {
+        // Longer in full than the system's limit, but it opens as given:
+        // the kernel resolves the folder when it is opened by that text,
+        // and the file itself must not be a link, which would lead elsewhere.
+        struct stat file {};
+        if (::lstat(target.c_str(), &file) != 0 || S_ISLNK(file.st_mode))
+            return failure(ENAMETOOLONG);
+        resolved = target.has_parent_path() ? target : Path(".") / target;
+        return {};
+    }
     if (errno != ENOENT)
         return failure(errno);
     struct stat link {};
@@ -230,10 +240,9 @@ Status setCutMark(int fd, const std::string& stemPath)
     return ::fsync(fd) == 0 ? Status{} : failure(errno);
 }
 
-void removeCutMark(int fd)
+bool removeCutMark(int fd)
 {
-    if (::fremovexattr(fd, kCutMarkAttribute) == 0)
-        ::fsync(fd);
+    return (::fremovexattr(fd, kCutMarkAttribute) == 0 || errno == ENODATA) && ::fsync(fd) == 0;
 }
 
 Status tidyBeside(int target, const Path& folderPath, const std::string& name, CutSave& did,

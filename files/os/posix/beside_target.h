@@ -44,7 +44,8 @@ std::uint64_t generationOf(int fd);
 using Mark = CutSaveSite::Mark;
 Mark readCutMark(int fd, std::string& stemPath);
 Status setCutMark(int fd, const std::string& stemPath);
-void removeCutMark(int fd);
+// False where the mark may still be there.
+bool removeCutMark(int fd);
 inline constexpr const char* kCutMarkAttribute = "user.hueloom.cut";
 
 // With the target locked (`target`, its descriptor, opened through

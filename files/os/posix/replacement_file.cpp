@@ -50,6 +50,7 @@ struct ReplacementFile::Impl {
     bool inPlace = false;
     posix::Descriptor target;  // for an in-place write
     bool committed = false;
+    bool mustBeNew = false;   // no file may have the target's name yet
     bool keepCopies = false;  // the only whole versions left after a failure
     Checksum nextSum;          // of the content written, for its copy's trailer
     std::uint64_t nextLength = 0;
@@ -181,8 +182,13 @@ Status ReplacementFile::Impl::replaceTarget()
         if (nextName.empty())
             return posix::failure(EEXIST);
     }
-    if (::renameat(folder.get(), nextName.c_str(), folder.get(), name.c_str()) != 0)
+    if (mustBeNew) {
+        if (::renameat2(folder.get(), nextName.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE) != 0)
+            return errno == EEXIST ? Status{Status::Changed, "another program made the file meanwhile"}
+                                   : posix::failure(errno);
+    } else if (::renameat(folder.get(), nextName.c_str(), folder.get(), name.c_str()) != 0) {
         return posix::failure(errno);
+    }
     nextName.clear();
     committed = true;
     if (::fsync(folder.get()) != 0)
@@ -258,6 +264,11 @@ Status ReplacementFile::Impl::writeInPlace()
         return copied;
     }
     const auto dropOld = [&] { ::unlinkat(folder.get(), oldName.c_str(), 0); };
+    // The mark must lead to the copies from any folder.
+    if (!resolved.is_absolute()) {
+        dropOld();
+        return posix::failure(ENAMETOOLONG);
+    }
     // Without marks (a file system that keeps no user attributes) the two
     // copies beside the name stand for one.
     const Status marked = posix::setCutMark(target.get(), (resolved.parent_path() / stem).string());
@@ -325,8 +336,10 @@ Status ReplacementFile::Impl::writeInPlace()
         return inPlaceBut({});
     if (::fsync(folder.get()) != 0)
         return inPlaceBut("its folder could not be synced: " + std::string(std::strerror(errno)));
-    posix::removeCutMark(target.get());
-    discardNext();
+    // The new copy stays while the mark may: the next open finds the two
+    // agree and removes both.
+    if (posix::removeCutMark(target.get()))
+        discardNext();
     return inPlaceBut({});
 }
 
@@ -397,6 +410,17 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
     }
     d.expected = expected;
     return d.inPlace ? d.writeInPlace() : d.replaceTarget();
+}
+
+Status ReplacementFile::commitNew()
+{
+    Impl& d = *impl_;
+    if (d.existing)
+        return {Status::Changed, "another program made the file meanwhile"};
+    if (::fsync(d.next.get()) != 0)
+        return posix::failure(errno);
+    d.mustBeNew = true;
+    return d.replaceTarget();
 }
 
 InputFile ReplacementFile::takeNewVersion()

@@ -221,7 +221,7 @@ public:
     }
 
     Mark readMark(std::string&) override { return Mark::Unsupported; }
-    void removeMark() override {}
+    bool removeMark() override { return true; }
     std::uint64_t fileNumber() override { return identity_ ? identity_->file : 0; }
     std::uint64_t generation() override { return 0; }
     Readable& file() override { return file_; }

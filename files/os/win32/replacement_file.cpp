@@ -157,6 +157,27 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
     return d.inPlace ? d.writeInPlace(expected) : d.replaceTarget();
 }
 
+Status ReplacementFile::commitNew()
+{
+    Impl& d = *impl_;
+    const auto madeMeanwhile = [] { return Status{Status::Changed, "another program made the file meanwhile"}; };
+    if (GetFileAttributesW(d.target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return madeMeanwhile();
+    if (!FlushFileBuffers(d.next.get()) || !d.next.close())
+        return win32::lastErrorStatus();
+    // Without MOVEFILE_REPLACE_EXISTING a move never takes an existing name.
+    if (!MoveFileExW(d.nextPath.c_str(), d.target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? madeMeanwhile()
+                                                                            : Status::failed(win32::systemReason(error));
+    }
+    d.nextPath.clear();
+    d.committed = true;
+    if (Status flushed = win32::flushFolder(d.target); !flushed.ok())
+        return Status::failed("the new file is in place, but " + flushed.reason);
+    return {};
+}
+
 // Not kept on Windows: ReplaceFileW opens the new version with no sharing
 // at all, so this save must close it first, and opening it again after the
 // replacement leaves a moment in which another save could take it and
