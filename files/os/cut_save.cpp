@@ -16,9 +16,15 @@ constexpr std::uint64_t kPrime2 = 0xc2b2ae3d27d4eb4fu;
 std::uint64_t loadLittleEndian(const unsigned char* bytes)
 {
     std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | bytes[i];
+    std::memcpy(&value, bytes, sizeof value);
+    if constexpr (std::endian::native == std::endian::big)
+        value = __builtin_bswap64(value);
     return value;
+}
+
+std::uint64_t round(std::uint64_t lane, std::uint64_t word)
+{
+    return std::rotl(lane + word * kPrime2, 31) * kPrime1;
 }
 
 void storeLittleEndian(std::uint64_t value, char* into)
@@ -29,9 +35,10 @@ void storeLittleEndian(std::uint64_t value, char* into)
 
 } // namespace
 
-void Checksum::mix(std::uint64_t word)
+void Checksum::stripe(const unsigned char* bytes)
 {
-    state_ = std::rotl(state_ ^ (word * kPrime1), 31) * kPrime2;
+    for (std::size_t lane = 0; lane < lanes_.size(); ++lane)
+        lanes_[lane] = round(lanes_[lane], loadLittleEndian(bytes + 8 * lane));
 }
 
 void Checksum::add(std::string_view bytes)
@@ -39,28 +46,32 @@ void Checksum::add(std::string_view bytes)
     length_ += bytes.size();
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t left = bytes.size();
-    while (pendingSize_ > 0 && pendingSize_ < 8 && left > 0) {
-        pending_[pendingSize_++] = *at++;
-        --left;
-    }
-    if (pendingSize_ == 8) {
-        mix(loadLittleEndian(pending_.data()));
+    if (pendingSize_ > 0) {
+        const std::size_t taken = std::min(left, kStripe - pendingSize_);
+        std::memcpy(pending_.data() + pendingSize_, at, taken);
+        pendingSize_ += taken;
+        at += taken;
+        left -= taken;
+        if (pendingSize_ < kStripe)
+            return;
+        stripe(pending_.data());
         pendingSize_ = 0;
     }
-    for (; left >= 8; at += 8, left -= 8)
-        mix(loadLittleEndian(at));
-    for (; left > 0; --left)
-        pending_[pendingSize_++] = *at++;
+    for (; left >= kStripe; at += kStripe, left -= kStripe)
+        stripe(at);
+    std::memcpy(pending_.data(), at, left);
+    pendingSize_ = left;
 }
 
 std::uint64_t Checksum::value() const
 {
-    Checksum last = *this;
-    std::array<unsigned char, 8> tail{};
+    std::uint64_t h = std::rotl(lanes_[0], 1) + std::rotl(lanes_[1], 7) + std::rotl(lanes_[2], 12) +
+                      std::rotl(lanes_[3], 18);
+    std::array<unsigned char, kStripe> tail{};
     std::memcpy(tail.data(), pending_.data(), pendingSize_);
-    last.mix(loadLittleEndian(tail.data()));
-    last.mix(length_);
-    std::uint64_t h = last.state_;
+    for (std::size_t word = 0; word * 8 < pendingSize_; ++word)
+        h = round(h, loadLittleEndian(tail.data() + 8 * word));
+    h = round(h, length_);
     h ^= h >> 33;
     h *= kPrime1;
     h ^= h >> 29;

@@ -27,12 +27,14 @@ public:
     std::uint64_t value() const;
 
 private:
-    std::uint64_t state_ = 0x9e3779b97f4a7c15u;
+    static constexpr std::size_t kStripe = 32;  // four lanes of eight bytes, mixed side by side
+    std::array<std::uint64_t, 4> lanes_{0x9e3779b185ebca87u, 0xc2b2ae3d27d4eb4fu, 0x165667b19e3779f9u,
+                                        0x85ebca77c2b2ae63u};
     std::uint64_t length_ = 0;
-    std::array<unsigned char, 8> pending_{};
+    std::array<unsigned char, kStripe> pending_{};
     std::size_t pendingSize_ = 0;
 
-    void mix(std::uint64_t word);
+    void stripe(const unsigned char* bytes);
 };
 
 // The last bytes of each copy: which file it was made for and what it must

@@ -394,7 +394,8 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
         if (Status restored = posix::applyAfterContent(d.next.get(), d.kept); !restored.ok())
             return restored;
     }
-    if (::fsync(d.next.get()) != 0)
+    // A copy for a write in place is synced once its trailer is on.
+    if (!d.inPlace && ::fsync(d.next.get()) != 0)
         return posix::failure(errno);
     if (expected) {
         if (!d.inPlace) {

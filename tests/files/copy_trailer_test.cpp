@@ -1,0 +1,77 @@
+// The trailer that ties a save's copy to its file, and the checksum in it:
+// a save sums the bytes in the pieces it writes, a load in the blocks it
+// reads, so the sum must not depend on where the bytes were split.
+#include "files/os/cut_save.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hueloom::os {
+namespace {
+
+TEST(Checksum, IsTheSameHoweverTheBytesAreSplit)
+{
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += char(i * 37 + 11);
+    Checksum whole;
+    whole.add(bytes);
+    for (const std::size_t piece : {1u, 3u, 7u, 8u, 31u, 32u, 33u, 64u, 999u}) {
+        Checksum split;
+        for (std::size_t at = 0; at < bytes.size(); at += piece)
+            split.add(std::string_view(bytes).substr(at, piece));
+        EXPECT_EQ(split.value(), whole.value()) << "pieces of " << piece;
+    }
+    // One byte changed, moved, or cut off the end: another sum.
+    for (const std::string& other :
+         {bytes.substr(0, 999), bytes.substr(1) + bytes[0], std::string(bytes).replace(500, 1, "\x7f")}) {
+        Checksum sum;
+        sum.add(other);
+        EXPECT_NE(sum.value(), whole.value());
+    }
+}
+
+TEST(CopyTrailer, ReadsBackOnlyWhole)
+{
+    CopyTrailer trailer;
+    trailer.role = CopyTrailer::Role::Old;
+    trailer.file = 123456789;
+    trailer.generation = 42;
+    trailer.length = 1u << 30;
+    trailer.checksum = 0x0123456789abcdefu;
+    const auto bytes = trailer.encode();
+    const std::string text(bytes.data(), bytes.size());
+    EXPECT_EQ(CopyTrailer::decode(text), trailer);
+    for (const std::size_t at : {0u, 15u, 20u, 40u, 63u}) {
+        std::string damaged = text;
+        damaged[at] = char(damaged[at] ^ 1);
+        EXPECT_FALSE(CopyTrailer::decode(damaged)) << "byte " << at;
+    }
+    EXPECT_FALSE(CopyTrailer::decode(text.substr(1)));
+}
+
+TEST(CutSaveDecision, TakesTheNewCopyThenTheOldOneOnlyWhenCut)
+{
+    using Fault = CopyFault;
+    struct Case {
+        bool cut;
+        Fault newCopy, oldCopy;
+        CutAction action;
+    };
+    const Case cases[] = {
+        {true, Fault::None, Fault::None, CutAction::TakeNew},
+        {true, Fault::NotWhole, Fault::None, CutAction::TakeOld},
+        {true, Fault::Missing, Fault::None, CutAction::TakeOld},
+        {true, Fault::ForeignOwner, Fault::ForAnotherFile, CutAction::Refuse},
+        {true, Fault::Missing, Fault::Missing, CutAction::Refuse},
+        {false, Fault::None, Fault::None, CutAction::Nothing},
+        {false, Fault::NotRegular, Fault::None, CutAction::Nothing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decideCutSave(c.cut, c.newCopy, c.oldCopy), c.action)
+            << c.cut << ' ' << int(c.newCopy) << ' ' << int(c.oldCopy);
+}
+
+} // namespace
+} // namespace hueloom::os
