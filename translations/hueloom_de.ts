@@ -619,5 +619,9 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
         <source>No character</source>
         <translation>Kein Zeichen</translation>
     </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>Das Spiel hat den Namen zurückgesetzt: Beenden Sie das Spiel und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -619,5 +619,9 @@ Esta línea, cuya clave es name, se queda como está:
         <source>No character</source>
         <translation>Ningún carácter</translation>
     </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>El juego ha vuelto a poner el nombre anterior: cierre el juego y luego guarde de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -619,5 +619,9 @@ Remplacer par le nom la ligne montrée en premier ?</translation>
         <source>No character</source>
         <translation>Aucun caractère</translation>
     </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>Le jeu a remis l&apos;ancien nom : fermez le jeu, puis enregistrez à nouveau.</translation>
+    </message>
 </context>
 </TS>

@@ -622,5 +622,9 @@ Zastąpić nazwą wiersz pokazany jako pierwszy?</translation>
         <source>No character</source>
         <translation>Brak znaku</translation>
     </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>Gra przywróciła poprzednią nazwę: zamknij grę, a potem zapisz ponownie.</translation>
+    </message>
 </context>
 </TS>

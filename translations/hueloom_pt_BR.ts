@@ -619,5 +619,9 @@ Substituir pelo nome a linha mostrada primeiro?</translation>
         <source>No character</source>
         <translation>Nenhum caractere</translation>
     </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>O jogo voltou a pôr o nome antigo: feche o jogo e salve de novo.</translation>
+    </message>
 </context>
 </TS>

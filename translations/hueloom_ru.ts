@@ -622,5 +622,9 @@ Replace the line shown first with the name?</source>
         <source>No character</source>
         <translation>Нет символа</translation>
     </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>Игра вернула прежнее имя: закройте игру, затем сохраните ещё раз.</translation>
+    </message>
 </context>
 </TS>
