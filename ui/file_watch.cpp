@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // A game writes its settings in several steps; the file is read once they
@@ -75,27 +77,28 @@ void TForm1::loadedFileChanged()
     // includes the one our own save wrote.
     if (!now || now == watchedVersion_)
         return;
-    // Through the load path, so a file in the middle of a save is never read
-    // torn. That path finishes a save of ours that was cut off, as Open
-    // would; the notice says so.
-    hueloom::GameFile onDisk;
-    const hueloom::FileResult read = onDisk.LoadFromFile(path);
+    // A look, not a load: never a torn file read as whole, and never a
+    // write. A save that was cut off is said, and left to Save or Open.
+    hueloom::FileContent content;
+    const hueloom::FileResult read = hueloom::readWholeFile(path, content, hueloom::os::InputFile::Purpose::Look);
+    if (read.has(hueloom::FileResult::Notice::CutSaveLeft)) {
+        watchedVersion_ = now;
+        tellOfFileChange(noticesMessage(read) + QLatin1Char('.'));
+        return;
+    }
     if (!read.ok())
         return;
+    hueloom::GameFile onDisk;
+    onDisk.loadContent(path, std::move(content));
     watchedVersion_ = onDisk.loadedVersion();
     const std::optional<std::string_view> name = onDisk.document().encodedName();
     showName(name);
 
-    QStringList said;
-    if (const QString notices = noticesMessage(read); !notices.isEmpty())
-        said << notices + QLatin1Char('.');
     if (savedName_ && (!name || *name != *savedName_)) {
-        said << tr("The game changed the name back: close the game, then save again.");
         // Said once for each save.
         savedName_.reset();
+        tellOfFileChange(tr("The game changed the name back: close the game, then save again."));
     }
-    if (!said.isEmpty())
-        tellOfFileChange(said.join(QLatin1Char('\n')));
 }
 
 // Opened, not run: the watch goes on while it shows, and a later change

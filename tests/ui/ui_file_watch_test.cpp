@@ -3,6 +3,12 @@
 // and the watch never writes the file.
 #include "window_fixture.h"
 
+#include "files/os/beside_names.h"
+#include "files/os/cut_save.h"
+#ifndef Q_OS_WIN
+#include "files/os/posix/beside_target.h"
+#endif
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -21,6 +27,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include <sys/xattr.h>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -78,9 +90,14 @@ private slots:
     void init();
     void anotherProgramsChangesShowAndAPutBackNameIsSaid_data();
     void anotherProgramsChangesShowAndAPutBackNameIsSaid();
+    void aCutSaveIsSaidAndLeftToSave();
 
 private:
     QString path(const QString& name) const { return QDir(home->path()).filePath(name); }
+    void remember(const QString& file) const
+    {
+        QSettings(path(kConfig + QStringLiteral("/Hueloom.INI")), QSettings::IniFormat).setValue("File/Filename", file);
+    }
     std::unique_ptr<QTemporaryDir> home;
 };
 
@@ -112,8 +129,7 @@ void FileWatchTest::anotherProgramsChangesShowAndAPutBackNameIsSaid()
     QFETCH(bool, renames);
     const QString settings = path(QStringLiteral("game.cfg"));
     QVERIFY(writeFile(settings, "name=Old\r\nvolume=3\r\n"));
-    QSettings(path(kConfig + QStringLiteral("/Hueloom.INI")), QSettings::IniFormat)
-        .setValue("File/Filename", settings);
+    remember(settings);
 
     Window window;
     auto* watchRead = window.form.findChild<QTimer*>(QStringLiteral("FileWatchDelay"));
@@ -169,6 +185,68 @@ void FileWatchTest::anotherProgramsChangesShowAndAPutBackNameIsSaid()
     QVERIFY(rewriteInPlace(settings, "name=Cyrus\r\nvolume=4\r\n"));
     QTRY_COMPARE(shownName(), QStringLiteral("game.cfg: Cyrus"));
     QVERIFY(!report());
+}
+
+// Another copy of Hueloom killed in the middle of a write in place: the file
+// torn, both copies whole, as that save makes them.
+void FileWatchTest::aCutSaveIsSaidAndLeftToSave()
+{
+    const QString settings = path(QStringLiteral("game.cfg"));
+    QVERIFY(writeFile(settings, "a=1\r\nname=Old\r\n"));
+    remember(settings);
+    Window window;
+    const auto report = [&window] { return window.form.findChild<QMessageBox*>(QStringLiteral("FileChangedOnDisk")); };
+
+    const QString stem = path(QString::fromStdString(hueloom::os::ourPrefixFor(std::string_view("game.cfg"))) + "0badcafe");
+    const auto copyOf = [&settings](hueloom::os::CopyTrailer::Role role, const std::string& content) {
+        hueloom::os::CopyTrailer trailer;
+        trailer.role = role;
+        trailer.file = hueloom::os::identityOf(hueloom::os::Path(settings.toStdU16String()))->file;
+#ifndef Q_OS_WIN
+        const int fd = ::open(QFile::encodeName(settings).constData(), O_RDONLY);
+        trailer.generation = hueloom::os::posix::generationOf(fd);
+        ::close(fd);
+#endif
+        trailer.length = content.size();
+        hueloom::os::Checksum sum;
+        sum.add(content);
+        trailer.checksum = sum.value();
+        const auto bytes = trailer.encode();
+        return QByteArray::fromStdString(content + std::string(bytes.data(), bytes.size()));
+    };
+    QVERIFY(writeFile(stem + ".old", copyOf(hueloom::os::CopyTrailer::Role::Old, "a=1\r\nname=Old\r\n")));
+    QVERIFY(writeFile(stem + ".new", copyOf(hueloom::os::CopyTrailer::Role::New, "a=1\r\nname=Zed\r\n")));
+#ifndef Q_OS_WIN
+    QFile::setPermissions(stem + ".new", QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(stem + ".old", QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray marked = QFile::encodeName(stem);
+    QCOMPARE(::setxattr(QFile::encodeName(settings).constData(), hueloom::os::posix::kCutMarkAttribute,
+                        marked.constData(), std::size_t(marked.size()), 0),
+             0);
+#endif
+    const QByteArray torn = "a=1\r\nname=Z";
+    QVERIFY(writeFile(settings, torn));
+    const QStringList copies = QDir(home->path()).entryList({QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(copies.size(), 2);
+
+    // Said, and nothing written: the torn file and both copies stay.
+    QTRY_VERIFY(report());
+    QVERIFY2(report()->text().contains(QStringLiteral("was cut off before it ended; the next Save or Open finishes it")),
+             qPrintable(report()->text()));
+    QCOMPARE(readFile(settings), torn);
+    QCOMPARE(QDir(home->path()).entryList({QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden), copies);
+    report()->button(QMessageBox::Ok)->click();
+
+    // Save finishes it, keeps its lines and writes the player's name.
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    window.form.findChild<QAction*>(QStringLiteral("Save1"))->trigger();
+    const QByteArray saved = readFile(settings);
+    QVERIFY2(saved.startsWith("a=1\r\nname=") && saved.contains("Bob"), saved.constData());
+    QCOMPARE(QDir(home->path()).entryList({QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(FileWatchTest)
