@@ -83,6 +83,10 @@ std::string noticesText(const FileResult& result)
             add("A save of " + displayPath(result.path) +
                 " was cut off before it ended; it has been undone, and the file holds what it held before");
             break;
+        case Notice::CutSaveLeft:
+            add("A save of " + displayPath(result.path) +
+                " was cut off before it ended; the next save or load of it finishes it");
+            break;
         case Notice::NameLineAdded:
             add("The file had no line with \"name=\"; the name was added as its last line");
             break;

@@ -25,6 +25,8 @@ void noteCutSave(os::CutSave cutSave, const std::vector<os::IgnoredCopy>& ignore
         result.notices.push_back(FileResult::Notice::CutSaveFinished);
     else if (cutSave == os::CutSave::Undone)
         result.notices.push_back(FileResult::Notice::CutSaveUndone);
+    else if (cutSave == os::CutSave::Left)
+        result.notices.push_back(FileResult::Notice::CutSaveLeft);
     for (const os::IgnoredCopy& copy : ignored)
         if (std::ranges::find(result.ignoredCopies, copy) == result.ignoredCopies.end())
             result.ignoredCopies.push_back(copy);
@@ -32,11 +34,14 @@ void noteCutSave(os::CutSave cutSave, const std::vector<os::IgnoredCopy>& ignore
 
 } // namespace
 
-FileResult readWholeFile(const os::Path& path, FileContent& content)
+FileResult readWholeFile(const os::Path& path, FileContent& content, os::InputFile::Purpose purpose)
 {
     os::InputFile file;
-    if (const os::Status opened = file.open(path); !opened.ok())
-        return FileResult::failure(FileResult::What::CannotOpen, path, opened.reason);
+    if (const os::Status opened = file.open(path, purpose); !opened.ok()) {
+        FileResult failed = FileResult::failure(FileResult::What::CannotOpen, path, opened.reason);
+        noteCutSave(file.cutSave(), {}, failed);
+        return failed;
+    }
     FileResult result = readWholeFile(file, content);
     result.path = path;
     noteCutSave(file.cutSave(), file.ignoredCopies(), result);

@@ -21,7 +21,10 @@ struct FileContent {
 // under its lock (so after finishing a save of it that was cut off: the
 // result's notices say what that did). Fails as CannotOpen, or TooLarge for a
 // file larger than half the machine's memory; `content` is then unchanged.
-FileResult readWholeFile(const os::Path& path, FileContent& content);
+// A Look writes nothing: it fails as CannotOpen with the notice CutSaveLeft
+// where a save was cut off.
+FileResult readWholeFile(const os::Path& path, FileContent& content,
+                         os::InputFile::Purpose purpose = os::InputFile::Purpose::Load);
 // The same from a file held open, from its start; the result names no path.
 FileResult readWholeFile(os::InputFile& file, FileContent& content);
 

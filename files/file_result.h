@@ -37,6 +37,7 @@ struct FileResult {
     enum class Notice {
         CutSaveFinished,      // a save of `path` that was cut off has been finished
         CutSaveUndone,        // ... has been undone
+        CutSaveLeft,          // ... was found by a look and left for the next load or save
         NameLineAdded,        // the file had no name line: the name became its last line
         OtherProgramsChangesKept,  // another program changed the file since the load
         ReplacedLineWithOtherKey,  // `otherKeyLine` was replaced although its key is not name

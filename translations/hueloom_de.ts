@@ -115,6 +115,10 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Eine Kopie neben %1 wurde nicht angerührt, da sie womöglich keine Kopie dieser Datei ist: %2 (%3)</translation>
     </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
+        <translation>Ein Speichern von %1 brach vor dem Ende ab; das nächste Speichern oder Öffnen schließt es ab</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -618,6 +622,10 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
     <message>
         <source>No character</source>
         <translation>Kein Zeichen</translation>
+    </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>Das Spiel hat den Namen zurückgesetzt: Beenden Sie das Spiel und speichern Sie dann erneut.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Se dejó sin tocar una copia junto a %1, porque puede que no sea una copia de este archivo: %2 (%3)</translation>
     </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
+        <translation>Un guardado de %1 se interrumpió antes de terminar; el próximo Guardar o Abrir lo termina</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -618,6 +622,10 @@ Esta línea, cuya clave es name, se queda como está:
     <message>
         <source>No character</source>
         <translation>Ningún carácter</translation>
+    </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>El juego ha vuelto a poner el nombre anterior: cierre el juego y luego guarde de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Une copie à côté de %1 a été laissée telle quelle, car ce n’est peut-être pas une copie de ce fichier : %2 (%3)</translation>
     </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
+        <translation>Un enregistrement de %1 a été interrompu avant la fin ; le prochain Enregistrer ou Ouvrir le termine</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -618,6 +622,10 @@ Remplacer par le nom la ligne montrée en premier ?</translation>
     <message>
         <source>No character</source>
         <translation>Aucun caractère</translation>
+    </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>Le jeu a remis l&apos;ancien nom : fermez le jeu, puis enregistrez à nouveau.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Kopię obok %1 pozostawiono bez zmian, bo może nie być kopią tego pliku: %2 (%3)</translation>
     </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
+        <translation>Zapis %1 przerwano przed końcem; dokończy go następne Zapisz lub Otwórz</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -621,6 +625,10 @@ Zastąpić nazwą wiersz pokazany jako pierwszy?</translation>
     <message>
         <source>No character</source>
         <translation>Brak znaku</translation>
+    </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>Gra przywróciła poprzednią nazwę: zamknij grę, a potem zapisz ponownie.</translation>
     </message>
 </context>
 </TS>

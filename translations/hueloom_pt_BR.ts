@@ -115,6 +115,10 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Uma cópia ao lado de %1 foi deixada como está, pois talvez não seja uma cópia deste arquivo: %2 (%3)</translation>
     </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
+        <translation>Um salvamento de %1 foi interrompido antes do fim; o próximo Salvar ou Abrir o conclui</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -618,6 +622,10 @@ Substituir pelo nome a linha mostrada primeiro?</translation>
     <message>
         <source>No character</source>
         <translation>Nenhum caractere</translation>
+    </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>O jogo voltou a pôr o nome antigo: feche o jogo e salve de novo.</translation>
     </message>
 </context>
 </TS>

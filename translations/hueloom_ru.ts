@@ -115,6 +115,10 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Копия рядом с %1 оставлена без изменений, так как это, возможно, не копия этого файла: %2 (%3)</translation>
     </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
+        <translation>Сохранение %1 было прервано; его завершит следующее «Сохранить» или «Открыть»</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -621,6 +625,10 @@ Replace the line shown first with the name?</source>
     <message>
         <source>No character</source>
         <translation>Нет символа</translation>
+    </message>
+    <message>
+        <source>The game changed the name back: close the game, then save again.</source>
+        <translation>Игра вернула прежнее имя: закройте игру, затем сохраните ещё раз.</translation>
     </message>
 </context>
 </TS>

@@ -91,7 +91,13 @@ void TForm1::EditCurrentName1Click()
 // After every load and every successful write: the file and the name in it.
 void TForm1::showCurrentName()
 {
-    const std::optional<std::string_view> encoded = gameFile_.document().encodedName();
+    showName(gameFile_.document().encodedName());
+}
+
+// The name line's text, from the loaded lines or, when the watch saw the
+// file change, from the file on disk.
+void TForm1::showName(std::optional<std::string_view> encoded)
+{
     currentName_.reset();
     if (encoded)
         currentName_ = hueloom::decodeEncodedName(*encoded);

@@ -105,6 +105,7 @@ void TForm1::setCurrentFile(const QString& path, FileChange change)
     if (change == FileChange::Loaded || change == FileChange::Saved ||
         (change == FileChange::SavedAs && gameFile_.isLoadedFile(pathFromText(path))))
         showCurrentName();
+    watchLoadedFile(path, change);
 }
 
 void TForm1::New1Click()

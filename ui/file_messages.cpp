@@ -151,6 +151,11 @@ QString noticesMessage(const hueloom::FileResult& result)
                 "held before")
                         .arg(shownPath(result.path));
             break;
+        case Notice::CutSaveLeft:
+            said << FileMessages::tr(
+                "A save of %1 was cut off before it ended; the next Save or Open finishes it")
+                        .arg(shownPath(result.path));
+            break;
         case Notice::NameLineAdded:
             said << FileMessages::tr("The file had no line with \"name=\"; the name was added as its last line");
             break;

@@ -13,10 +13,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
 class QFileDialog;
+class QFileSystemWatcher;
+class QMessageBox;
+class QTimer;
 class QKeyEvent;
 class QToolButton;
 class HelpViewer;
@@ -63,6 +67,7 @@ private:
     // The name the loaded file holds: the status bar and Edit Current Name
     void EditCurrentName1Click();
     void showCurrentName();
+    void showName(std::optional<std::string_view> encoded);
 
     // What the game will show: marks in the preview, Edit > Use the Game's Letters
     void addGameLettersAction();
@@ -127,6 +132,11 @@ private:
     void showFailure(const QString& message);
     void showNotices(const hueloom::FileResult& result);
 
+    // Watching the loaded file while it is open (file_watch.cpp)
+    void watchLoadedFile(const QString& changedPath, FileChange change);
+    void loadedFileChanged();
+    void tellOfFileChange(const QString& message);
+
     void bindEvents();
 
     // Keyboard
@@ -156,4 +166,14 @@ private:
     std::unique_ptr<QFileDialog> OpenDialog1;
     std::unique_ptr<QFileDialog> SaveDialog1;
     QPointer<HelpViewer> helpViewer_;
+    // Made at the first load. The folder is watched too: a rename over the
+    // file or its re-creation leaves the file's own watch on the old file.
+    QFileSystemWatcher* fileWatcher_ = nullptr;
+    QTimer* fileWatchDelay_ = nullptr;
+    // The version the window last showed, so neither our own saves nor
+    // changes to other files in the folder are read again.
+    std::optional<hueloom::os::FileIdentity> watchedVersion_;
+    // The name line text this window last saved into the loaded file.
+    std::optional<std::string> savedName_;
+    QPointer<QMessageBox> fileChangeBox_;
 };

@@ -244,6 +244,14 @@ Path withSuffix(const Path& stem, std::string_view suffix)
 
 } // namespace
 
+bool cutSaveLeftBehind(CutSaveSite& site)
+{
+    std::string markedStem;
+    if (site.readMark(markedStem) == CutSaveSite::Mark::Present)
+        return true;
+    return !site.entriesStartingWith(site.ourPrefixBeside()).empty();
+}
+
 // The mark names the copies of a write in place wherever the file was opened
 // from; without marks (a file system that keeps none), both copies beside the
 // name stand for it. Copies of a save that never marked the file, or

@@ -124,6 +124,10 @@ public:
     virtual bool syncFolderOf(const Path& copy) = 0;
 };
 
+// Whether a save of the file may have left anything for recoverCutSave:
+// its mark, or a name of ours beside it. Reads only.
+bool cutSaveLeftBehind(CutSaveSite& site);
+
 // With the file locked: finishes or undoes a write in place that was cut
 // off, and removes what else earlier saves of the file left. Copies that do
 // not provably belong to it are neither used nor removed, and land in `left`.

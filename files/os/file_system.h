@@ -52,6 +52,7 @@ enum class CutSave {
     None,      // there was none
     Finished,  // the file now holds that save's new version
     Undone,    // the new version was not whole: the file holds the old one again
+    Left,      // a look found one and left it as it was: the file may be torn
 };
 
 // Why a copy beside a file is not taken as that file's.
@@ -104,8 +105,10 @@ public:
     InputFile& operator=(InputFile&&) noexcept;
 
     // A load shares the lock with other loads and takes it whole only to
-    // finish a cut save; a save takes it whole from the start.
-    enum class Purpose { Load, Save };
+    // finish a cut save; a save takes it whole from the start. A look, for a
+    // watch that must never write, shares it too, and where a cut save may
+    // have left anything it changes nothing and fails, with cutSave() Left.
+    enum class Purpose { Load, Save, Look };
     Status open(const Path& path, Purpose purpose = Purpose::Load);
     bool isOpen() const;
     // The version opened (or taken over from a save), and the file now, which

@@ -127,6 +127,16 @@ TEST_P(CutSave, IsFinishedOrUndoneOnlyFromCopiesOfTheFile)
         mark(path, stem);
     const QStringList before = entriesOf(dir.path());
 
+    // A look, as the window's watch reads, writes nothing and says so.
+    FileContent looked;
+    const FileResult look = readWholeFile(test::pathFromText(path), looked, os::InputFile::Purpose::Look);
+    EXPECT_EQ(readBytes(path), c.target) << c.what;
+    EXPECT_EQ(entriesOf(dir.path()), before) << c.what;
+    EXPECT_EQ(isMarked(path), c.marked) << c.what;
+    EXPECT_NE(look.ok(), look.has(FileResult::Notice::CutSaveLeft)) << c.what;
+    if (c.did != os::CutSave::None || c.after.empty())
+        EXPECT_TRUE(look.has(FileResult::Notice::CutSaveLeft)) << c.what;
+
     GameFile file;
     const FileResult loaded = file.LoadFromFile(test::pathFromText(path));
     if (c.after.empty()) {

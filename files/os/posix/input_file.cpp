@@ -104,6 +104,10 @@ Status InputFile::open(const Path& path, Purpose purpose)
         const posix::Descriptor folder(::open(resolved.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const std::string name = resolved.filename().string();
         if (folder.valid() && mayHaveLeftovers(file.get(), folder.get(), name)) {
+            if (purpose == Purpose::Look) {
+                impl_->cutSave = CutSave::Left;
+                return Status::failed("a save of it was cut off");
+            }
             if (purpose == Purpose::Load) {
                 // Taken whole to finish a cut save: the file may change
                 // between the shared lock's release and the whole one.

@@ -300,4 +300,10 @@ Status tidyBeside(const std::wstring& target, HANDLE held, CutSave& did, std::ve
     return recoverCutSave(site, did, ignored);
 }
 
+bool cutSaveLeftBeside(const std::wstring& target, HANDLE held)
+{
+    Win32Site site(target, held);
+    return cutSaveLeftBehind(site);
+}
+
 } // namespace hueloom::os::win32

@@ -46,5 +46,7 @@ Status flushFolder(const std::wstring& pathInFolder);
 // With the target locked (`held`, its handle): the recovery of cut_save.h
 // on Windows.
 Status tidyBeside(const std::wstring& target, HANDLE held, CutSave& did, std::vector<IgnoredCopy>& ignored);
+// Whether tidyBeside would find anything to do; reads only.
+bool cutSaveLeftBeside(const std::wstring& target, HANDLE held);
 
 } // namespace hueloom::os::win32

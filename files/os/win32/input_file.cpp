@@ -54,7 +54,7 @@ InputFile& InputFile::operator=(InputFile&&) noexcept = default;
 
 // Windows takes the lock whole for loads too: any handle that may read the
 // file may lock it, and no call tells a reader's lock from a save's.
-Status InputFile::open(const Path& path, Purpose)
+Status InputFile::open(const Path& path, Purpose purpose)
 {
     impl_ = std::make_unique<Impl>();
     if (win32::isFolder(path.native()))
@@ -81,6 +81,10 @@ Status InputFile::open(const Path& path, Purpose)
         const std::optional<std::wstring> resolved = win32::resolvedPath(file.get(), path.native());
         if (!resolved)
             return win32::lastErrorStatus();
+        if (purpose == Purpose::Look && win32::cutSaveLeftBeside(*resolved, file.get())) {
+            impl_->cutSave = CutSave::Left;
+            return Status::failed("a save of it was cut off");
+        }
         if (Status tidied = win32::tidyBeside(*resolved, file.get(), impl_->cutSave, impl_->ignored); !tidied.ok())
             return tidied;
         const std::optional<FileIdentity> now = win32::identityOfHandle(file.get());
