@@ -134,8 +134,9 @@ TEST_P(CutSave, IsFinishedOrUndoneOnlyFromCopiesOfTheFile)
     EXPECT_EQ(entriesOf(dir.path()), before) << c.what;
     EXPECT_EQ(isMarked(path), c.marked) << c.what;
     EXPECT_NE(look.ok(), look.has(FileResult::Notice::CutSaveLeft)) << c.what;
-    if (c.did != os::CutSave::None || c.after.empty())
+    if (c.did != os::CutSave::None || c.after.empty()) {
         EXPECT_TRUE(look.has(FileResult::Notice::CutSaveLeft)) << c.what;
+    }
 
     GameFile file;
     const FileResult loaded = file.LoadFromFile(test::pathFromText(path));

@@ -3,6 +3,8 @@
 // and the watch never writes the file.
 #include "window_fixture.h"
 
+#include "ui/languages.h"
+
 #include "files/os/beside_names.h"
 #include "files/os/cut_save.h"
 #ifndef Q_OS_WIN
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -91,6 +94,7 @@ private slots:
     void anotherProgramsChangesShowAndAPutBackNameIsSaid_data();
     void anotherProgramsChangesShowAndAPutBackNameIsSaid();
     void aCutSaveIsSaidAndLeftToSave();
+    void nameBackScreenshots();
 
 private:
     QString path(const QString& name) const { return QDir(home->path()).filePath(name); }
@@ -247,6 +251,40 @@ void FileWatchTest::aCutSaveIsSaidAndLeftToSave()
     const QByteArray saved = readFile(settings);
     QVERIFY2(saved.startsWith("a=1\r\nname=") && saved.contains("Bob"), saved.constData());
     QCOMPARE(QDir(home->path()).entryList({QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The pictures of a name put back by the game, for the README and the guide,
+// in English and German, at the scale the test runs at: the window with its
+// status bar, and the warning over it.
+void FileWatchTest::nameBackScreenshots()
+{
+    for (const QString& language : {kEnglish, QStringLiteral("de")}) {
+        installTranslators(*qApp, language);
+        init();
+        const QString settings = path(QStringLiteral("game.cfg"));
+        QVERIFY(writeFile(settings, "name=Old\r\nvolume=3\r\n"));
+        remember(settings);
+        Window window;
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+        QTest::keyClick(window.entry, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(readFile(settings).contains("Bob"));
+        QVERIFY(rewriteInPlace(settings, "name=Old\r\nvolume=4\r\n"));
+        QMessageBox* warning = nullptr;
+        QTRY_VERIFY((warning = window.form.findChild<QMessageBox*>(QStringLiteral("FileChangedOnDisk"))));
+        QCoreApplication::processEvents();
+        QImage picture = window.form.grab().toImage();
+        const QPixmap box = warning->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap((window.form.width() - warning->width()) / 2, (window.form.height() - warning->height()) / 2,
+                           box);
+        painter.end();
+        QVERIFY(picture.save(QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-name-put-back-%1-%2x.png")
+                                 .arg(language)
+                                 .arg(window.form.devicePixelRatio())));
+        warning->button(QMessageBox::Ok)->click();
+    }
+    installTranslators(*qApp, kEnglish);
 }
 
 QTEST_MAIN(FileWatchTest)
