@@ -113,6 +113,15 @@ timeout 20 "$cli" set "$file" Bob > /dev/null 2> "$work/err" || fail "a reader's
 [ $(( $(date +%s) - start )) -lt 10 ] || fail "a reader's lock stalled show and set"
 [ "$(cat "$file")" = "$(printf 'name=Bob\r\n')" ] || fail "a reader's lock: set did not save"
 kill -- -"$reader" 2> /dev/null || true
+# One who may write the file is waited for: a save must not tear a load.
+setsid flock -s "$file" sleep 60 > /dev/null 2>&1 &
+writer=$!
+sleep 0.5
+code=0
+timeout 3 "$cli" set "$file" Carol > /dev/null 2>&1 || code=$?
+[ "$code" -eq 124 ] || fail "a lock of one who may write the file was not waited for (exit $code)"
+kill -- -"$writer" 2> /dev/null || true
+[ "$(cat "$file")" = "$(printf 'name=Bob\r\n')" ] || fail "a save went on under a lock of one who may write"
 
 # 4. Another user plants a cut save's copies beside a file in a shared
 # folder, under the file's own prefix: they are never applied.

@@ -5,10 +5,6 @@
 
 #include "ui/help_viewer.h"
 #include "files/os/beside_names.h"
-#include "files/os/cut_save.h"
-#ifndef Q_OS_WIN
-#include "files/os/posix/beside_target.h"
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -30,9 +26,6 @@
 
 #ifndef Q_OS_WIN
 #include <sys/file.h>
-#include <sys/xattr.h>
-#include <fcntl.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -456,34 +449,7 @@ void FileCommandsTest::saveCutOffIsFinishedAtStartAndSaid()
     const QString settings = path(QStringLiteral("game.cfg"));
     writeFile(settings, "a=1\r\nname=Bo");
     const QString stem = path(QString::fromStdString(hueloom::os::ourPrefixFor(std::string_view("game.cfg"))) + "0badcafe");
-    // Each copy ends in the trailer that ties it to the file; on Linux the
-    // file carries the mark that names them.
-    const auto copyOf = [&settings](hueloom::os::CopyTrailer::Role role, const std::string& content) {
-        hueloom::os::CopyTrailer trailer;
-        trailer.role = role;
-        trailer.file = hueloom::os::identityOf(hueloom::os::Path(settings.toStdU16String()))->file;
-#ifndef Q_OS_WIN
-        const int fd = ::open(QFile::encodeName(settings).constData(), O_RDONLY);
-        trailer.generation = hueloom::os::posix::generationOf(fd);
-        ::close(fd);
-#endif
-        trailer.length = content.size();
-        hueloom::os::Checksum sum;
-        sum.add(content);
-        trailer.checksum = sum.value();
-        const auto bytes = trailer.encode();
-        return QByteArray::fromStdString(content + std::string(bytes.data(), bytes.size()));
-    };
-    writeFile(stem + ".new", copyOf(hueloom::os::CopyTrailer::Role::New, "a=1\r\nname=Bob\r\n"));
-    writeFile(stem + ".old", copyOf(hueloom::os::CopyTrailer::Role::Old, "a=1\r\nname=Old\r\n"));
-#ifndef Q_OS_WIN
-    QFile::setPermissions(stem + ".new", QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(stem + ".old", QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray marked = QFile::encodeName(stem);
-    QCOMPARE(::setxattr(QFile::encodeName(settings).constData(), hueloom::os::posix::kCutMarkAttribute,
-                        marked.constData(), std::size_t(marked.size()), 0),
-             0);
-#endif
+    QVERIFY(plantCutSave(settings, stem, "a=1\r\nname=Bob\r\n", "a=1\r\nname=Old\r\n"));
     remember(settings);
 
     DialogAnswers answers{pressOk};

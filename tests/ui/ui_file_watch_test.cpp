@@ -3,13 +3,8 @@
 // and the watch never writes the file.
 #include "window_fixture.h"
 
-#include "ui/languages.h"
-
 #include "files/os/beside_names.h"
-#include "files/os/cut_save.h"
-#ifndef Q_OS_WIN
-#include "files/os/posix/beside_target.h"
-#endif
+#include "ui/languages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,11 +26,6 @@
 #include <functional>
 #include <memory>
 
-#ifndef Q_OS_WIN
-#include <sys/xattr.h>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -202,32 +192,7 @@ void FileWatchTest::aCutSaveIsSaidAndLeftToSave()
     const auto report = [&window] { return window.form.findChild<QMessageBox*>(QStringLiteral("FileChangedOnDisk")); };
 
     const QString stem = path(QString::fromStdString(hueloom::os::ourPrefixFor(std::string_view("game.cfg"))) + "0badcafe");
-    const auto copyOf = [&settings](hueloom::os::CopyTrailer::Role role, const std::string& content) {
-        hueloom::os::CopyTrailer trailer;
-        trailer.role = role;
-        trailer.file = hueloom::os::identityOf(hueloom::os::Path(settings.toStdU16String()))->file;
-#ifndef Q_OS_WIN
-        const int fd = ::open(QFile::encodeName(settings).constData(), O_RDONLY);
-        trailer.generation = hueloom::os::posix::generationOf(fd);
-        ::close(fd);
-#endif
-        trailer.length = content.size();
-        hueloom::os::Checksum sum;
-        sum.add(content);
-        trailer.checksum = sum.value();
-        const auto bytes = trailer.encode();
-        return QByteArray::fromStdString(content + std::string(bytes.data(), bytes.size()));
-    };
-    QVERIFY(writeFile(stem + ".old", copyOf(hueloom::os::CopyTrailer::Role::Old, "a=1\r\nname=Old\r\n")));
-    QVERIFY(writeFile(stem + ".new", copyOf(hueloom::os::CopyTrailer::Role::New, "a=1\r\nname=Zed\r\n")));
-#ifndef Q_OS_WIN
-    QFile::setPermissions(stem + ".new", QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(stem + ".old", QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray marked = QFile::encodeName(stem);
-    QCOMPARE(::setxattr(QFile::encodeName(settings).constData(), hueloom::os::posix::kCutMarkAttribute,
-                        marked.constData(), std::size_t(marked.size()), 0),
-             0);
-#endif
+    QVERIFY(plantCutSave(settings, stem, "a=1\r\nname=Zed\r\n", "a=1\r\nname=Old\r\n"));
     const QByteArray torn = "a=1\r\nname=Z";
     QVERIFY(writeFile(settings, torn));
     const QStringList copies = QDir(home->path()).entryList({QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden);

@@ -1,13 +1,26 @@
 #include "window_fixture.h"
 
 #include "core/markup.h"
+#include "files/os/cut_save.h"
+#ifndef Q_OS_WIN
+#include "files/os/posix/beside_target.h"
+#endif
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <tuple>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#endif
 
 #ifdef Q_OS_WIN
 // wine sets APPDATA for every program it starts, so the tests' own
@@ -84,4 +97,41 @@ void pasteInto(RichEdit* box, const QString& text)
 {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+bool plantCutSave(const QString& settings, const QString& stem, const std::string& newContent,
+                  const std::string& oldContent)
+{
+    const auto copyOf = [&settings](hueloom::os::CopyTrailer::Role role, const std::string& content) {
+        hueloom::os::CopyTrailer trailer;
+        trailer.role = role;
+        trailer.file = hueloom::os::identityOf(hueloom::os::Path(settings.toStdU16String()))->file;
+#ifndef Q_OS_WIN
+        const int fd = ::open(QFile::encodeName(settings).constData(), O_RDONLY);
+        trailer.generation = hueloom::os::posix::generationOf(fd);
+        ::close(fd);
+#endif
+        trailer.length = content.size();
+        hueloom::os::Checksum sum;
+        sum.add(content);
+        trailer.checksum = sum.value();
+        const auto bytes = trailer.encode();
+        return QByteArray::fromStdString(content + std::string(bytes.data(), bytes.size()));
+    };
+    for (const auto& [suffix, role, content] :
+         {std::tuple{".new", hueloom::os::CopyTrailer::Role::New, &newContent},
+          std::tuple{".old", hueloom::os::CopyTrailer::Role::Old, &oldContent}}) {
+        QFile copy(stem + suffix);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(copyOf(role, *content)) < 0)
+            return false;
+        copy.close();
+        copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+#ifndef Q_OS_WIN
+    const QByteArray marked = QFile::encodeName(stem);
+    return ::setxattr(QFile::encodeName(settings).constData(), hueloom::os::posix::kCutMarkAttribute,
+                      marked.constData(), std::size_t(marked.size()), 0) == 0;
+#else
+    return true;
+#endif
 }

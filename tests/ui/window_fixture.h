@@ -32,3 +32,10 @@ QString clipboardMarkup();
 // grows with Shift+Right.
 void selectWithKeys(RichEdit* box, int start, int length);
 void pasteInto(RichEdit* box, const QString& text);
+
+// A write in place cut off half way, as another copy of Hueloom leaves it:
+// beside `settings`, copies under `stem` of the new and the old content, each
+// ending in the trailer that ties it to the file and for this user alone; on
+// Linux the mark on the file that names them. The file itself stays as it is.
+bool plantCutSave(const QString& settings, const QString& stem, const std::string& newContent,
+                  const std::string& oldContent);

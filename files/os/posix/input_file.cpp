@@ -16,10 +16,11 @@ namespace {
 
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
 
-// Waits only while a program that may write the file holds its lock whole:
-// anyone who may read a file may lock it, and a reader is no save. Passing a
-// reader's lock leaves this save unlocked, which the checks of the file's
-// version before each step still guard.
+// Waits only while a program that may write the file holds its lock (a
+// save, or a load that a save must not tear): anyone who may read a file may
+// lock it, and a reader is no save. Passing a reader's lock leaves this
+// save unlocked, which the checks of the file's version before each step
+// still guard.
 Status lock(int fd, const struct stat& file, int operation)
 {
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;

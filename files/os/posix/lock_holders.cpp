@@ -79,7 +79,7 @@ bool writersHoldingLock(const struct stat& file, std::vector<LockHolder>& writer
         pid_t pid = 0;
         if (!(fields >> number >> kind) || kind == "->")
             continue;  // a waiter, not a holder
-        if (!(fields >> advisory >> mode >> pid >> where) || kind != "FLOCK" || mode != "WRITE" || where != wanted)
+        if (!(fields >> advisory >> mode >> pid >> where) || kind != "FLOCK" || where != wanted)
             continue;
         Credentials credentials;
         if (!credentialsOf(pid, credentials) || !mayWrite(credentials, file))

@@ -14,9 +14,10 @@ struct LockHolder {
     std::string program;  // empty where /proc does not say
 };
 
-// Holders of an exclusive whole-file lock (flock) on `file` whose process
-// may write it: only such a lock can belong to a save. A reader's lock, shared
-// or not, is none of them. nullopt where the system does not tell.
+// Holders of a whole-file lock (flock) on `file`, shared or not, whose
+// process may write it: a save, or a load by someone who may save. Anyone
+// who may only read a file may lock it too, and is none of them. False where
+// the system does not tell.
 bool writersHoldingLock(const struct stat& file, std::vector<LockHolder>& writers);
 
 } // namespace hueloom::os::posix
