@@ -508,12 +508,15 @@ void FileCommandsTest::failedSaveIsReportedAndTheWindowGoesOn()
 
     Window window;
     typeRedBob(window);
-    QVERIFY(QDir(path(QStringLiteral("game"))).removeRecursively());
+    // A folder in the file's place; the file's own folder stays, as the
+    // window watches it.
+    QVERIFY(QFile::remove(settings));
+    QVERIFY(QDir().mkdir(settings));
 
     DialogAnswers answers{pressOk};
     action(window.form, "Save1")->trigger();
     QVERIFY(answers.allAnswered());
-    QCOMPARE(answers.seen, QStringList{"Hueloom: Cannot create file " + QDir::toNativeSeparators(settings) + ": " + reason(Failure::MissingFolder) + "."});
+    QCOMPARE(answers.seen, QStringList{"Hueloom: Cannot create file " + QDir::toNativeSeparators(settings) + ": not a regular file."});
 
     // The window keeps working, and the buffer still holds the name line.
     const QString elsewhere = path(QStringLiteral("elsewhere.cfg"));
