@@ -8,7 +8,8 @@
 #   fuzz_smoke             builds and runs its own sanitized (clang) targets
 #   deb_package, desktop_metadata_valid
 #                          check what is packaged and installed, not what runs
-#   e2e_real_window        a sanitized program ends too slowly for its fixed
+#   e2e_real_window, e2e_real_window_de
+#                          a sanitized program ends too slowly for its fixed
 #                          waits (File > Exit had not ended it after 15 s); the
 #                          window tests run the same window headless here
 set -euo pipefail
@@ -24,4 +25,4 @@ export ASAN_OPTIONS="detect_stack_use_after_return=1:check_initialization_order=
 export UBSAN_OPTIONS="print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitize/leaks.supp:print_suppressions=0"
 cd "$build"
-ctest --output-on-failure -E '^(fuzz_smoke|deb_package|desktop_metadata_valid|e2e_real_window)$' "$@"
+ctest --output-on-failure -E '^(fuzz_smoke|deb_package|desktop_metadata_valid|e2e_real_window|e2e_real_window_de)$' "$@"

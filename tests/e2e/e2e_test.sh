@@ -107,10 +107,12 @@ window_named "^$open_caption\$" >/dev/null || fail "no open dialog"
 xdotool type --delay 10 "$current"
 xdotool key Return
 title_becomes "$main" "${editor_caption}current.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
+# Waits long enough for a loaded machine: keys sent before the name is in
+# the box would colour another letter.
 xdotool key ctrl+e
-sleep 0.3
+sleep 1
 xdotool key End shift+Left ctrl+5
-sleep 0.3
+sleep 1
 import -window root "$out/$name-current-name.png"
 file_menu "$key_save"
 printf 'x=1\r\nname=\003Bo\004b\r\n' >"$expected"
