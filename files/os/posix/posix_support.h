@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
@@ -43,6 +44,18 @@ auto retryInterrupted(Call call)
         result = call();
     while (result == -1 && errno == EINTR);
     return result;
+}
+
+// All of `bytes` at the descriptor's position, however the system splits them.
+inline Status writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t wrote = retryInterrupted([&] { return ::write(fd, bytes.data(), bytes.size()); });
+        if (wrote < 0)
+            return failure(errno);
+        bytes.remove_prefix(std::size_t(wrote));
+    }
+    return {};
 }
 
 // Closes on destruction; close() reports what a deferred write error became.

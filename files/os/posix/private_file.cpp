@@ -28,17 +28,6 @@ Status placeOf(const Path& path, Place& place)
     return {};
 }
 
-Status writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t wrote = posix::retryInterrupted([&] { return ::write(fd, bytes.data(), bytes.size()); });
-        if (wrote < 0)
-            return posix::failure(errno);
-        bytes.remove_prefix(std::size_t(wrote));
-    }
-    return {};
-}
-
 // Locked at once, so that an open that tidies sees a live creation as one.
 posix::Descriptor createNamed(const Place& place, std::string& partialName)
 {
@@ -80,7 +69,7 @@ Status createPrivateFile(const Path& path, std::string_view bytes)
         file = createNamed(place, partialName);
     if (!file.valid())
         return posix::failure(errno);
-    Status made = writeAll(file.get(), bytes);
+    Status made = posix::writeAll(file.get(), bytes);
     if (made.ok() && ::fsync(file.get()) != 0)
         made = posix::failure(errno);
     // A link never replaces a name that exists, which a rename would.

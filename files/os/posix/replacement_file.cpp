@@ -23,17 +23,6 @@ mode_t currentUmask()
     return mask;
 }
 
-Status writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t wrote = posix::retryInterrupted([&] { return ::write(fd, bytes.data(), bytes.size()); });
-        if (wrote < 0)
-            return posix::failure(errno);
-        bytes.remove_prefix(std::size_t(wrote));
-    }
-    return {};
-}
-
 } // namespace
 
 struct ReplacementFile::Impl {
@@ -384,7 +373,7 @@ Status ReplacementFile::write(std::string_view bytes)
         d.nextSum.add(bytes);
         d.nextLength += bytes.size();
     }
-    return writeAll(d.next.get(), bytes);
+    return posix::writeAll(d.next.get(), bytes);
 }
 
 Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
