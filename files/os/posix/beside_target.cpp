@@ -252,4 +252,10 @@ Status tidyBeside(int target, const Path& folderPath, const std::string& name, C
     return recoverCutSave(site, did, ignored);
 }
 
+bool cutSaveLeftBeside(int target, const Path& folderPath, const std::string& name)
+{
+    PosixSite site(target, folderPath, name);
+    return cutSaveLeftBehind(site);
+}
+
 } // namespace hueloom::os::posix

@@ -52,5 +52,7 @@ inline constexpr const char* kCutMarkAttribute = "user.hueloom.cut";
 // `folderPath`/`name`): the recovery of cut_save.h on this platform.
 Status tidyBeside(int target, const Path& folderPath, const std::string& name, CutSave& did,
                   std::vector<IgnoredCopy>& ignored);
+// Whether a save may have left anything for tidyBeside; reads only.
+bool cutSaveLeftBeside(int target, const Path& folderPath, const std::string& name);
 
 } // namespace hueloom::os::posix

@@ -4,7 +4,6 @@
 #include "files/os/posix/open_writers.h"
 #include "files/os/posix/posix_support.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -42,26 +41,6 @@ Status lock(int fd, const struct stat& file, int operation)
         std::this_thread::sleep_for(kLockPoll);
     }
     return {};
-}
-
-// Whether a save of this file may have left anything: the mark on the file,
-// or a name of ours beside the one opened.
-bool mayHaveLeftovers(int fd, int folder, const std::string& name)
-{
-    std::string stem;
-    if (posix::readCutMark(fd, stem) == posix::Mark::Present)
-        return true;
-    DIR* listing = ::fdopendir(::dup(folder));
-    if (!listing)
-        return false;
-    ::rewinddir(listing);
-    const std::string ours = posix::ourPrefixFor(name);
-    bool found = false;
-    while (const dirent* entry = ::readdir(listing))
-        if ((found = std::string_view(entry->d_name).starts_with(ours)))
-            break;
-    ::closedir(listing);
-    return found;
 }
 
 } // namespace
@@ -102,9 +81,8 @@ Status InputFile::open(const Path& path, Purpose purpose)
         Path resolved;
         if (Status found = posix::resolve(path, resolved); !found.ok())
             return found;
-        const posix::Descriptor folder(::open(resolved.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const std::string name = resolved.filename().string();
-        if (folder.valid() && mayHaveLeftovers(file.get(), folder.get(), name)) {
+        if (posix::cutSaveLeftBeside(file.get(), resolved.parent_path(), name)) {
             if (purpose == Purpose::Look) {
                 impl_->cutSave = CutSave::Left;
                 return Status::failed("a save of it was cut off");
