@@ -46,8 +46,11 @@ inject_all() {
         what="$label: $call #$n $error: exit $code"
         if [ "$code" -eq 0 ]; then
           cmp -s "$file" "$new" || fail "$what but the file is not the new one"
-          # A sync that failed promises nothing: the save did not succeed.
-          [ "$call" != fsync ] && [ "$call" != fdatasync ] || fail "$what: a failed sync reported as success"
+          # A sync that failed promises nothing: the save did not succeed. But
+          # for the last one, of the cut mark's removal once the content is on
+          # disk: the new copy then stays, for the next open to settle.
+          [ "$call" != fsync ] && [ "$call" != fdatasync ] || [ "$(leftovers)" -ne 0 ] ||
+            fail "$what: a failed sync reported as success"
         elif [ "$code" -eq 1 ]; then
           [ -s "$work/err" ] || fail "$what without a message"
           if ! cmp -s "$file" "$old"; then
@@ -57,6 +60,8 @@ inject_all() {
         else
           fail "$what: $(cat "$work/err")"
         fi
+        # Whatever failed, the file can still be loaded.
+        "$cli" show "$file" > /dev/null 2> "$work/show-err" || fail "$what, then the file could not be loaded: $(cat "$work/show-err")"
         if [ "$(leftovers)" -ne 0 ] && ! grep -q 'is whole in' "$work/err"; then
           # Only a removal that failed after the save may leave one, for the next save.
           "$cli" set "$file" Bob > /dev/null 2> "$work/next-err" || fail "$what, then the next save failed: $(cat "$work/next-err")"

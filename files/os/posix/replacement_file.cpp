@@ -253,6 +253,17 @@ Status ReplacementFile::Impl::writeInPlace()
         return copied;
     }
     const auto dropOld = [&] { ::unlinkat(folder.get(), oldName.c_str(), 0); };
+    // Backs out before the file is cut, or once its old content is back. A
+    // mark whose copies are gone would refuse every later load, so the mark
+    // goes before the old copy; the new copy goes first, so that a mark that
+    // stays leads to the old copy alone, which the next open settles.
+    const auto backOut = [&] {
+        discardNext();
+        if (posix::removeCutMark(target.get()))
+            dropOld();
+        else
+            keepCopies = true;
+    };
     // The mark must lead to the copies from any folder.
     if (!resolved.is_absolute()) {
         dropOld();
@@ -262,7 +273,7 @@ Status ReplacementFile::Impl::writeInPlace()
     // copies beside the name stand for one.
     const Status marked = posix::setCutMark(target.get(), (resolved.parent_path() / stem).string());
     if (!marked.ok() && errno != ENOTSUP && errno != EOPNOTSUPP) {
-        dropOld();
+        backOut();  // the attribute may be set although its sync failed
         return marked;
     }
     const auto restoreOld = [&](const Status& failed) {
@@ -275,8 +286,7 @@ Status ReplacementFile::Impl::writeInPlace()
                                   (resolved.parent_path() / newName).string());
         }
         posix::applyAfterContent(target.get(), kept);  // the old content is back; its bits too, where they can be
-        dropOld();
-        posix::removeCutMark(target.get());
+        backOut();
         return failed;
     };
     // The copies and the mark took a while: a program that does not lock may
@@ -289,8 +299,7 @@ Status ReplacementFile::Impl::writeInPlace()
         return seen.file == expected->file && seen.size == expected->size && seen.modified == expected->modified;
     };
     if (expected && (::fstat(target.get(), &now) != 0 || !unchanged())) {
-        posix::removeCutMark(target.get());
-        dropOld();
+        backOut();
         return {Status::Changed, "the file was changed by another program"};
     }
     Status written = posix::retryInterrupted([&] { return ::ftruncate(target.get(), off_t(nextLength)); }) == 0
