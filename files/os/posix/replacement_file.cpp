@@ -3,6 +3,7 @@
 #include "files/os/posix/file_metadata.h"
 #include "files/os/posix/open_writers.h"
 #include "files/os/posix/posix_support.h"
+#include "files/os/write_in_place.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -52,6 +53,8 @@ struct ReplacementFile::Impl {
     Status replaceTarget();
     Status writeInPlace();
     void discardNext();
+
+    class InPlace;
 };
 
 // Locked at once and held until the process ends or the save does: its lock
@@ -199,146 +202,146 @@ Status appendTrailer(int fd, const CopyTrailer& trailer)
 
 } // namespace
 
-// Both copies are whole and synced beside the target, each ending in a
-// trailer that names the file and what the copy holds, before the file is
-// marked as being written; the mark, on the file itself, says where they are,
-// so an open through any of its names finishes the write. The file is cut to
-// its new length first: a program that appends meanwhile writes past it,
-// which the length after the write shows. A failure puts the old content
-// back.
+// The steps of a write in place on Linux: the mark is a user attribute on
+// the target, which holds the copies' full path so an open through any of
+// the target's names finds them.
+class ReplacementFile::Impl::InPlace final : public InPlaceSite {
+public:
+    explicit InPlace(ReplacementFile::Impl& d);
+
+    Status identifyTarget(CopyTrailer& trailer) override
+    {
+        struct stat status {};
+        if (::fstat(d_.target.get(), &status) != 0)
+            return posix::failure(errno);
+        trailer.file = std::uint64_t(status.st_ino);
+        trailer.generation = posix::generationOf(d_.target.get());
+        return {};
+    }
+    Status sealNewCopy(const CopyTrailer& trailer) override
+    {
+        if (Status ended = appendTrailer(d_.next.get(), trailer); !ended.ok())
+            return ended;
+        if (::renameat(d_.folder.get(), d_.nextName.c_str(), d_.folder.get(), newName_.c_str()) != 0)
+            return posix::failure(errno);
+        d_.nextName = newName_;
+        return {};
+    }
+    Status copyTargetToOld(Checksum& sum, std::uint64_t& length) override
+    {
+        old_ = posix::Descriptor(::openat(d_.folder.get(), partialOldName_.c_str(),
+                                          O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!old_.valid())
+            return posix::failure(errno);
+        if (::flock(old_.get(), LOCK_EX) != 0)
+            return posix::failure(errno);
+        if (Status copied = posix::copyContent(d_.target.get(), old_.get(), UINT64_MAX, &sum); !copied.ok())
+            return copied;
+        struct stat status {};
+        if (::fstat(old_.get(), &status) != 0)
+            return posix::failure(errno);
+        length = std::uint64_t(status.st_size);
+        return {};
+    }
+    Status sealOldCopy(const CopyTrailer& trailer) override
+    {
+        if (Status ended = appendTrailer(old_.get(), trailer); !ended.ok())
+            return ended;
+        if (::renameat(d_.folder.get(), partialOldName_.c_str(), d_.folder.get(), oldName_.c_str()) != 0)
+            return posix::failure(errno);
+        return syncFolder();
+    }
+    Status markTarget() override
+    {
+        // The mark must lead to the copies from any folder.
+        if (!d_.resolved.is_absolute())
+            return posix::failure(ENAMETOOLONG);
+        const Status marked = posix::setCutMark(d_.target.get(), copyStem().string());
+        // Without marks the two copies beside the name stand for one.
+        return marked.ok() || errno == ENOTSUP || errno == EOPNOTSUPP ? Status{} : marked;
+    }
+    bool unmarkTarget() override { return posix::removeCutMark(d_.target.get()); }
+    // By size and content's time, as the mark moved the change time.
+    bool targetIs(const FileIdentity& expected) override
+    {
+        struct stat now {};
+        if (::fstat(d_.target.get(), &now) != 0)
+            return false;
+        const FileIdentity seen = posix::identityFrom(now);
+        return seen.file == expected.file && seen.size == expected.size && seen.modified == expected.modified;
+    }
+    Status fillTarget(InPlaceCopy from, std::uint64_t length) override
+    {
+        const int source = from == InPlaceCopy::New ? d_.next.get() : old_.get();
+        if (posix::retryInterrupted([&] { return ::ftruncate(d_.target.get(), off_t(length)); }) != 0)
+            return posix::failure(errno);
+        if (Status copied = posix::copyContent(source, d_.target.get(), length, nullptr, false); !copied.ok())
+            return copied;
+        return ::fsync(d_.target.get()) == 0 ? Status{} : posix::failure(errno);
+    }
+    Status restoreTargetBits() override { return posix::applyAfterContent(d_.target.get(), d_.kept); }
+    std::optional<std::uint64_t> targetSize() override
+    {
+        struct stat now {};
+        if (::fstat(d_.target.get(), &now) != 0)
+            return std::nullopt;
+        return std::uint64_t(now.st_size);
+    }
+    Path keepOldCopy(std::uint64_t length) override
+    {
+        const std::string keptName = stem_ + std::string(kKeptCopySuffix);
+        const bool kept = ::ftruncate(old_.get(), off_t(length)) == 0 && ::fsync(old_.get()) == 0 &&
+                          ::renameat(d_.folder.get(), oldName_.c_str(), d_.folder.get(), keptName.c_str()) == 0 &&
+                          ::fsync(d_.folder.get()) == 0;
+        return kept ? d_.resolved.parent_path() / keptName : Path();
+    }
+    bool removeCopy(InPlaceCopy copy) override
+    {
+        if (copy == InPlaceCopy::New) {
+            d_.discardNext();
+            return true;
+        }
+        ::unlinkat(d_.folder.get(), partialOldName_.c_str(), 0);
+        return ::unlinkat(d_.folder.get(), oldName_.c_str(), 0) == 0 || errno == ENOENT;
+    }
+    Status syncFolder() override
+    {
+        return ::fsync(d_.folder.get()) == 0
+                   ? Status{}
+                   : Status::failed("its folder could not be synced: " + std::string(std::strerror(errno)));
+    }
+    Path copyPath(InPlaceCopy copy) override
+    {
+        return d_.resolved.parent_path() / (copy == InPlaceCopy::New ? newName_ : oldName_);
+    }
+
+private:
+    ReplacementFile::Impl& d_;
+    std::string stem_;
+    std::string newName_;
+    std::string partialOldName_;
+    std::string oldName_;
+    posix::Descriptor old_;
+
+    Path copyStem() const { return d_.resolved.parent_path() / stem_; }
+};
+
+ReplacementFile::Impl::InPlace::InPlace(ReplacementFile::Impl& d)
+    : d_(d), stem_(d.nextName.substr(0, d.nextName.size() - kPartialSuffix.size())),
+      newName_(stem_ + std::string(kNewCopySuffix)),
+      partialOldName_(stem_ + std::string(kOldCopySuffix) + std::string(kPartialSuffix)),
+      oldName_(stem_ + std::string(kOldCopySuffix))
+{
+}
+
 Status ReplacementFile::Impl::writeInPlace()
 {
-    const std::string stem = nextName.substr(0, nextName.size() - kPartialSuffix.size());
-    const std::string newName = stem + std::string(kNewCopySuffix);
-    const std::string partialOldName = stem + std::string(kOldCopySuffix) + std::string(kPartialSuffix);
-    const std::string oldName = stem + std::string(kOldCopySuffix);
-    struct stat targetStatus {};
-    if (::fstat(target.get(), &targetStatus) != 0)
-        return posix::failure(errno);
-    CopyTrailer trailer;
-    trailer.file = std::uint64_t(targetStatus.st_ino);
-    trailer.generation = posix::generationOf(target.get());
-    trailer.length = nextLength;
-    trailer.checksum = nextSum.value();
-    if (Status ended = appendTrailer(next.get(), trailer); !ended.ok())
-        return ended;
-    if (::renameat(folder.get(), nextName.c_str(), folder.get(), newName.c_str()) != 0)
-        return posix::failure(errno);
-    nextName = newName;
-    posix::Descriptor old(
-        ::openat(folder.get(), partialOldName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!old.valid())
-        return posix::failure(errno);
-    Checksum oldSum;
-    Status copied = ::flock(old.get(), LOCK_EX) == 0 ? posix::copyContent(target.get(), old.get(), UINT64_MAX, &oldSum)
-                                                      : posix::failure(errno);
-    struct stat oldStatus {};
-    if (copied.ok() && ::fstat(old.get(), &oldStatus) != 0)
-        copied = posix::failure(errno);
-    const std::uint64_t oldLength = std::uint64_t(oldStatus.st_size);
-    if (copied.ok()) {
-        CopyTrailer oldTrailer = trailer;
-        oldTrailer.role = CopyTrailer::Role::Old;
-        oldTrailer.length = oldLength;
-        oldTrailer.checksum = oldSum.value();
-        copied = appendTrailer(old.get(), oldTrailer);
-    }
-    if (copied.ok() && ::renameat(folder.get(), partialOldName.c_str(), folder.get(), oldName.c_str()) != 0)
-        copied = posix::failure(errno);
-    if (copied.ok() && ::fsync(folder.get()) != 0)
-        copied = posix::failure(errno);
-    if (!copied.ok()) {
-        ::unlinkat(folder.get(), partialOldName.c_str(), 0);
-        ::unlinkat(folder.get(), oldName.c_str(), 0);
-        return copied;
-    }
-    const auto dropOld = [&] { ::unlinkat(folder.get(), oldName.c_str(), 0); };
-    // Backs out before the file is cut, or once its old content is back. A
-    // mark whose copies are gone would refuse every later load, so the mark
-    // goes before the old copy; the new copy goes first, so that a mark that
-    // stays leads to the old copy alone, which the next open settles.
-    const auto backOut = [&] {
-        discardNext();
-        if (posix::removeCutMark(target.get()))
-            dropOld();
-        else
-            keepCopies = true;
-    };
-    // The mark must lead to the copies from any folder.
-    if (!resolved.is_absolute()) {
-        dropOld();
-        return posix::failure(ENAMETOOLONG);
-    }
-    // Without marks (a file system that keeps no user attributes) the two
-    // copies beside the name stand for one.
-    const Status marked = posix::setCutMark(target.get(), (resolved.parent_path() / stem).string());
-    if (!marked.ok() && errno != ENOTSUP && errno != EOPNOTSUPP) {
-        backOut();  // the attribute may be set although its sync failed
-        return marked;
-    }
-    const auto restoreOld = [&](const Status& failed) {
-        posix::Descriptor oldAgain(::openat(folder.get(), oldName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        if (!oldAgain.valid() || !posix::copyContent(oldAgain.get(), target.get(), oldLength).ok() ||
-            ::fsync(target.get()) != 0) {
-            keepCopies = true;
-            return Status::failed(failed.reason + "; the old content is whole in " +
-                                  (resolved.parent_path() / oldName).string() + ", the new in " +
-                                  (resolved.parent_path() / newName).string());
-        }
-        posix::applyAfterContent(target.get(), kept);  // the old content is back; its bits too, where they can be
-        backOut();
-        return failed;
-    };
-    // The copies and the mark took a while: a program that does not lock may
-    // have written to the file since it was read, and writing over it would
-    // lose that. Looked at last thing before the file is cut; by its size
-    // and content's time, as the mark moved its change time.
-    struct stat now {};
-    const auto unchanged = [&] {
-        const FileIdentity seen = posix::identityFrom(now);
-        return seen.file == expected->file && seen.size == expected->size && seen.modified == expected->modified;
-    };
-    if (expected && (::fstat(target.get(), &now) != 0 || !unchanged())) {
-        backOut();
-        return {Status::Changed, "the file was changed by another program"};
-    }
-    Status written = posix::retryInterrupted([&] { return ::ftruncate(target.get(), off_t(nextLength)); }) == 0
-                         ? posix::copyContent(next.get(), target.get(), nextLength, nullptr, false)
-                         : posix::failure(errno);
-    if (written.ok() && ::fsync(target.get()) != 0)
-        written = posix::failure(errno);
-    if (!written.ok())
-        return restoreOld(written);
-    committed = true;
-    const Status restored = posix::applyAfterContent(target.get(), kept);
-    struct stat after {};
-    if (::fstat(target.get(), &after) == 0 && std::uint64_t(after.st_size) != nextLength) {
-        // Another program wrote while this save did: the file is neither
-        // version. The old one stays, as a plain copy, for the player.
-        const std::string keptName = stem + std::string(kKeptCopySuffix);
-        const bool keptCopy = ::ftruncate(old.get(), off_t(oldLength)) == 0 && ::fsync(old.get()) == 0 &&
-                              ::renameat(folder.get(), oldName.c_str(), folder.get(), keptName.c_str()) == 0 &&
-                              ::fsync(folder.get()) == 0;
-        posix::removeCutMark(target.get());
-        discardNext();
-        return {Status::WrittenMeanwhile, keptCopy ? (resolved.parent_path() / keptName).string() : std::string()};
-    }
-    const auto inPlaceBut = [&restored](const std::string& also) {
-        return restored.ok() && also.empty() ? Status{}
-                                             : Status::failed("the new content is in place, but " +
-                                                              (restored.ok() ? also : restored.reason));
-    };
-    // The old copy first, and on disk before the mark and the new one go: the
-    // new one alone marks a finished write.
-    if (::unlinkat(folder.get(), oldName.c_str(), 0) != 0)
-        return inPlaceBut({});
-    if (::fsync(folder.get()) != 0)
-        return inPlaceBut("its folder could not be synced: " + std::string(std::strerror(errno)));
-    // The new copy stays while the mark may: the next open finds the two
-    // agree and removes both.
-    if (posix::removeCutMark(target.get()))
-        discardNext();
-    return inPlaceBut({});
+    InPlace site(*this);
+    InPlaceEnd end;
+    const Status status = os::writeInPlace(site, nextLength, nextSum.value(), expected, end);
+    committed = end.written;
+    keepCopies = end.keepCopies;
+    return status;
 }
 
 ReplacementFile::ReplacementFile() : impl_(std::make_unique<Impl>()) {}

@@ -132,7 +132,7 @@ Status renameHeld(HANDLE file, const std::wstring& newPath)
     return flushFolder(newPath);
 }
 
-Status copyWhole(HANDLE from, HANDLE into, std::uint64_t length, Checksum* sum)
+Status copyWhole(HANDLE from, HANDLE into, std::uint64_t length, Checksum* sum, bool cut)
 {
     LARGE_INTEGER start{};
     if (!SetFilePointerEx(into, start, nullptr, FILE_BEGIN))
@@ -155,7 +155,7 @@ Status copyWhole(HANDLE from, HANDLE into, std::uint64_t length, Checksum* sum)
         }
         at += got;
     }
-    if (!SetEndOfFile(into) || !FlushFileBuffers(into))
+    if ((cut && !SetEndOfFile(into)) || !FlushFileBuffers(into))
         return lastErrorStatus();
     return {};
 }

@@ -36,9 +36,11 @@ Status renameHeld(HANDLE file, const std::wstring& newPath);
 
 // Reads at `at` without regard to the handle's position; false on failure.
 bool readAt(HANDLE file, std::uint64_t at, char* into, DWORD wanted, DWORD& got);
-// Makes `into` hold exactly the first `length` bytes of `from` (all, when it
-// is shorter), on disk; `sum`, when given, takes every byte copied.
-Status copyWhole(HANDLE from, HANDLE into, std::uint64_t length = UINT64_MAX, Checksum* sum = nullptr);
+// Makes `into` hold the first `length` bytes of `from` (all, when it is
+// shorter), on disk, ending there unless `cut` is false; `sum`, when given,
+// takes every byte copied.
+Status copyWhole(HANDLE from, HANDLE into, std::uint64_t length = UINT64_MAX, Checksum* sum = nullptr,
+                 bool cut = true);
 
 // Puts the folder's entries on disk after a rename, a creation or a removal.
 Status flushFolder(const std::wstring& pathInFolder);

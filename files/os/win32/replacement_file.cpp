@@ -2,6 +2,7 @@
 #include "files/os/win32/beside_target.h"
 #include "files/os/win32/file_handle.h"
 #include "files/os/win32/wide_text.h"
+#include "files/os/write_in_place.h"
 
 #include <algorithm>
 
@@ -64,6 +65,7 @@ struct ReplacementFile::Impl {
 
     Status replaceTarget();
     Status writeInPlace(const std::optional<FileIdentity>& expected);
+    class InPlace;
     void discardNext()
     {
         next.close();
@@ -216,86 +218,125 @@ Status ReplacementFile::Impl::replaceTarget()
     return {};
 }
 
-// The new version is whole and synced beside the target, and gets its final
-// name; a synced copy of the old one joins it, named only once whole; each
-// ends in a trailer that names the file and what the copy holds. Windows
-// keeps no mark on the file, so both names present mark the target as being
-// written: from then on an open that finds them finishes the write from the
-// new copy. A failure here puts the old content back. The same names and
-// trailers as on POSIX.
+// Windows keeps no mark on the file: both copies' names present mark the
+// target as being written, and an open that finds them finishes the write
+// from the new copy. The same names and trailers as on Linux.
+class ReplacementFile::Impl::InPlace final : public InPlaceSite {
+public:
+    InPlace(ReplacementFile::Impl& d, HANDLE into)
+        : d_(d), into_(into), stem_(d.nextPath.substr(0, d.nextPath.size() - kPartialSuffix.size())),
+          newPath_(stem_ + win32::wide(kNewCopySuffix)), oldPath_(stem_ + win32::wide(kOldCopySuffix))
+    {
+    }
+
+    Status identifyTarget(CopyTrailer& trailer) override
+    {
+        const std::optional<FileIdentity> identity = win32::identityOfHandle(into_);
+        if (!identity)
+            return win32::lastErrorStatus();
+        trailer.file = identity->file;
+        return {};
+    }
+    Status sealNewCopy(const CopyTrailer& trailer) override
+    {
+        if (Status ended = appendTrailer(d_.next.get(), trailer); !ended.ok())
+            return ended;
+        if (Status renamed = win32::renameHeld(d_.next.get(), newPath_); !renamed.ok())
+            return renamed;
+        d_.nextPath = newPath_;
+        return {};
+    }
+    Status copyTargetToOld(Checksum& sum, std::uint64_t& length) override
+    {
+        old_ = win32::createHeld(oldPath_ + win32::wide(kPartialSuffix));
+        if (!old_.valid())
+            return win32::lastErrorStatus();
+        if (Status copied = win32::copyWhole(into_, old_.get(), UINT64_MAX, &sum); !copied.ok())
+            return copied;
+        const std::optional<FileIdentity> identity = win32::identityOfHandle(old_.get());
+        if (!identity)
+            return win32::lastErrorStatus();
+        length = identity->size;
+        return {};
+    }
+    // Renamed by its handle, which also syncs the folder.
+    Status sealOldCopy(const CopyTrailer& trailer) override
+    {
+        if (Status ended = appendTrailer(old_.get(), trailer); !ended.ok())
+            return ended;
+        return win32::renameHeld(old_.get(), oldPath_);
+    }
+    Status markTarget() override { return {}; }
+    bool unmarkTarget() override { return true; }
+    bool targetIs(const FileIdentity& expected) override { return win32::identityOfHandle(into_) == expected; }
+    Status fillTarget(InPlaceCopy from, std::uint64_t length) override
+    {
+        LARGE_INTEGER end{};
+        end.QuadPart = LONGLONG(length);
+        if (!SetFilePointerEx(into_, end, nullptr, FILE_BEGIN) || !SetEndOfFile(into_))
+            return win32::lastErrorStatus();
+        return win32::copyWhole(from == InPlaceCopy::New ? d_.next.get() : old_.get(), into_, length, nullptr,
+                                false);
+    }
+    Status restoreTargetBits() override { return {}; }
+    std::optional<std::uint64_t> targetSize() override
+    {
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(into_, &size))
+            return std::nullopt;
+        return std::uint64_t(size.QuadPart);
+    }
+    Path keepOldCopy(std::uint64_t length) override
+    {
+        const std::wstring keptPath = stem_ + win32::wide(kKeptCopySuffix);
+        LARGE_INTEGER end{};
+        end.QuadPart = LONGLONG(length);
+        const bool kept = SetFilePointerEx(old_.get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(old_.get()) &&
+                          FlushFileBuffers(old_.get()) && win32::renameHeld(old_.get(), keptPath).ok();
+        if (!kept)
+            return {};
+        old_.close();
+        return Path(keptPath);
+    }
+    bool removeCopy(InPlaceCopy copy) override
+    {
+        if (copy == InPlaceCopy::New) {
+            d_.discardNext();
+            return true;
+        }
+        if (!old_.valid())
+            return true;
+        // Removed on close through its own handle, whatever name it has by now.
+        FILE_DISPOSITION_INFO drop{TRUE};
+        const bool dropped = SetFileInformationByHandle(old_.get(), FileDispositionInfo, &drop, sizeof drop);
+        old_.close();
+        return dropped;
+    }
+    Status syncFolder() override { return win32::flushFolder(oldPath_); }
+    Path copyPath(InPlaceCopy copy) override { return Path(copy == InPlaceCopy::New ? newPath_ : oldPath_); }
+
+private:
+    ReplacementFile::Impl& d_;
+    HANDLE into_;
+    std::wstring stem_;
+    std::wstring newPath_;
+    std::wstring oldPath_;
+    win32::FileHandle old_;
+};
+
 Status ReplacementFile::Impl::writeInPlace(const std::optional<FileIdentity>& expected)
 {
-    const std::wstring stem = nextPath.substr(0, nextPath.size() - kPartialSuffix.size());
-    const std::wstring newPath = stem + win32::wide(kNewCopySuffix);
-    const std::wstring oldPath = stem + win32::wide(kOldCopySuffix);
     win32::FileHandle into(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                        0, nullptr));
     if (!into.valid())
         return win32::lastErrorStatus();
-    const std::optional<FileIdentity> identity = win32::identityOfHandle(into.get());
-    if (!identity)
-        return win32::lastErrorStatus();
-    CopyTrailer trailer;
-    trailer.file = identity->file;
-    trailer.length = nextLength;
-    trailer.checksum = nextSum.value();
-    if (Status ended = appendTrailer(next.get(), trailer); !ended.ok())
-        return ended;
-    if (Status renamed = win32::renameHeld(next.get(), newPath); !renamed.ok())
-        return renamed;
-    nextPath = newPath;
-    win32::FileHandle old = win32::createHeld(oldPath + win32::wide(kPartialSuffix));
-    if (!old.valid())
-        return win32::lastErrorStatus();
-    const auto dropOld = [&old] {
-        FILE_DISPOSITION_INFO drop{TRUE};
-        SetFileInformationByHandle(old.get(), FileDispositionInfo, &drop, sizeof drop);
-        old.close();
-    };
-    Checksum oldSum;
-    Status status = win32::copyWhole(into.get(), old.get(), UINT64_MAX, &oldSum);
-    const std::optional<FileIdentity> oldIdentity = win32::identityOfHandle(old.get());
-    const std::uint64_t oldLength = oldIdentity ? oldIdentity->size : 0;
-    if (status.ok()) {
-        CopyTrailer oldTrailer = trailer;
-        oldTrailer.role = CopyTrailer::Role::Old;
-        oldTrailer.length = oldLength;
-        oldTrailer.checksum = oldSum.value();
-        status = oldIdentity ? appendTrailer(old.get(), oldTrailer) : win32::lastErrorStatus();
-    }
-    if (status.ok())
-        status = win32::renameHeld(old.get(), oldPath);
-    if (!status.ok()) {
-        dropOld();
-        return status;
-    }
-    // The copies took a while: a program that does not lock may have written
-    // to the file since it was read, and writing over it would lose that.
-    if (expected && win32::identityOfHandle(into.get()) != *expected) {
-        dropOld();
-        return {Status::Changed, "the file was changed by another program"};
-    }
-    if (status = win32::copyWhole(next.get(), into.get(), nextLength); !status.ok()) {
-        if (!win32::copyWhole(old.get(), into.get(), oldLength).ok()) {
-            keepCopies = true;
-            return Status::failed(status.reason + "; the old content is whole in " + win32::utf8FromWide(oldPath)
-                                  + ", the new in " + win32::utf8FromWide(newPath));
-        }
-        dropOld();
-        return status;
-    }
-    committed = true;
-    // The old copy first, and on disk before the new one goes: the new one
-    // alone marks a finished write. What a failed removal leaves, the next
-    // open removes.
-    old.close();
-    if (!DeleteFileW(oldPath.c_str()))
-        return {};
-    if (Status flushed = win32::flushFolder(oldPath); !flushed.ok())
-        return Status::failed("the new content is in place, but " + flushed.reason);
-    discardNext();
-    return {};
+    InPlace site(*this, into.get());
+    InPlaceEnd end;
+    const Status status = os::writeInPlace(site, nextLength, nextSum.value(), expected, end);
+    committed = end.written;
+    keepCopies = end.keepCopies;
+    return status;
 }
 
 } // namespace hueloom::os
