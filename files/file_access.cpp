@@ -38,7 +38,7 @@ FileResult readWholeFile(const os::Path& path, FileContent& content, os::InputFi
 {
     os::InputFile file;
     if (const os::Status opened = file.open(path, purpose); !opened.ok()) {
-        FileResult failed = FileResult::failure(FileResult::What::CannotOpen, path, opened.reason);
+        FileResult failed = FileResult::failure(FileResult::What::CannotOpen, path, opened);
         noteCutSave(file.cutSave(), {}, failed);
         return failed;
     }
@@ -52,12 +52,12 @@ FileResult readWholeFile(os::InputFile& file, FileContent& content)
 {
     using What = FileResult::What;
     if (const os::Status rewound = file.rewind(); !rewound.ok())
-        return FileResult::failure(What::CannotOpen, {}, rewound.reason);
+        return FileResult::failure(What::CannotOpen, {}, rewound);
     const std::optional<os::FileIdentity> identity = file.identityNow();
     if (!identity)
-        return FileResult::failure(What::CannotOpen, {}, "its size cannot be told");
+        return FileResult::failure(What::CannotOpen, {}, os::Status::of(os::Status::SizeUnknown));
     const std::uint64_t limit = os::physicalMemory() / 2;
-    const FileResult tooLarge = FileResult::failure(What::TooLarge, {});
+    const FileResult tooLarge = FileResult::failure(What::TooLarge, {}, os::Status::of(os::Status::TooLarge));
     if (identity->size > limit)
         return tooLarge;
     try {
@@ -70,13 +70,12 @@ FileResult readWholeFile(os::InputFile& file, FileContent& content)
                     return tooLarge;
                 bytes.resize(std::min<std::uint64_t>(bytes.size() * 2, limit));
             }
-            os::Status status;
-            const std::optional<std::size_t> got = file.read(bytes.data() + filled, bytes.size() - filled, status);
-            if (!got)
-                return FileResult::failure(What::CannotOpen, {}, status.reason);
-            if (*got == 0)
+            std::size_t got = 0;
+            if (const os::Status read = file.read(bytes.data() + filled, bytes.size() - filled, got); !read.ok())
+                return FileResult::failure(What::CannotOpen, {}, read);
+            if (got == 0)
                 break;
-            filled += *got;
+            filled += got;
         }
         bytes.resize(filled);
         content = std::move(read);
@@ -86,27 +85,39 @@ FileResult readWholeFile(os::InputFile& file, FileContent& content)
     }
 }
 
+namespace {
+
+// How far a rewrite got, before it is told as a FileResult.
+struct Rewrite {
+    os::Status status;
+    bool readFailed = false;  // the file could not be read, rather than written
+    bool tooLarge = false;    // ... because it is too large
+    os::CutSave cutSave = os::CutSave::None;
+    std::vector<os::IgnoredCopy> ignoredCopies;
+    int otherVersions = 0;  // versions of another program read after `known`
+};
+
 FileResult resultOf(const Rewrite& rewrite, const os::Path& path)
 {
     using What = FileResult::What;
     FileResult result;
     if (rewrite.tooLarge)
-        result = FileResult::failure(What::TooLarge, path);
+        result = FileResult::failure(What::TooLarge, path, rewrite.status);
     else if (rewrite.readFailed)
-        result = FileResult::failure(What::CannotOpen, path, rewrite.status.reason);
+        result = FileResult::failure(What::CannotOpen, path, rewrite.status);
     else if (rewrite.status.code == os::Status::Changed)
-        result = FileResult::failure(What::ChangedByAnotherProgram, path);
+        result = FileResult::failure(What::ChangedByAnotherProgram, path, rewrite.status);
     else if (rewrite.status.code == os::Status::WrittenMeanwhile) {
-        result = FileResult::failure(What::WrittenMeanwhile, path);
-        result.keptCopy = os::pathFromArgument(rewrite.status.reason);
+        result = FileResult::failure(What::WrittenMeanwhile, path, rewrite.status);
+        result.keptCopy = rewrite.status.path;
     }
     else if (!rewrite.status.ok())
-        result = FileResult::failure(What::CannotCreate, path, rewrite.status.reason);
+        result = FileResult::failure(What::CannotCreate, path, rewrite.status);
+    else if (rewrite.otherVersions > 0)
+        result.notices.push_back(FileResult::Notice::OtherProgramsChangesKept);
     noteCutSave(rewrite.cutSave, rewrite.ignoredCopies, result);
     return result;
 }
-
-namespace {
 
 // Another program's write shows in the size or the modification time; the
 // change time moves with a rename over the file too, which is ours.
@@ -116,10 +127,8 @@ bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdent
            now->modified == then.modified;
 }
 
-} // namespace
-
-Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
-                    const Reread& reread, const ContentWriter& content)
+Rewrite rewriteSteps(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
+                     const Reread& reread, const ContentWriter& content)
 {
     Rewrite result;
     os::InputFile held;
@@ -141,7 +150,7 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         return false;
     };
     const auto failRead = [&](const FileResult& read) {
-        result.status = os::Status::failed(read.reason);
+        result.status = read.cause;
         result.readFailed = true;
         result.tooLarge = read.what == FileResult::What::TooLarge;
     };
@@ -189,7 +198,7 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         });
         if (!whole) {
             if (result.status.ok())
-                result.status = os::Status::failed("the content could not be produced");
+                result.status = os::Status::of(os::Status::ContentNotProduced);
             return result;
         }
         result.status = held.isOpen()                        ? replacement.commit(held.identity())
@@ -210,9 +219,8 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         // A program that opened the file just before the rename writes into
         // the replaced version; once it has closed it, nothing more can.
         if (held.awaitWritersGone() == os::Writers::StillOpen) {
-            result.status = os::Status::failed(
-                "the new version is in place, but another program still has the old one open for writing, "
-                "and what it writes there now is lost");
+            result.status = os::Status::of(os::Status::OldVersionStillOpen);
+            result.status.written = true;
             return result;
         }
         if (sameVersion(held.identityNow(), held.identity()))
@@ -242,7 +250,7 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
             if (!readAgain(held))
                 return result;
         } else {
-            result.status = {os::Status::Changed, "another program changed it while it was saved"};
+            result.status = os::Status::of(os::Status::ChangedDuringSave);
             return result;
         }
     }
@@ -252,13 +260,21 @@ Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known,
         if (replacement.open(path).ok() && replacement.write(std::string_view(theirs->data(), theirs->size())).ok())
             replacement.commit(held.identity());
     }
-    if (stranded.empty())
-        result.status = {os::Status::Changed, "another program kept changing it while it was saved"};
-    else
-        result.status = os::Status::failed("another program kept changing it while it was saved, and " +
-                                           std::to_string(stranded.size()) +
-                                           " bytes it wrote into a version the save replaced are lost");
+    if (stranded.empty()) {
+        result.status = os::Status::of(os::Status::Changed);
+    } else {
+        result.status = os::Status::of(os::Status::KeptChanging);
+        result.status.lost = stranded.size();
+    }
     return result;
+}
+
+} // namespace
+
+FileResult rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
+                       const Reread& reread, const ContentWriter& content)
+{
+    return resultOf(rewriteSteps(path, known, ifMissing, reread, content), path);
 }
 
 bool isSameFile(const std::optional<os::FileIdentity>& a, const std::optional<os::FileIdentity>& b)

@@ -38,26 +38,17 @@ using ContentWriter = std::function<bool(const GameBuffer::Sink&)>;
 // Without `reread` the content replaces whatever the file holds. A write that
 // reached the replaced version after it was read, and so would be lost with
 // it, is read too and the save done again; so is a change during the save.
-struct Rewrite {
-    os::Status status;
-    bool readFailed = false;  // the file could not be read, rather than written
-    bool tooLarge = false;    // ... because it is too large
-    os::CutSave cutSave = os::CutSave::None;
-    std::vector<os::IgnoredCopy> ignoredCopies;
-    int otherVersions = 0;  // versions of another program read after `known`
-};
+// Fails as CannotOpen or TooLarge where the file could not be read,
+// ChangedByAnotherProgram, WrittenMeanwhile or CannotCreate; notes a save
+// that was cut off, and OtherProgramsChangesKept where another program's
+// version was read after `known`.
 using Reread = std::function<void(FileContent)>;
 // What a rewrite does where the file is missing: fail as a read would, create
 // it, or create it only where no other program made one meanwhile (which is
 // then read and rewritten instead).
 enum class IfMissing { Fail, Create, CreateAlone };
-Rewrite rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
-                    const Reread& reread, const ContentWriter& content);
-
-// How a rewrite of `path` ended, as its caller reports it: CannotOpen,
-// TooLarge, ChangedByAnotherProgram or CannotCreate, and a save that was cut
-// off as a notice.
-FileResult resultOf(const Rewrite& rewrite, const os::Path& path);
+FileResult rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
+                       const Reread& reread, const ContentWriter& content);
 
 // Whether two identities name the same file, whatever its version.
 bool isSameFile(const std::optional<os::FileIdentity>& a, const std::optional<os::FileIdentity>& b);

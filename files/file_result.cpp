@@ -9,12 +9,12 @@ bool FileResult::has(Notice notice) const
     return std::ranges::find(notices, notice) != notices.end();
 }
 
-FileResult FileResult::failure(What what, os::Path path, std::string reason)
+FileResult FileResult::failure(What what, os::Path path, os::Status cause)
 {
     FileResult result;
     result.what = what;
     result.path = std::move(path);
-    result.reason = std::move(reason);
+    result.cause = std::move(cause);
     return result;
 }
 

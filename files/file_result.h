@@ -9,8 +9,8 @@
 namespace hueloom {
 
 // What a command on a file ran into, as facts: which file, what went wrong
-// and the system's reason. The window and the command line each put it into
-// their own words.
+// and why, down to the system's reason. The window and the command line word
+// it from one table of sentences.
 struct FileResult {
     enum class What {
         Done,
@@ -45,7 +45,7 @@ struct FileResult {
 
     What what = What::Done;
     os::Path path;
-    std::string reason;  // the system's words, UTF-8; may be empty
+    os::Status cause;  // why, where a step below says more than `what`
     os::Path loaded;
     std::vector<Notice> notices;
     std::string otherKeyLine;
@@ -58,7 +58,7 @@ struct FileResult {
     bool failed() const { return what != What::Done && what != What::NothingWritten; }
     bool has(Notice notice) const;
 
-    static FileResult failure(What what, os::Path path, std::string reason = {});
+    static FileResult failure(What what, os::Path path, os::Status cause = {});
     static FileResult nothingWritten() { return failure(What::NothingWritten, {}); }
 };
 

@@ -48,25 +48,23 @@ os::Path preferencesFilePath()
 
 // Read at every call, as the file may change between commands (another copy
 // of the program writes it too).
-PreferencesRead readPreferences()
+FileResult readPreferences(std::optional<std::string>& path)
 {
-    const os::Path ini = preferencesFilePath();
     std::string text;
-    PreferencesRead read;
-    read.result = readText(ini, text);
-    if (!read.result.ok()) {
-        read.fileMissing = !os::identityOf(ini);
+    FileResult read = readText(preferencesFilePath(), text);
+    if (!read.ok())
         return read;
-    }
-    read.path = iniValue(text, kSection, kKey);
-    if (read.path == kNoFile)
-        read.path.reset();
+    path = iniValue(text, kSection, kKey);
+    if (path == kNoFile)
+        path.reset();
     return read;
 }
 
 std::optional<std::string> readPreferredFile()
 {
-    return readPreferences().path;
+    std::optional<std::string> path;
+    readPreferences(path);
+    return path;
 }
 
 std::string readPreferencesText()
@@ -94,18 +92,18 @@ FileResult editPreferences(const PreferencesEdit& edit)
             if (status.code != os::Status::Changed)
                 break;
         }
-        const Rewrite rewrite = rewriteFile(
+        const FileResult rewrite = rewriteFile(
             ini, std::nullopt, IfMissing::Fail, [&](FileContent content) { edited = edit(textOf(content)); },
             [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); });
-        status = rewrite.status;
+        status = rewrite.cause;
         // Removed between the look and the open: created again above.
-        if (!rewrite.readFailed || os::identityOf(ini))
+        if (rewrite.what != FileResult::What::CannotOpen || os::identityOf(ini))
             break;
     }
     if (!edited)
         return FileResult::failure(FileResult::What::LineBreakInFileName, ini);
     if (!status.ok())
-        return FileResult::failure(FileResult::What::PreferencesUnwritable, ini, status.reason);
+        return FileResult::failure(FileResult::What::PreferencesUnwritable, ini, status);
     // A first write killed before it ended left its partial file; an open
     // removes what is provably ours of it.
     os::InputFile().open(ini);

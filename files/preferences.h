@@ -19,13 +19,8 @@ os::Path preferencesFilePath();
 std::optional<std::string> readPreferredFile();
 
 // The same read for Save, which must not take a file it could not read for
-// one that names no file.
-struct PreferencesRead {
-    std::optional<std::string> path;
-    FileResult result;         // why the file could not be read
-    bool fileMissing = false;  // there is no such file
-};
-PreferencesRead readPreferences();
+// one that names no file: fails as CannotOpen, `path` then unchanged.
+FileResult readPreferences(std::optional<std::string>& path);
 
 // Stores the path and changes nothing else of the file: comments, other
 // sections and lines it cannot read stay as they are. Written like the game

@@ -11,9 +11,9 @@ namespace {
 using What = FileResult::What;
 using Notice = FileResult::Notice;
 
-FileResult refused(What what, const GameFile& file, os::Path target, std::string reason = {})
+FileResult refused(What what, const GameFile& file, os::Path target, os::Status cause = {})
 {
-    FileResult result = FileResult::failure(what, std::move(target), std::move(reason));
+    FileResult result = FileResult::failure(what, std::move(target), std::move(cause));
     result.loaded = file.loadedPath();
     return result;
 }
@@ -26,7 +26,7 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
 {
     const bool loadedFile = readFirst || file.isLoadedFile(target);
     std::optional<std::string> otherKeyLine;
-    const Rewrite rewrite = rewriteFile(
+    FileResult result = rewriteFile(
         target, readFirst ? std::nullopt : file.loadedVersion(),
         // The loaded file, deleted since, is written back, but never over a
         // file another program made there meanwhile: that one is read.
@@ -39,7 +39,6 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
         })
                    : Reread(),
         [&file](const GameBuffer::Sink& sink) { return file.document().buffer().writeTo(sink); });
-    FileResult result = resultOf(rewrite, target);
     if (!result.ok())
         return result;
     // A cut save it finished first is one of this file: its notice names it.
@@ -49,8 +48,6 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
     // The line may have waited in the buffer since a save that wrote nothing.
     if (file.takeNameLineAddedUnwritten())
         result.notices.push_back(Notice::NameLineAdded);
-    if (rewrite.otherVersions > 0)
-        result.notices.push_back(Notice::OtherProgramsChangesKept);
     if (otherKeyLine) {
         result.notices.push_back(Notice::ReplacedLineWithOtherKey);
         result.otherKeyLine = std::move(*otherKeyLine);
@@ -62,19 +59,20 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
 
 FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs)
 {
-    const PreferencesRead stored = readPreferences();
+    std::optional<std::string> storedPath;
+    const FileResult stored = readPreferences(storedPath);
     file.putNameLine(nameLineText);
     // Quiet only while no file was ever chosen. With a file's lines loaded,
     // its path was stored, so a missing Hueloom.INI or key was taken away since.
     const bool loaded = !file.loadedPath().empty();
-    if (!stored.result.ok() && (loaded || !stored.fileMissing))
-        return refused(What::PreferencesUnreadable, file, preferencesFilePath(), stored.result.reason);
-    if (!stored.path) {
+    if (!stored.ok() && (loaded || os::identityOf(preferencesFilePath())))
+        return refused(What::PreferencesUnreadable, file, preferencesFilePath(), stored.cause);
+    if (!storedPath) {
         if (loaded)
             return refused(What::NoFileStored, file, preferencesFilePath());
         return FileResult::nothingWritten();
     }
-    const os::Path target = os::pathFromArgument(*stored.path);
+    const os::Path target = os::pathFromArgument(*storedPath);
     if (!loaded)
         return refused(What::NoFileLoaded, file, target);
     if (!file.isLoadedFile(target))

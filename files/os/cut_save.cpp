@@ -266,8 +266,7 @@ Status recoverCutSave(CutSaveSite& site, CutSave& did, std::vector<IgnoredCopy>&
     if (mark == CutSaveSite::Mark::Present) {
         const Path marked(markedStem);
         if (!marked.is_absolute() || !marked.filename().string().starts_with(kOurPrefix))
-            return Status::failed("a save of it was cut off, and the mark it left names no copies of ours: " +
-                                  markedStem);
+            return Status::of(Status::CutSaveNoCopies, marked);
         stems.push_back({marked, true, true, true});
     }
 
@@ -319,17 +318,18 @@ Status recoverCutSave(CutSaveSite& site, CutSave& did, std::vector<IgnoredCopy>&
                 action = decideCutSave(cut, CopyFault::Unreadable, old.fault);
         }
         if (action == CutAction::TakeOld && !holds(site, old)) {
-            if (const Status undone = site.takeContent(*old.found.file, old.length); !undone.ok())
-                return Status::failed("a save of it was cut off and could not be undone (" + undone.reason +
-                                      "); its old version is whole in " + pathForMessage(oldPath));
+            if (Status undone = site.takeContent(*old.found.file, old.length); !undone.ok()) {
+                undone.code = Status::CutSaveNotUndone;
+                undone.path = oldPath;
+                return undone;
+            }
             did = CutSave::Undone;
         }
         for (const Copy* copy : {&next, &old})
             if (copy->found.present && copy->fault != CopyFault::None)
                 left.push_back({copy->path, copy->fault});
         if (action == CutAction::Refuse)
-            return Status::failed("a save of it was cut off, and no copy it kept can be trusted: " +
-                                  pathForMessage(newPath) + ", " + pathForMessage(oldPath));
+            return Status::of(Status::CutSaveUntrusted, newPath, oldPath);
         // Closed first: Windows keeps a removed name while a handle is open.
         next.found.file.reset();
         old.found.file.reset();

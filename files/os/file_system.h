@@ -30,20 +30,73 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// Who holds a file's lock: the process, where the system tells.
+struct LockHolder {
+    long pid = 0;         // 0: not known
+    std::string program;  // empty: not known
+    bool operator==(const LockHolder&) const = default;
+};
+
+// What a step on a file ran into, as a fact and its data; never words of
+// ours. The window and the command line word it.
 struct Status {
     enum Code {
         Ok,
-        Failed,      // reason holds the system's words ("No space left on device")
-        NotRegular,  // a device, FIFO, socket or folder
-        Changed,     // the file is no longer the version the caller expected
-        WrittenMeanwhile,  // another program wrote into the file during a write in place;
-                           // reason: where its version before the save is kept, if it is
+        Failed,              // the system's reason (`system`) says it all
+        NotRegular,          // a device, FIFO, socket or folder
+        Changed,             // the file is no longer the version the caller expected
+        ReplacedWhileOpened, // it was replaced again and again while it was opened
+        // Another program wrote into the file during a write in place; `path`:
+        // where its version before the save is kept, empty if it could not be.
+        WrittenMeanwhile,
+        KeptOpenForWriting,  // another program keeps it open for writing
+        LockHeld,            // a save's lock stayed held as long as we waited: `holder`
+        CutSaveLeft,         // a save of it was cut off, and a look changes nothing
+        CutSaveUntrusted,    // ... and no copy it kept (`path`, `otherPath`) can be trusted
+        CutSaveNoCopies,     // ... and the mark it left names no copies of ours (`path`)
+        CutSaveNotUndone,    // ... and could not be undone (`system`); its old version is whole in `path`
+        CopiesKept,          // the write failed (`system`); the old content is whole in `path`, the new in `otherPath`
+        NewContentKept,      // the replacement failed (`system`); the new content is whole in `path`
+        FolderNotSynced,     // the folder could not be synced (`system`)
+        OldVersionStillOpen, // another program still has the replaced version open for writing
+        ChangedDuringSave,   // another program changed it while it was saved, beyond an append
+        KeptChanging,        // another program kept changing it while it was saved; `lost` bytes it wrote are lost
+        ContentNotProduced,  // the content to write could not be produced
+        SizeUnknown,         // its size cannot be told
+        TooLarge,            // larger than half the machine's memory
+        InodeFlagNotCopied,
+        SetIdBitsWouldBeLost,     // this user may not set the file's set-user-ID or set-group-ID bits
+        SetIdBitsNotGivenBack,
+        CapabilitiesWouldBeLost,  // this user may not set the file's capabilities
+        AttributesUnreadable,     // not every attribute could be read
+        OwnerNotGiven,            // the owner, group or mode could not be given
     };
     Code code = Ok;
-    std::string reason;  // UTF-8
+    std::string system;  // the system's own words (strerror, FormatMessage), UTF-8; may be empty
+    Path path;
+    Path otherPath;
+    LockHolder holder;
+    std::uint64_t lost = 0;
+    // The new version is in place all the same: what failed came after it.
+    bool written = false;
 
     bool ok() const { return code == Ok; }
-    static Status failed(std::string reason) { return {Failed, std::move(reason)}; }
+    static Status failed(std::string system) { return because(Failed, std::move(system)); }
+    static Status because(Code code, std::string system)
+    {
+        Status status;
+        status.code = code;
+        status.system = std::move(system);
+        return status;
+    }
+    static Status of(Code code, Path path = {}, Path otherPath = {})
+    {
+        Status status;
+        status.code = code;
+        status.path = std::move(path);
+        status.otherPath = std::move(otherPath);
+        return status;
+    }
 };
 
 // What opening a file did about a save of it that was cut off in the middle
@@ -124,8 +177,8 @@ public:
     Writers awaitWritersGone();
     // Reads from the start again.
     Status rewind();
-    // Bytes read into `into`, 0 at the end; nullopt and `status` on failure.
-    std::optional<std::size_t> read(char* into, std::size_t capacity, Status& status);
+    // Reads into `into`; `got` says how many bytes, 0 at the end.
+    Status read(char* into, std::size_t capacity, std::size_t& got);
 
 private:
     friend class ReplacementFile;

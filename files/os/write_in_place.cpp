@@ -46,14 +46,15 @@ Status writeInPlace(InPlaceSite& site, std::uint64_t newLength, std::uint64_t ne
     // lose that. Looked at last thing before the target is cut.
     if (expected && !site.targetIs(*expected)) {
         backOut();
-        return {Status::Changed, "the file was changed by another program"};
+        return Status::of(Status::Changed);
     }
     if (Status written = site.fillTarget(InPlaceCopy::New, newLength); !written.ok()) {
         if (!site.fillTarget(InPlaceCopy::Old, oldLength).ok()) {
             end.keepCopies = true;
-            return Status::failed(written.reason + "; the old content is whole in " +
-                                  pathForMessage(site.copyPath(InPlaceCopy::Old)) + ", the new in " +
-                                  pathForMessage(site.copyPath(InPlaceCopy::New)));
+            written.code = Status::CopiesKept;
+            written.path = site.copyPath(InPlaceCopy::Old);
+            written.otherPath = site.copyPath(InPlaceCopy::New);
+            return written;
         }
         site.restoreTargetBits();  // the old content is back; its bits too, where they can be
         backOut();
@@ -67,12 +68,12 @@ Status writeInPlace(InPlaceSite& site, std::uint64_t newLength, std::uint64_t ne
         const Path kept = site.keepOldCopy(oldLength);
         site.unmarkTarget();
         site.removeCopy(InPlaceCopy::New);
-        return {Status::WrittenMeanwhile, kept.empty() ? std::string() : pathForMessage(kept)};
+        return Status::of(Status::WrittenMeanwhile, kept);
     }
-    const auto inPlaceBut = [&restored](const std::string& also) {
-        return restored.ok() && also.empty()
-                   ? Status{}
-                   : Status::failed("the new content is in place, but " + (restored.ok() ? also : restored.reason));
+    const auto inPlaceBut = [&restored](Status also) {
+        Status after = restored.ok() ? std::move(also) : restored;
+        after.written = !after.ok();
+        return after;
     };
     // The old copy first, and on disk before the mark and the new one go: the
     // new one alone marks a finished write. What a failed removal leaves, the
@@ -80,7 +81,7 @@ Status writeInPlace(InPlaceSite& site, std::uint64_t newLength, std::uint64_t ne
     if (!site.removeCopy(InPlaceCopy::Old))
         return inPlaceBut({});
     if (Status synced = site.syncFolder(); !synced.ok())
-        return inPlaceBut(synced.reason);
+        return inPlaceBut(synced);
     // The new copy stays while the mark may: the next open finds the two
     // agree and removes both.
     if (site.unmarkTarget())

@@ -142,12 +142,12 @@ TEST_P(CutSave, IsFinishedOrUndoneOnlyFromCopiesOfTheFile)
     const FileResult loaded = file.LoadFromFile(test::pathFromText(path));
     if (c.after.empty()) {
         ASSERT_EQ(loaded.what, FileResult::What::CannotOpen) << c.what;
-        EXPECT_NE(loaded.reason.find(encoded(stem + ".new")), std::string::npos) << loaded.reason;
+        EXPECT_NE(test::said(loaded).find(encoded(stem + ".new")), std::string::npos) << test::said(loaded);
         EXPECT_EQ(readBytes(path), c.target) << "a file that cannot be told whole is left as it is";
         EXPECT_EQ(entriesOf(dir.path()), before) << "no copy is removed";
         return;
     }
-    ASSERT_TRUE(loaded.ok()) << c.what << ": " << loaded.reason;
+    ASSERT_TRUE(loaded.ok()) << c.what << ": " << test::said(loaded);
     EXPECT_EQ(readBytes(path), c.after) << c.what;
     EXPECT_EQ(test::writtenBytes(file.document().buffer()), c.after) << c.what;
     EXPECT_EQ(loaded.has(FileResult::Notice::CutSaveFinished), c.did == os::CutSave::Finished) << c.what;

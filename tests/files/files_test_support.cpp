@@ -1,5 +1,7 @@
 #include "files_test_support.h"
 
+#include "words/file_words.h"
+
 #include "files/os/cut_save.h"
 
 #include "cli/cli.h"
@@ -11,11 +13,21 @@
 
 namespace hueloom::test {
 
+std::string said(const os::Status& cause)
+{
+    return words::causeText(cause, words::english());
+}
+
+std::string said(const FileResult& result)
+{
+    return words::failureText(result, words::english());
+}
+
 bool writeGameFile(const GameBuffer& buffer, const QString& path)
 {
     const os::Path target = pathFromText(path);
     const ContentWriter content = [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); };
-    return resultOf(rewriteFile(target, std::nullopt, IfMissing::Create, {}, content), target).ok();
+    return rewriteFile(target, std::nullopt, IfMissing::Create, {}, content).ok();
 }
 
 CliRun runCli(const std::vector<std::string>& args, bool outIsTerminal)

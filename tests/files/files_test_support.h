@@ -32,6 +32,10 @@ inline os::Path pathFromText(const QString& text)
     return os::Path(text.toStdU16String());
 }
 
+// What a failure says, in the command line's English.
+std::string said(const os::Status& cause);
+std::string said(const FileResult& result);
+
 std::string joinedLines(const GameBuffer& buffer, std::string_view separator = "|");
 std::string writtenBytes(const GameBuffer& buffer);
 

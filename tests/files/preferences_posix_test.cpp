@@ -123,7 +123,7 @@ TEST(PreferencesFirstWriters, EveryWriterKeepsItsEntry)
     waitpid(tracer, &status, 0);
 
     ASSERT_TRUE(held) << "the first writer was not caught in its write";
-    EXPECT_TRUE(second.ok()) << second.reason;
+    EXPECT_TRUE(second.ok()) << test::said(second);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "127: no strace";
     EXPECT_EQ(readRecentFiles(), (std::vector<std::string>{"/games/first.cfg", "/games/second.cfg"}));
@@ -204,7 +204,9 @@ TEST(PreferencesRead, NeverWaitsOnAReadersLock)
     EXPECT_EQ(readPreferredFile(), "/games/a.cfg");
     EXPECT_EQ(readLanguage(), "de");
     EXPECT_EQ(readRecentFiles(), std::vector<std::string>{"/games/a.cfg"});
-    EXPECT_TRUE(readPreferences().result.ok()) << readPreferences().result.reason;
+    std::optional<std::string> stored;
+    const FileResult read = readPreferences(stored);
+    EXPECT_TRUE(read.ok()) << test::said(read);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     ::close(reader);
 }

@@ -25,7 +25,7 @@ void expectUnwritable(const FileResult& result, const std::string& reason)
 {
     EXPECT_EQ(result.what, What::PreferencesUnwritable);
     EXPECT_EQ(result.path.filename(), "Hueloom.INI");
-    EXPECT_EQ(result.reason, reason);
+    EXPECT_EQ(test::said(result.cause), reason);
 }
 
 class Preferences : public testing::Test {
@@ -189,24 +189,22 @@ TEST_F(Preferences, ACutSaveIsFinishedBeforeTheFileIsRead)
 // Save must tell a file that cannot be read from one that names no file.
 TEST_F(Preferences, AReadSaysWhyTheFileCouldNotBeRead)
 {
-    PreferencesRead read = readPreferences();
-    EXPECT_EQ(read.path, kNone);
-    EXPECT_EQ(read.result.what, What::CannotOpen);
-    EXPECT_EQ(read.result.reason, test::systemReason(test::Failure::MissingFile));
-    EXPECT_TRUE(read.fileMissing);
+    std::optional<std::string> path;
+    FileResult read = readPreferences(path);
+    EXPECT_EQ(path, kNone);
+    EXPECT_EQ(read.what, What::CannotOpen);
+    EXPECT_EQ(test::said(read.cause), test::systemReason(test::Failure::MissingFile));
 
     writeBytes(config.iniPath(), "[Other]\nx=1\n");
-    read = readPreferences();
-    EXPECT_EQ(read.path, kNone);
-    EXPECT_TRUE(read.result.ok());
-    EXPECT_FALSE(read.fileMissing);
+    read = readPreferences(path);
+    EXPECT_EQ(path, kNone);
+    EXPECT_TRUE(read.ok());
 
     ASSERT_TRUE(QFile::remove(config.iniPath()));
     ASSERT_TRUE(QDir().mkpath(config.iniPath()));
-    read = readPreferences();
-    EXPECT_EQ(read.path, kNone);
-    EXPECT_EQ(read.result.reason, "not a regular file");
-    EXPECT_FALSE(read.fileMissing);
+    read = readPreferences(path);
+    EXPECT_EQ(path, kNone);
+    EXPECT_EQ(read.cause.code, os::Status::NotRegular);
 }
 
 #ifndef _WIN32

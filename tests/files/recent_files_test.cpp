@@ -79,7 +79,7 @@ TEST_F(RecentFiles, AFolderInTheFilesPlaceIsAFailure)
     ASSERT_TRUE(QDir().mkpath(config.iniPath()));
     const FileResult failed = writeRecentFiles({"/a.cfg"});
     EXPECT_EQ(failed.what, FileResult::What::PreferencesUnwritable);
-    EXPECT_EQ(failed.reason, "not a regular file");
+    EXPECT_EQ(failed.cause.code, os::Status::NotRegular);
 }
 
 TEST(IniText, WithoutAKeyOnlyItsLineGoes)

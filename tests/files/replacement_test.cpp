@@ -49,7 +49,7 @@ TEST_F(GameFileOnDisk, ANewFileNeverTakesTheNameOfOneMadeMeanwhile)
         if (madeMeanwhile)
             writeBytes(path, "name=Theirs\r\n");
         const os::Status committed = replacement.commitNew();
-        EXPECT_EQ(committed.code, madeMeanwhile ? os::Status::Changed : os::Status::Ok) << committed.reason;
+        EXPECT_EQ(committed.code, madeMeanwhile ? os::Status::Changed : os::Status::Ok) << test::said(committed);
         EXPECT_EQ(readBytes(path), madeMeanwhile ? "name=Theirs\r\n" : "name=Ours\r\n");
     }
     EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"});
@@ -67,7 +67,7 @@ TEST_F(GameFileOnDisk, AFailedLoadLeavesBufferIndexAndPathAsTheyWere)
         const FileResult failed = file.LoadFromFile(pathFromText(bad));
         EXPECT_EQ(failed.what, FileResult::What::CannotOpen);
         EXPECT_EQ(failed.path, pathFromText(bad));
-        EXPECT_FALSE(failed.reason.empty());
+        EXPECT_FALSE(failed.cause.ok());
         EXPECT_EQ(test::joinedLines(file.document().buffer()), "a|name=x|");
         EXPECT_EQ(file.document().nameLineIndex(), 1u);
         EXPECT_EQ(file.loadedPath(), pathFromText(good));

@@ -105,7 +105,7 @@ TEST_F(SaveSafety, SpecialFilesAreRefusedAtOnceAndStayWhatTheyAre)
     GameFile file;
     const FileResult outcome = saveAs(file, "name=x", [&] { return os::Path(pathOf("fifo")); });
     EXPECT_EQ(outcome.what, FileResult::What::CannotCreate);
-    EXPECT_EQ(outcome.reason, "not a regular file");
+    EXPECT_EQ(outcome.cause.code, os::Status::NotRegular);
 }
 
 TEST_F(SaveSafety, ModeOwnerGroupAttributesAndLinksAreKept)
@@ -225,7 +225,7 @@ TEST_F(SaveSafety, ChangesAnotherProgramMadeSinceTheLoadAreKept)
         }
 
         const FileResult outcome = saveAs(file, "name=new", [&] { return test::pathFromText(path); });
-        EXPECT_TRUE(outcome.ok()) << c.what << ": " << outcome.reason;
+        EXPECT_TRUE(outcome.ok()) << c.what << ": " << test::said(outcome);
         EXPECT_EQ(readBytes(path), c.saved) << c.what;
         EXPECT_TRUE(outcome.has(FileResult::Notice::OtherProgramsChangesKept)) << c.what;
         EXPECT_EQ(outcome.has(FileResult::Notice::NameLineAdded), c.added) << c.what;

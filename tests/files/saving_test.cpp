@@ -80,7 +80,7 @@ TEST_F(SaveCommands, SaveSaysWhyTheStoredPathCannotBeReadAndWritesNothing)
         const FileResult outcome = saveToPreferredFile(file, kNewLine);
         EXPECT_EQ(outcome.what, c.reason.empty() ? What::NoFileStored : What::PreferencesUnreadable);
         EXPECT_EQ(outcome.path, pathFromText(config.iniPath()));
-        EXPECT_EQ(outcome.reason, c.reason);
+        EXPECT_EQ(test::said(outcome.cause), c.reason);
         EXPECT_EQ(outcome.loaded, pathFromText(game));
         EXPECT_EQ(readBytes(game), "a\r\nname=old\r\n");
     }
@@ -175,14 +175,14 @@ TEST_F(SaveCommands, AFailedWriteSaysCannotCreateFile)
     const FileResult asOutcome = saveAs(file, kNewLine, [&] { return pathFromText(missing); });
     EXPECT_EQ(asOutcome.what, What::CannotCreate);
     EXPECT_EQ(asOutcome.path, pathFromText(missing));
-    EXPECT_EQ(asOutcome.reason, test::systemReason(test::Failure::MissingFolder));
+    EXPECT_EQ(test::said(asOutcome.cause), test::systemReason(test::Failure::MissingFolder));
 
     ASSERT_TRUE(QFile::remove(game));
     ASSERT_TRUE(QDir().mkdir(game));
     const FileResult saveOutcome = saveToPreferredFile(file, kNewLine);
     EXPECT_EQ(saveOutcome.what, What::CannotCreate);
     EXPECT_EQ(saveOutcome.path, pathFromText(game));
-    EXPECT_EQ(saveOutcome.reason, "not a regular file");
+    EXPECT_EQ(saveOutcome.cause.code, os::Status::NotRegular);
 }
 
 // The notice tells of a line added to a written file: it comes with the

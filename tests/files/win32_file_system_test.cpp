@@ -26,7 +26,7 @@ std::string readAll(const Path& path)
 {
     InputFile file;
     Status status = file.open(path);
-    EXPECT_TRUE(status.ok()) << status.reason;
+    EXPECT_TRUE(status.ok()) << status.system;
     std::string bytes;
     char buffer[4096];
     while (const std::optional<std::size_t> got = file.read(buffer, sizeof buffer, status)) {
@@ -136,7 +136,7 @@ TEST_F(Win32FileSystem, CreatesReplacesAndReadsOnEveryKindOfPath)
         ASSERT_TRUE(replace(path, "name=Old\r\n").ok());
         ASSERT_TRUE(identityOf(path).has_value());
         const Status status = replace(path, "name=\x03" "B\x01ob\r\n", identityOf(path));
-        ASSERT_TRUE(status.ok()) << status.reason;
+        ASSERT_TRUE(status.ok()) << status.system;
         EXPECT_EQ(readAll(path), "name=\x03" "B\x01ob\r\n");
         EXPECT_EQ(entries(folderOf(path)).size(), 1u) << "a temporary file was left";
         DeleteFileW(path.c_str());
@@ -181,9 +181,9 @@ TEST_F(Win32FileSystem, FailuresSayWhyAndLeaveTheFile)
     for (const Status& failure : {readOnly, missingFolder}) {
         // The system's words, without the full stop and line break that
         // FormatMessageW ends them with: messages add their own.
-        ASSERT_FALSE(failure.reason.empty());
-        EXPECT_EQ(failure.reason.find_first_of("\r\n"), std::string::npos) << failure.reason;
-        EXPECT_NE(failure.reason.back(), '.') << failure.reason;
+        ASSERT_FALSE(failure.system.empty());
+        EXPECT_EQ(failure.system.find_first_of("\r\n"), std::string::npos) << failure.system;
+        EXPECT_NE(failure.system.back(), '.') << failure.system;
     }
     EXPECT_EQ(readAll(file), "name=Old\r\n");
     EXPECT_EQ(entries(folder.wstring()).size(), 1u);
@@ -339,14 +339,14 @@ TEST_F(Win32FileSystem, OpeningFinishesOrUndoesACutWriteInPlace)
         const Status opened = input.open(file);
         if (c.after.empty()) {
             EXPECT_FALSE(opened.ok());
-            EXPECT_NE(opened.reason.find(fs::path(stem.wstring() + L".new").string()), std::string::npos)
-                << opened.reason;
+            EXPECT_EQ(opened.code, Status::CutSaveUntrusted);
+            EXPECT_EQ(opened.path, fs::path(stem.wstring() + L".new"));
             std::ifstream stream(file, std::ios::binary);
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), c.target)
                 << "a file that cannot be told whole is left as it is";
             continue;
         }
-        ASSERT_TRUE(opened.ok()) << opened.reason;
+        ASSERT_TRUE(opened.ok()) << opened.system;
         EXPECT_EQ(input.cutSave(), c.did);
         std::vector<CopyFault> ignored;
         for (const IgnoredCopy& copy : input.ignoredCopies())
@@ -372,7 +372,7 @@ TEST_F(Win32FileSystem, ALinkToNothingIsRefused)
         GTEST_SKIP() << "this system makes no symbolic links for this user";
     const Status status = replace(link, "name=New\r\n");
     EXPECT_EQ(status.code, Status::Failed);
-    EXPECT_FALSE(status.reason.empty());
+    EXPECT_FALSE(status.system.empty());
     EXPECT_EQ(GetFileAttributesW((folder / L"missing.cfg").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(entries(folder.wstring()), std::vector<std::wstring>{L"link.cfg"});
 }

@@ -13,9 +13,17 @@ Q_DECLARE_METATYPE(FileResult)
 
 namespace {
 
-FileResult result(What what, const QString& path, const std::string& reason = {}, const QString& loaded = {})
+using hueloom::os::Status;
+
+// The system's own words for a failure.
+Status systemSays(const char* words)
 {
-    FileResult r = FileResult::failure(what, pathFromText(path), reason);
+    return Status::failed(words);
+}
+
+FileResult result(What what, const QString& path, const Status& cause = {}, const QString& loaded = {})
+{
+    FileResult r = FileResult::failure(what, pathFromText(path), cause);
     r.loaded = pathFromText(loaded);
     return r;
 }
@@ -46,17 +54,17 @@ void FileMessagesTest::failures_data()
     const QString shownIni = QDir::toNativeSeparators(ini);
     QTest::newRow("done") << FileResult() << QString();
     QTest::newRow("nothing written") << result(What::NothingWritten, {}) << QString();
-    QTest::newRow("cannot open") << result(What::CannotOpen, game, "No such file or directory")
+    QTest::newRow("cannot open") << result(What::CannotOpen, game, systemSays("No such file or directory"))
                                  << "Cannot open file " + shownGame + ": No such file or directory";
     QTest::newRow("cannot open, no reason") << result(What::CannotOpen, game) << "Cannot open file " + shownGame;
     QTest::newRow("too large") << result(What::TooLarge, game) << "Cannot open file " + shownGame + ": too large";
-    QTest::newRow("cannot create") << result(What::CannotCreate, game, "not a regular file")
+    QTest::newRow("cannot create") << result(What::CannotCreate, game, Status::of(Status::NotRegular))
                                    << "Cannot create file " + shownGame + ": not a regular file";
     QTest::newRow("changed by another program")
         << result(What::ChangedByAnotherProgram, game)
         << "Cannot create file " + shownGame + ": another program kept changing it while it was saved";
     QTest::newRow("control characters shown")
-        << result(What::CannotCreate, QStringLiteral("/games/\x1b[2J.cfg"), "No space\x07 left")
+        << result(What::CannotCreate, QStringLiteral("/games/\x1b[2J.cfg"), systemSays("No space\x07 left"))
         << "Cannot create file " + QDir::toNativeSeparators("/games/") + "\\x1b[2J.cfg: No space\\x07 left";
     QTest::newRow("no file loaded")
         << result(What::NoFileLoaded, game)
@@ -77,15 +85,15 @@ void FileMessagesTest::failures_data()
         << "Not saved: Save writes to the file that " + shownIni + " names, and it names none. To save into " +
                shownGame + ", choose it with File > Save As";
     QTest::newRow("preferences unreadable")
-        << result(What::PreferencesUnreadable, ini, "not a regular file", game)
+        << result(What::PreferencesUnreadable, ini, Status::of(Status::NotRegular), game)
         << "Not saved: Save writes to the file that " + shownIni +
                " names, and it cannot be read: not a regular file. To save into " + shownGame +
                ", choose it with File > Save As";
     QTest::newRow("preferences unreadable, nothing loaded")
-        << result(What::PreferencesUnreadable, ini, "Permission denied")
+        << result(What::PreferencesUnreadable, ini, systemSays("Permission denied"))
         << "Not saved: Save writes to the file that " + shownIni + " names, and it cannot be read: Permission denied";
     QTest::newRow("preferences unwritable")
-        << result(What::PreferencesUnwritable, ini, "No space left on device")
+        << result(What::PreferencesUnwritable, ini, systemSays("No space left on device"))
         << QStringLiteral("Unable to write to Hueloom.INI: No space left on device");
     QTest::newRow("line break in a file name")
         << result(What::LineBreakInFileName, ini)

@@ -200,7 +200,7 @@ void FileWatchTest::aCutSaveIsSaidAndLeftToSave()
 
     // Said, and nothing written: the torn file and both copies stay.
     QTRY_VERIFY(report());
-    QVERIFY2(report()->text().contains(QStringLiteral("was cut off before it ended; the next Save or Open finishes it")),
+    QVERIFY2(report()->text().contains(QStringLiteral("was cut off before it ended; the next save or load of it finishes it")),
              qPrintable(report()->text()));
     QCOMPARE(readFile(settings), torn);
     QCOMPARE(QDir(home->path()).entryList({QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden), copies);

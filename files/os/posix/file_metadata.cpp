@@ -49,7 +49,7 @@ Status listAttributes(int fd, std::vector<std::string>& names)
 Status readAttribute(int fd, const std::string& name, std::string& value)
 {
     const auto failed = [] {
-        return errno == ENODATA ? Status{Status::Changed, "the attribute was removed"} : failure(errno);
+        return errno == ENODATA ? Status::of(Status::Changed) : failure(errno);
     };
     ssize_t length = 0;
     do {
@@ -91,7 +91,7 @@ Status copyFlags(int to, std::optional<int> wanted)
     if (::ioctl(to, FS_IOC_SETFLAGS, &next) != 0 || ::ioctl(to, FS_IOC_GETFLAGS, &current) != 0)
         return failure(errno);
     if ((current & kCopiedFlags) != (next & kCopiedFlags))
-        return Status::failed("an inode flag could not be copied");
+        return Status::of(Status::InodeFlagNotCopied);
     return {};
 }
 
@@ -153,16 +153,16 @@ Status readMetadata(int oldFd, KeptMetadata& kept)
 Status checkRestorable(const KeptMetadata& kept)
 {
     if ((kept.status.st_mode & (S_ISUID | S_ISGID)) != 0 && !maySetIdBits(kept.status))
-        return Status::failed("its set-user-ID or set-group-ID bits would be lost: this user may not set them");
+        return Status::of(Status::SetIdBitsWouldBeLost);
     if (kept.capability && !hasCapability(CAP_SETFCAP))
-        return Status::failed("its file capabilities would be lost: this user may not set them");
+        return Status::of(Status::CapabilitiesWouldBeLost);
     return {};
 }
 
 Status applyBeforeContent(int newFd, const KeptMetadata& kept)
 {
     if (!kept.complete)
-        return Status::failed("not every attribute could be read");
+        return Status::of(Status::AttributesUnreadable);
     const struct stat& old = kept.status;
     // The owner first: a change of owner clears set-id bits and capabilities.
     if (::fchown(newFd, old.st_uid, old.st_gid) != 0)
@@ -178,7 +178,7 @@ Status applyBeforeContent(int newFd, const KeptMetadata& kept)
     if (::fstat(newFd, &now) != 0)
         return failure(errno);
     if (now.st_uid != old.st_uid || now.st_gid != old.st_gid || (now.st_mode & 07777) != mode)
-        return Status::failed("the owner, group or mode could not be given");
+        return Status::of(Status::OwnerNotGiven);
     return {};
 }
 
@@ -194,7 +194,7 @@ Status applyAfterContent(int fd, const KeptMetadata& kept)
     if ((now.st_mode & 07777) != mode && (::fchmod(fd, mode) != 0 || ::fstat(fd, &now) != 0))
         return failure(errno);
     if ((now.st_mode & 07777) != mode)
-        return Status::failed("its set-user-ID or set-group-ID bits could not be given back");
+        return Status::of(Status::SetIdBitsNotGivenBack);
     if (kept.capability &&
         ::fsetxattr(fd, kCapabilityAttribute, kept.capability->data(), kept.capability->size(), 0) != 0)
         return failure(errno);

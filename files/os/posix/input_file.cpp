@@ -23,7 +23,7 @@ constexpr auto kLockPoll = std::chrono::milliseconds(5);
 Status lock(int fd, const struct stat& file, int operation)
 {
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
-    std::vector<posix::LockHolder> writers;
+    std::vector<LockHolder> writers;
     while (::flock(fd, operation | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return posix::failure(errno);
@@ -31,12 +31,10 @@ Status lock(int fd, const struct stat& file, int operation)
         if (posix::writersHoldingLock(file, writers) && writers.empty())
             return {};
         if (std::chrono::steady_clock::now() > giveUp) {
-            std::string holder = "another save";
+            Status held = Status::of(Status::LockHeld);
             if (!writers.empty())
-                holder = "process " + std::to_string(writers.front().pid) +
-                         (writers.front().program.empty() ? "" : " (" + writers.front().program + ")");
-            return Status::failed(holder + " has held its lock for " + std::to_string(kLockWait.count()) +
-                                  " seconds");
+                held.holder = writers.front();
+            return held;
         }
         std::this_thread::sleep_for(kLockPoll);
     }
@@ -85,7 +83,7 @@ Status InputFile::open(const Path& path, Purpose purpose)
         if (posix::cutSaveLeftBeside(file.get(), resolved.parent_path(), name)) {
             if (purpose == Purpose::Look) {
                 impl_->cutSave = CutSave::Left;
-                return Status::failed("a save of it was cut off");
+                return Status::of(Status::CutSaveLeft);
             }
             if (purpose == Purpose::Load) {
                 // Taken whole to finish a cut save: the file may change
@@ -108,7 +106,7 @@ Status InputFile::open(const Path& path, Purpose purpose)
         impl_->identity = posix::identityFrom(opened);
         return {};
     }
-    return {Status::Changed, "it was replaced again and again while it was opened"};
+    return Status::of(Status::ReplacedWhileOpened);
 }
 
 bool InputFile::isOpen() const
@@ -151,14 +149,13 @@ Status InputFile::rewind()
     return {};
 }
 
-std::optional<std::size_t> InputFile::read(char* into, std::size_t capacity, Status& status)
+Status InputFile::read(char* into, std::size_t capacity, std::size_t& got)
 {
-    const ssize_t got = posix::retryInterrupted([&] { return ::read(impl_->file.get(), into, capacity); });
-    if (got < 0) {
-        status = posix::failure(errno);
-        return std::nullopt;
-    }
-    return std::size_t(got);
+    const ssize_t read = posix::retryInterrupted([&] { return ::read(impl_->file.get(), into, capacity); });
+    if (read < 0)
+        return posix::failure(errno);
+    got = std::size_t(read);
+    return {};
 }
 
 } // namespace hueloom::os

@@ -2,17 +2,12 @@
 
 // Who holds the locks on a file, as /proc/locks and /proc tell on Linux.
 
-#include <string>
+#include "files/os/file_system.h"
+
 #include <sys/stat.h>
-#include <sys/types.h>
 #include <vector>
 
 namespace hueloom::os::posix {
-
-struct LockHolder {
-    pid_t pid = 0;
-    std::string program;  // empty where /proc does not say
-};
 
 // Holders of a whole-file lock (flock) on `file`, shared or not, whose
 // process may write it: a save, or a load by someone who may save. Anyone

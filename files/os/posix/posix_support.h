@@ -18,9 +18,17 @@ inline Status failure(int error)
     return Status::failed(std::string(std::strerror(error)));
 }
 
+// The new version is in place; only its folder's sync failed.
+inline Status folderNotSynced(int error)
+{
+    Status status = Status::because(Status::FolderNotSynced, std::strerror(error));
+    status.written = true;
+    return status;
+}
+
 inline Status notRegular()
 {
-    return {Status::NotRegular, "not a regular file"};
+    return Status::of(Status::NotRegular);
 }
 
 inline FileIdentity identityFrom(const struct stat& status)

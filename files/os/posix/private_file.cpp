@@ -86,13 +86,12 @@ Status createPrivateFile(const Path& path, std::string_view bytes)
                         RENAME_NOREPLACE) == 0)
             partialName.clear();
         else if (linked != 0)
-            made = errno == EEXIST ? Status{Status::Changed, "it exists"} : posix::failure(errno);
+            made = errno == EEXIST ? Status::of(Status::Changed) : posix::failure(errno);
     }
     if (!partialName.empty())
         ::unlinkat(place.folder.get(), partialName.c_str(), 0);
     if (made.ok() && ::fsync(place.folder.get()) != 0)
-        made = Status::failed("it is in place, but its folder could not be synced: " +
-                              std::string(std::strerror(errno)));
+        made = posix::folderNotSynced(errno);
     return made;
 }
 

@@ -116,7 +116,7 @@ Status ReplacementFile::Impl::keepMetadata()
     if (Status read = posix::readMetadata(oldFile.get(), kept); !read.ok())
         return read;
     if (!posix::sameFile(kept.status, old))
-        return {Status::Changed, "the file was replaced while it was opened"};
+        return Status::of(Status::Changed);
     if (Status restorable = posix::checkRestorable(kept); !restorable.ok())
         return restorable;
     if (old.st_nlink == 1 && posix::applyBeforeContent(next.get(), kept).ok())
@@ -130,7 +130,7 @@ Status ReplacementFile::Impl::keepMetadata()
     if (::fstat(target.get(), &now) != 0)
         return posix::failure(errno);
     if (!S_ISREG(now.st_mode) || !posix::sameFile(now, old))
-        return {Status::Changed, "the file was replaced while it was opened"};
+        return Status::of(Status::Changed);
     discardNext();
     return createNext(false);
 }
@@ -154,7 +154,7 @@ Status ReplacementFile::Impl::awaitWritersGone()
     if (!old.valid())
         return errno == ENOENT ? Status{} : posix::failure(errno);  // gone: the identity check says so
     if (posix::awaitWritersGone(old.get()) == Writers::StillOpen)
-        return Status::failed("another program keeps it open for writing");
+        return Status::of(Status::KeptOpenForWriting);
     return {};
 }
 
@@ -176,16 +176,14 @@ Status ReplacementFile::Impl::replaceTarget()
     }
     if (mustBeNew) {
         if (::renameat2(folder.get(), nextName.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE) != 0)
-            return errno == EEXIST ? Status{Status::Changed, "another program made the file meanwhile"}
-                                   : posix::failure(errno);
+            return errno == EEXIST ? Status::of(Status::Changed) : posix::failure(errno);
     } else if (::renameat(folder.get(), nextName.c_str(), folder.get(), name.c_str()) != 0) {
         return posix::failure(errno);
     }
     nextName.clear();
     committed = true;
     if (::fsync(folder.get()) != 0)
-        return Status::failed("the new file is in place, but its folder could not be synced: " +
-                              std::string(std::strerror(errno)));
+        return posix::folderNotSynced(errno);
     return {};
 }
 
@@ -249,7 +247,7 @@ public:
             return ended;
         if (::renameat(d_.folder.get(), partialOldName_.c_str(), d_.folder.get(), oldName_.c_str()) != 0)
             return posix::failure(errno);
-        return syncFolder();
+        return ::fsync(d_.folder.get()) == 0 ? Status{} : posix::failure(errno);
     }
     Status markTarget() override
     {
@@ -306,9 +304,7 @@ public:
     }
     Status syncFolder() override
     {
-        return ::fsync(d_.folder.get()) == 0
-                   ? Status{}
-                   : Status::failed("its folder could not be synced: " + std::string(std::strerror(errno)));
+        return ::fsync(d_.folder.get()) == 0 ? Status{} : posix::folderNotSynced(errno);
     }
     Path copyPath(InPlaceCopy copy) override
     {
@@ -408,7 +404,7 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
         if (!exists && errno != ENOENT)
             return posix::failure(errno);
         if (!exists || posix::identityFrom(now) != *expected)
-            return {Status::Changed, "the file was changed by another program"};
+            return Status::of(Status::Changed);
     }
     d.expected = expected;
     return d.inPlace ? d.writeInPlace() : d.replaceTarget();
@@ -418,7 +414,7 @@ Status ReplacementFile::commitNew()
 {
     Impl& d = *impl_;
     if (d.existing)
-        return {Status::Changed, "another program made the file meanwhile"};
+        return Status::of(Status::Changed);
     if (::fsync(d.next.get()) != 0)
         return posix::failure(errno);
     d.mustBeNew = true;

@@ -179,7 +179,9 @@ Status flushFolder(const std::wstring& pathInFolder)
         const DWORD error = GetLastError();
         if (error == ERROR_INVALID_FUNCTION || error == ERROR_ACCESS_DENIED || error == ERROR_INVALID_PARAMETER)
             return {};
-        return Status::failed("its folder could not be synced: " + systemReason(error));
+        Status status = Status::because(Status::FolderNotSynced, systemReason(error));
+        status.written = true;
+        return status;
     }
     return {};
 }
@@ -278,7 +280,7 @@ public:
             return lastErrorStatus();
         const std::optional<FileIdentity> now = identityOfHandle(writable.get());
         if (!now || !identity_ || now->device != identity_->device || now->file != identity_->file)
-            return Status::failed("the file was replaced while it was opened");
+            return Status::of(Status::ReplacedWhileOpened);
         return copyWhole(static_cast<Win32Readable&>(copy).handle(), writable.get(), length);
     }
 

@@ -52,7 +52,7 @@ unsigned long linkCountOfHandle(HANDLE handle);
 
 inline Status notRegular()
 {
-    return {Status::NotRegular, "not a regular file"};
+    return Status::of(Status::NotRegular);
 }
 
 // Refuses what is not a plain file on a disk: a folder, a console, a pipe, a

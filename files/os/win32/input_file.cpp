@@ -27,8 +27,7 @@ Status lockExclusive(HANDLE file)
         if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING)
             return win32::lastErrorStatus();
         if (waited >= std::chrono::milliseconds(kLockWait).count())
-            return Status::failed("another save of it has not ended for " + std::to_string(kLockWait.count()) +
-                                  " seconds");
+            return Status::of(Status::LockHeld);
         Sleep(kLockPollMilliseconds);
     }
 }
@@ -83,7 +82,7 @@ Status InputFile::open(const Path& path, Purpose purpose)
             return win32::lastErrorStatus();
         if (purpose == Purpose::Look && win32::cutSaveLeftBeside(*resolved, file.get())) {
             impl_->cutSave = CutSave::Left;
-            return Status::failed("a save of it was cut off");
+            return Status::of(Status::CutSaveLeft);
         }
         if (Status tidied = win32::tidyBeside(*resolved, file.get(), impl_->cutSave, impl_->ignored); !tidied.ok())
             return tidied;
@@ -94,7 +93,7 @@ Status InputFile::open(const Path& path, Purpose purpose)
         impl_->identity = *now;
         return {};
     }
-    return {Status::Changed, "it was replaced again and again while it was opened"};
+    return Status::of(Status::ReplacedWhileOpened);
 }
 
 bool InputFile::isOpen() const
@@ -146,18 +145,17 @@ Status InputFile::rewind()
     return {};
 }
 
-std::optional<std::size_t> InputFile::read(char* into, std::size_t capacity, Status& status)
+Status InputFile::read(char* into, std::size_t capacity, std::size_t& got)
 {
     // ReadFile takes a DWORD count, at most 4 GiB less one byte; each read
     // asks for at most 2 GiB less one byte, which keeps that count positive
     // as a signed 32-bit number too.
     const DWORD wanted = DWORD(std::min<std::size_t>(capacity, 0x7fffffff));
-    DWORD got = 0;
-    if (!ReadFile(impl_->file.get(), into, wanted, &got, nullptr)) {
-        status = win32::lastErrorStatus();
-        return std::nullopt;
-    }
-    return got;
+    DWORD read = 0;
+    if (!ReadFile(impl_->file.get(), into, wanted, &read, nullptr))
+        return win32::lastErrorStatus();
+    got = read;
+    return {};
 }
 
 } // namespace hueloom::os

@@ -45,7 +45,7 @@ Status createPrivateFile(const Path& path, std::string_view bytes)
     if (made.ok()) {
         made = win32::renameHeld(file.get(), *full);
         if (!made.ok() && identityOf(path))
-            made = {Status::Changed, "it exists"};
+            made = Status::of(Status::Changed);
     }
     if (!made.ok()) {
         FILE_DISPOSITION_INFO remove{TRUE};

@@ -155,14 +155,14 @@ Status ReplacementFile::commit(const std::optional<FileIdentity>& expected)
     if (!FlushFileBuffers(d.next.get()))
         return win32::lastErrorStatus();
     if (expected && identityOf(d.target) != *expected)
-        return {Status::Changed, "the file was changed by another program"};
+        return Status::of(Status::Changed);
     return d.inPlace ? d.writeInPlace(expected) : d.replaceTarget();
 }
 
 Status ReplacementFile::commitNew()
 {
     Impl& d = *impl_;
-    const auto madeMeanwhile = [] { return Status{Status::Changed, "another program made the file meanwhile"}; };
+    const auto madeMeanwhile = [] { return Status::of(Status::Changed); };
     if (GetFileAttributesW(d.target.c_str()) != INVALID_FILE_ATTRIBUTES)
         return madeMeanwhile();
     if (!FlushFileBuffers(d.next.get()) || !d.next.close())
@@ -175,9 +175,7 @@ Status ReplacementFile::commitNew()
     }
     d.nextPath.clear();
     d.committed = true;
-    if (Status flushed = win32::flushFolder(d.target); !flushed.ok())
-        return Status::failed("the new file is in place, but " + flushed.reason);
-    return {};
+    return win32::flushFolder(d.target);
 }
 
 // Not kept on Windows: ReplaceFileW opens the new version with no sharing
@@ -206,16 +204,15 @@ Status ReplacementFile::Impl::replaceTarget()
     if (!replaced && GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT
         && !MoveFileExW(nextPath.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
         keepCopies = true;
-        return Status::failed(win32::systemReason(GetLastError()) + "; the new content is whole in "
-                              + win32::utf8FromWide(nextPath));
+        Status kept = Status::because(Status::NewContentKept, win32::systemReason(GetLastError()));
+        kept.path = Path(nextPath);
+        return kept;
     }
     if (!replaced && GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT)
         return win32::lastErrorStatus();
     nextPath.clear();
     committed = true;
-    if (Status flushed = win32::flushFolder(target); !flushed.ok())
-        return Status::failed("the new file is in place, but " + flushed.reason);
-    return {};
+    return win32::flushFolder(target);
 }
 
 // Windows keeps no mark on the file: both copies' names present mark the
