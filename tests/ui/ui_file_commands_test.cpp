@@ -381,7 +381,8 @@ void FileCommandsTest::currentFileFollowsEachCommand()
             QCOMPARE(answers->seen.value(0), QStringLiteral("OpenDialog1"));
         }
     };
-    const auto run = [&](const char* command, const char* dialog, std::initializer_list<DialogAnswers::Answer> answers) {
+    const auto run = [&](const char* command, const char* dialog,
+                         std::initializer_list<DialogAnswers::Answer> answers) {
         DialogAnswers answered(answers);
         action(window->form, command)->trigger();
         QVERIFY(answered.allAnswered());
