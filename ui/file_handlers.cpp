@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include "files/os/desktop.h"
 #include "files/preferences.h"
 #include "ui/file_messages.h"
 #include "ui/guarded_application.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <iterator>
+#include <optional>
 
 void TForm1::FormActivate()
 {
@@ -38,12 +42,7 @@ void TForm1::FormActivate()
 // says what it wants, and it starts where the user's own files are.
 void TForm1::chooseFirstFile()
 {
-    QFileDialog* dialog = openDialog();
-    dialog->setWindowTitle(tr("Choose the game's settings file"));
-    dialog->setDirectory(QDir::homePath());
-    chooseAndLoadFile();
-    if (OpenDialog1)
-        OpenDialog1->setWindowTitle(QFileDialog::tr("Open"));
+    chooseAndLoadFile(tr("Choose the game's settings file"), QDir::homePath());
 }
 
 bool TForm1::loadGameFile(const QString& path)
@@ -58,16 +57,24 @@ bool TForm1::loadGameFile(const QString& path)
     return true;
 }
 
-void TForm1::chooseAndLoadFile()
+// A name that did not open is proposed again, to be put right; once a file
+// opened, the next dialog starts with an empty name.
+void TForm1::chooseAndLoadFile(const QString& caption, const QString& folder)
 {
-    QFileDialog* dialog = openDialog();
-    if (dialog->exec() != QDialog::Accepted)
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !hueloom::os::usesSystemFileDialogs());
+    // Games on Linux keep their settings in dot-folders (~/.mygame/).
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    dialog.setWindowTitle(caption);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (!openProposal_.isEmpty())
+        dialog.selectFile(openProposal_);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!openFile(dialog->selectedFiles().value(0)))
-        return;
-    // The next open dialog starts with an empty file name field; a dialog
-    // cannot clear its own, so the next one is a fresh dialog.
-    OpenDialog1.release()->deleteLater();
+    const QString chosen = dialog.selectedFiles().value(0);
+    openProposal_ = openFile(chosen) ? QString() : chosen;
 }
 
 // Each step runs only when the one before it succeeded, so a file that did
@@ -87,25 +94,53 @@ bool TForm1::openFile(const QString& path)
     return true;
 }
 
+// The one place that sets the current file, a row for each kind of change.
+// Save writes only the file Hueloom.INI names: such a file enables Save, and
+// an Open names it in the caption and proposes it to Save As, where the
+// start keeps the first caption. After a Save As, Save is there too, if only
+// to say what makes it write. The status bar keeps naming the file Save
+// writes, read again when it changed: where a copy went is news of the
+// moment, and an Open follows a load, which read the file already.
 void TForm1::setCurrentFile(const QString& path, FileChange change)
 {
-    if (change == FileChange::Loaded)
-        savedAsSinceLoad_ = false;
-    // Save's advice differs once Save As has written the loaded lines.
-    if (change == FileChange::SavedAs)
-        savedAsSinceLoad_ = true;
-    if (change == FileChange::Opened) {
+    struct Row {
+        FileChange change;
+        bool namesFile;         // in the caption
+        bool enablesSave;       // and no change disables it
+        bool proposesToSaveAs;  // from now on
+        LoadedFile loadedFile;
+        std::optional<bool> savedAsSinceLoad;  // none: as it was
+    };
+    static constexpr Row kRows[] = {
+        // change                   caption  Save   Save As  loaded file            Save As since load
+        {FileChange::Loaded,        false,   false, false,   LoadedFile::AsRead,    false},
+        {FileChange::Opened,        true,    true,  true,    LoadedFile::Unchanged, std::nullopt},
+        {FileChange::OpenedAtStart, false,   true,  false,   LoadedFile::Unchanged, std::nullopt},
+        {FileChange::Saved,         false,   false, false,   LoadedFile::AsSaved,   std::nullopt},
+        {FileChange::SavedAsLoaded, false,   true,  false,   LoadedFile::AsSaved,   true},
+        {FileChange::SavedAsCopy,   false,   true,  false,   LoadedFile::Unchanged, true},
+    };
+    // Read by the change's value: one row for each, in the enum's order.
+    static_assert([] {
+        for (std::size_t i = 0; i < std::size(kRows); ++i) {
+            if (kRows[i].change != FileChange(i))
+                return false;
+        }
+        return std::size(kRows) == std::size_t(FileChange::SavedAsCopy) + 1;
+    }());
+    const Row& row = kRows[std::size_t(change)];
+
+    if (row.savedAsSinceLoad)
+        savedAsSinceLoad_ = *row.savedAsSinceLoad;
+    if (row.namesFile)
         setWindowTitle(tr("Hueloom Name Editor - %1").arg(QFileInfo(path).fileName()));
-        saveDialog()->selectFile(path);
-    }
-    if (change == FileChange::Opened || change == FileChange::OpenedAtStart || change == FileChange::SavedAs)
+    if (row.proposesToSaveAs)
+        saveAsProposal_ = path;
+    if (row.enablesSave)
         ui->Save1->setEnabled(true);
-    // The bar keeps naming the file that Save writes; where a copy went is
-    // news of the moment. Opening follows a load, which showed it already.
-    if (change == FileChange::Loaded || change == FileChange::Saved ||
-        (change == FileChange::SavedAs && gameFile_.isLoadedFile(pathFromText(path))))
+    if (row.loadedFile != LoadedFile::Unchanged)
         showCurrentName();
-    watchLoadedFile(path, change);
+    watchLoadedFile(row.loadedFile);
 }
 
 void TForm1::New1Click()
@@ -114,14 +149,15 @@ void TForm1::New1Click()
     ui->RichEdit4->setContent(QString());
 }
 
+// Qt's own caption for an open dialog, in Qt's context, as Qt translates it.
 void TForm1::Open1Click()
 {
-    chooseAndLoadFile();
+    chooseAndLoadFile(QFileDialog::tr("Open"));
 }
 
 void TForm1::ChangeIniDirectory1Click()
 {
-    chooseAndLoadFile();
+    chooseAndLoadFile(QFileDialog::tr("Open"));
 }
 
 void TForm1::Exit1Click()

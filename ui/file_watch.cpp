@@ -21,7 +21,7 @@ constexpr int kSettleTime = 150;  // ms
 // Games rewrite their settings while they run and when they exit, often
 // putting back the name they started with; the window shows what the file
 // holds now and says when a name it saved was replaced.
-void TForm1::watchLoadedFile(const QString& changedPath, FileChange change)
+void TForm1::watchLoadedFile(LoadedFile loaded)
 {
     if (!fileWatcher_) {
         fileWatcher_ = new QFileSystemWatcher(this);
@@ -33,11 +33,9 @@ void TForm1::watchLoadedFile(const QString& changedPath, FileChange change)
         connect(fileWatcher_, &QFileSystemWatcher::directoryChanged, fileWatchDelay_, qOverload<>(&QTimer::start));
         connect(fileWatchDelay_, &QTimer::timeout, this, &TForm1::loadedFileChanged);
     }
-    const bool ownSave = change == FileChange::Saved ||
-                         (change == FileChange::SavedAs && gameFile_.isLoadedFile(pathFromText(changedPath)));
-    if (change == FileChange::Loaded)
+    if (loaded == LoadedFile::AsRead)
         savedName_.reset();
-    if (ownSave) {
+    if (loaded == LoadedFile::AsSaved) {
         const std::optional<std::string_view> name = gameFile_.document().encodedName();
         savedName_ = name ? std::optional<std::string>(*name) : std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "core/name_encoder.h"
 #include "core/utf8.h"
+#include "files/os/desktop.h"
 #include "files/saving.h"
 #include "ui/file_messages.h"
 #include "ui/guarded_application.h"
@@ -75,30 +76,41 @@ void TForm1::SaveAs2Click()
     const std::string nameLine = encodePreviewAndCopy();
     QString target;
     const hueloom::FileResult saved = hueloom::saveAs(gameFile_, nameLine, [&]() -> std::optional<hueloom::os::Path> {
-        QFileDialog* dialog = saveDialog();
+        QFileDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("SaveDialog1"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, !hueloom::os::usesSystemFileDialogs());
+        // Save As asks itself, as it asks for other files than the loaded one only.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!saveAsProposal_.isEmpty())
+            dialog.selectFile(saveAsProposal_);
         if (!gameFile_.loadedPath().empty())
-            dialog->setDirectory(QFileInfo(textFromPath(gameFile_.loadedPath())).absolutePath());
+            dialog.setDirectory(QFileInfo(textFromPath(gameFile_.loadedPath())).absolutePath());
         // Like the dialog's own question, and back to the dialog on No; the
         // loaded file itself is what Save writes anyway, so no question there.
-        while (dialog->exec() == QDialog::Accepted) {
-            target = dialog->selectedFiles().value(0);
+        while (dialog.exec() == QDialog::Accepted) {
+            target = dialog.selectedFiles().value(0);
+            // Proposed again next time, whether this save goes through or not.
+            saveAsProposal_ = target;
             const hueloom::os::Path path = pathFromText(target);
-            if (gameFile_.isLoadedFile(path) || !hueloom::os::identityOf(path) || replaceConfirmed(target))
+            if (gameFile_.isLoadedFile(path) || !hueloom::os::identityOf(path) ||
+                replaceConfirmed(dialog.windowTitle(), target))
                 return path;
         }
         return std::nullopt;
     });
     if (saved.ok()) {
-        setCurrentFile(target, FileChange::SavedAs);
+        setCurrentFile(target, gameFile_.isLoadedFile(pathFromText(target)) ? FileChange::SavedAsLoaded
+                                                                          : FileChange::SavedAsCopy);
         statusBar()->showMessage(tr("Saved as %1").arg(QDir::toNativeSeparators(target)), kPassingMessageTime);
     }
     reportSave(saved);
 }
 
-bool TForm1::replaceConfirmed(const QString& path)
+bool TForm1::replaceConfirmed(const QString& caption, const QString& path)
 {
     const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
-    return QMessageBox::warning(this, saveDialog()->windowTitle(), question.arg(QFileInfo(path).fileName()),
+    return QMessageBox::warning(this, caption, question.arg(QFileInfo(path).fileName()),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }

@@ -1,14 +1,11 @@
 #include "ui/unit1.h"
 
 #include "core/preview_length_scan.h"
-#include "files/os/desktop.h"
 #include "ui/file_messages.h"
 #include "ui/glyph.h"
 #include "ui/guarded_application.h"
 #include "ui_tform1.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFont>
 #include <QListWidget>
 #include <QMessageBox>
@@ -16,15 +13,6 @@
 #include <QStyle>
 
 #include <algorithm>
-
-namespace {
-
-QFileDialog::Options dialogKind()
-{
-    return hueloom::os::usesSystemFileDialogs() ? QFileDialog::Options() : QFileDialog::DontUseNativeDialog;
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
@@ -123,30 +111,6 @@ bool TForm1::event(QEvent* event)
         FormActivate();
     }
     return handled;
-}
-
-QFileDialog* TForm1::openDialog()
-{
-    if (!OpenDialog1) {
-        OpenDialog1 = std::make_unique<QFileDialog>(this);
-        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-        OpenDialog1->setOptions(dialogKind());
-        // Games on Linux keep their settings in dot-folders (~/.mygame/).
-        OpenDialog1->setFilter(OpenDialog1->filter() | QDir::Hidden);
-    }
-    return OpenDialog1.get();
-}
-
-QFileDialog* TForm1::saveDialog()
-{
-    if (!SaveDialog1) {
-        SaveDialog1 = std::make_unique<QFileDialog>(this);
-        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-        // Save As asks itself, as it asks for other files than the loaded one only.
-        SaveDialog1->setOptions(dialogKind() | QFileDialog::DontConfirmOverwrite);
-    }
-    return SaveDialog1.get();
 }
 
 void TForm1::showNotices(const hueloom::FileResult& result)

@@ -17,7 +17,6 @@
 #include <vector>
 
 class QAction;
-class QFileDialog;
 class QFileSystemWatcher;
 class QMessageBox;
 class QTimer;
@@ -30,7 +29,8 @@ class TForm1;
 }
 
 // The main window. Its layout lives in tform1.ui; the handlers adapt the
-// boxes to the name coding and are split by concern over several sources.
+// boxes to the name coding and are split by concern over several sources;
+// the members are grouped by the source that defines them.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -44,11 +44,20 @@ public:
     void openAtStart(const QString& path) { fileToOpen_ = path; }
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;                          // unit1.cpp
+    bool eventFilter(QObject* watched, QEvent* event) override;  // keyboard.cpp
 
 private:
-    // Name entry and preview
+    // unit1.cpp: the form, its events, and the boxes that tell of a load or
+    // a save
+    void bindEvents();
+    void showFailure(const QString& message);
+    void showNotices(const hueloom::FileResult& result);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    bool activated_ = false;
+
+    // name_entry.cpp: the entry box and the preview
     void RichEdit2Change();
     void RichEdit2Enter();
     void RichEdit2KeyDown();
@@ -56,25 +65,36 @@ private:
     void updatePreview();
     void fitNamesToBoxes();
 
-    // Undo and Redo over the entry box, and Copy Name
+    bool joiningLines_ = false;
+    // The entry box's change is filling the preview, which is no typing into it.
+    bool mirroringPreview_ = false;
+
+    // edit_handlers.cpp: Undo and Redo over the entry box, Copy Name, and the
+    // name the loaded file holds (the status bar and Edit Current Name)
     void Undo1Click();
     void Redo1Click();
     void CopyName1Click();
     void RichEdit2ContextMenu(const QPoint& position);
     void recordNameStep();
     void restoreName(const NameHistory::State& state);
-
-    // The name the loaded file holds: the status bar and Edit Current Name
     void EditCurrentName1Click();
     void showCurrentName();
     void showName(std::optional<std::string_view> encoded);
 
-    // What the game will show: marks in the preview, Edit > Use the Game's Letters
+    NameHistory nameHistory_;
+    // The name the loaded settings file holds, as last loaded or written;
+    // none without a name line.
+    std::optional<std::vector<hueloom::RichChar>> currentName_;
+
+    // letter_handlers.cpp: what the game will show, as marks in the preview,
+    // and Edit > Use the Game's Letters
     void addGameLettersAction();
     void RichEdit4Change();
     void UseTheGamesLetters1Click();
 
-    // Colour buttons
+    QAction* UseTheGamesLetters1 = nullptr;  // made in code, owned by the window
+
+    // colour_buttons.cpp
     void SpeedButton1Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
@@ -83,89 +103,75 @@ private:
     void colourSelectedText(hueloom::Colour colour);
     QToolButton* colourButton(const hueloom::GameColour& colour) const;
 
-    // Character picker
+    // character_picker.cpp
     void ListBox1Click();
     void Edit4Change();
     void SpeedButton2Click();
 
-    // Activation, file, preferences and help commands
+    // file_handlers.cpp: the first activation, the File commands but Save
+    // and Recent Files, Change Ini Directory, Help Contents, and the one
+    // place that sets the current file
     void FormActivate();
     void New1Click();
     void Open1Click();
-    void Exit1Click();
     void ChangeIniDirectory1Click();
-    void Language1Click();
+    void Exit1Click();
     void HelpContents1Click();
     void chooseFirstFile();
-    void RecentFiles1Show();
-    void rememberRecentFile(const QString& path);
-    void clearRecentFiles();
-    void chooseAndLoadFile();
+    // No folder: the dialog starts where the last one left off.
+    void chooseAndLoadFile(const QString& caption, const QString& folder = QString());
     bool openFile(const QString& path);
     bool loadGameFile(const QString& path);
 
-    // How a command changes the current file; where commands differ, they
-    // differ on purpose.
+    // How a command changes the current file. setCurrentFile's table says
+    // what each does; where they differ, they differ on purpose.
     enum class FileChange {
         Loaded,         // the lines are the file's; Hueloom.INI need not name it
         Opened,         // ... and Hueloom.INI names it, so Save writes to it
         OpenedAtStart,  // the same at start-up, keeping the first caption
         Saved,          // Save wrote the loaded file
-        SavedAs,        // Save As wrote the lines to `path`
+        SavedAsLoaded,  // Save As wrote the loaded file itself
+        SavedAsCopy,    // Save As wrote the lines to another file
     };
-    // The one place that sets the current file: the loaded path, the caption,
-    // Save's state, the status bar's file, the save dialog's proposal and
-    // whether a Save As wrote the lines since they were loaded.
+    // What the loaded file holds after a change, as far as the window knows.
+    enum class LoadedFile {
+        Unchanged,
+        AsRead,   // the lines just read from it
+        AsSaved,  // the lines with the name line this window just wrote
+    };
     void setCurrentFile(const QString& path, FileChange change);
 
-    // Save and Save As
+    hueloom::GameFile gameFile_;
+    QString fileToOpen_;
+    // Where Help Contents looks for the guide.
+    QString startupDirectory_;
+    QPointer<HelpViewer> helpViewer_;
+    // Save's advice differs once Save As has written the loaded lines.
+    bool savedAsSinceLoad_ = false;
+    // What the next file dialogs propose, each dialog being new: Open, a
+    // name that did not open, to be put right; Save As, the file opened or
+    // the last name chosen in it.
+    QString openProposal_;
+    QString saveAsProposal_;
+
+    // recent_files_menu.cpp: File > Recent Files
+    void RecentFiles1Show();
+    void rememberRecentFile(const QString& path);
+    void clearRecentFiles();
+
+    // save_handlers.cpp: Save and Save As
     void Save1Click();
     void SaveAs2Click();
     std::string encodePreviewAndCopy();
-    bool replaceConfirmed(const QString& path);
+    bool replaceConfirmed(const QString& caption, const QString& path);
     bool nameLineMayBeReplaced();
     void reportSave(const hueloom::FileResult& result);
 
-    // The dialogs cost start-up time, so they are made when first needed.
-    QFileDialog* openDialog();
-    QFileDialog* saveDialog();
-    void showFailure(const QString& message);
-    void showNotices(const hueloom::FileResult& result);
-
-    // Watching the loaded file while it is open (file_watch.cpp)
-    void watchLoadedFile(const QString& changedPath, FileChange change);
+    // file_watch.cpp: watching the loaded file while it is open
+    void watchLoadedFile(LoadedFile loaded);
     void loadedFileChanged();
     void tellOfFileChange(const QString& message);
 
-    void bindEvents();
-
-    // Keyboard
-    void bindShortcuts();
-    void pressWith(QToolButton* button, const QList<QKeySequence>& keys);
-    bool characterListKey(const QKeyEvent& key);
-    bool menuBarEvent(QEvent* event);
-
-    std::unique_ptr<Ui::TForm1> ui;
-    QAction* UseTheGamesLetters1 = nullptr;  // made in code, owned by the window
-
-    hueloom::GameFile gameFile_;
-    // The path the lines were loaded from, as the user gave it.
-    NameHistory nameHistory_;
-    // The name the loaded settings file holds, as last loaded or written;
-    // none without a name line.
-    std::optional<std::vector<hueloom::RichChar>> currentName_;
-    bool joiningLines_ = false;
-    // The entry box's change is filling the preview, which is no typing into it.
-    bool mirroringPreview_ = false;
-    // Save's advice differs once Save As has written the loaded lines elsewhere.
-    bool savedAsSinceLoad_ = false;
-    bool activated_ = false;
-    QString startupDirectory_;
-    QString fileToOpen_;
-    // Made when first needed; children of the form, so that they centre on it.
-    std::unique_ptr<QFileDialog> OpenDialog1;
-    std::unique_ptr<QFileDialog> SaveDialog1;
-    QPointer<HelpViewer> helpViewer_;
     // Made at the first load. The folder is watched too: a rename over the
     // file or its re-creation leaves the file's own watch on the old file.
     QFileSystemWatcher* fileWatcher_ = nullptr;
@@ -176,4 +182,13 @@ private:
     // The name line text this window last saved into the loaded file.
     std::optional<std::string> savedName_;
     QPointer<QMessageBox> fileChangeBox_;
+
+    // keyboard.cpp
+    void bindShortcuts();
+    void pressWith(QToolButton* button, const QList<QKeySequence>& keys);
+    bool characterListKey(const QKeyEvent& key);
+    bool menuBarEvent(QEvent* event);
+
+    // language_handlers.cpp: Preferences > Language
+    void Language1Click();
 };

@@ -12,11 +12,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -138,6 +141,7 @@ private slots:
     void firstRunAsksForAFile();
     void everyChosenFileCanBeSavedAtOnce_data();
     void everyChosenFileCanBeSavedAtOnce();
+    void currentFileFollowsEachCommand();
     void firstRunDialogShowsDotFolders();
     void nextRunLoadsTheRememberedFileAndSaves();
     void storedFileThatNoLongerOpensIsReported();
@@ -333,6 +337,122 @@ void FileCommandsTest::everyChosenFileCanBeSavedAtOnce()
     DialogAnswers question{press(QMessageBox::Yes)};
     QTest::keySequence(window.entry, QKeySequence::Save);
     QCOMPARE(readFile(settings), QByteArray("name=Bob\r\nname=Al\r\nvolume=3\r\n"));
+}
+
+// The window's file through a player's commands, from none at all to a
+// next start with the stored file. After each: the caption, Save, the file
+// the status bar names, and where Open and Save As start and what they
+// propose. Open proposes again a name that did not open; Save As proposes
+// the file opened or the last name chosen in it, in the loaded file's
+// folder, and at start-up only the folder.
+void FileCommandsTest::currentFileFollowsEachCommand()
+{
+    for (const char* folder : {"first", "second", "third", "copies", "fourth"})
+        QVERIFY(QDir(home->path()).mkpath(folder));
+    const QString first = path(QStringLiteral("first/game.cfg"));
+    const QString second = path(QStringLiteral("second/other.cfg"));
+    const QString missing = path(QStringLiteral("third/missing.cfg"));
+    const QString copy = path(QStringLiteral("copies/copy.cfg"));
+    const QString last = path(QStringLiteral("fourth/last.cfg"));
+    for (const QString& file : {first, second, last})
+        writeFile(file, "name=Old\r\n");
+
+    // The player goes to the file's folder and types its name. (selectFile()
+    // leaves alone a name field that has the focus, as in a dialog shown
+    // before.)
+    const auto typeName = [](const QString& file) {
+        return [file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            dialog->setDirectory(QFileInfo(file).absolutePath());
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(file).fileName());
+            static_cast<QDialog*>(dialog)->accept();
+        };
+    };
+    std::optional<Window> window;
+    // Without Hueloom.INI, a start opens the first-run dialog.
+    const auto start = [&](std::optional<DialogAnswers::Answer> firstRun) {
+        std::optional<DialogAnswers> answers;
+        if (firstRun)
+            answers.emplace(std::initializer_list<DialogAnswers::Answer>{*firstRun});
+        window.reset();
+        window.emplace();
+        if (firstRun) {
+            QTRY_VERIFY(answers->allAnswered());
+            QCOMPARE(answers->seen.value(0), QStringLiteral("OpenDialog1"));
+        }
+    };
+    const auto run = [&](const char* command, const char* dialog,
+                         std::initializer_list<DialogAnswers::Answer> answers) {
+        DialogAnswers answered(answers);
+        action(window->form, command)->trigger();
+        QVERIFY(answered.allAnswered());
+        QCOMPARE(answered.seen.value(0), QString::fromLatin1(dialog));
+    };
+    // Under the test's folder, or the user's home (~), where the first-run dialog starts.
+    const auto shown = [&](const QString& file) {
+        if (file.isEmpty() || file == QDir::homePath())
+            return file.isEmpty() ? file : QStringLiteral("~");
+        return QDir(home->path()).relativeFilePath(file);
+    };
+    // The dialog's caption, its folder and the name it proposes; cancelled.
+    const auto proposal = [&](const char* command) {
+        QString seen = QStringLiteral("<no dialog>");
+        DialogAnswers probe{[&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            seen = dialog->windowTitle() + " in " + shown(dialog->directory().absolutePath()) + ": " +
+                   dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            cancel(w);
+        }};
+        action(window->form, command)->trigger();
+        return seen;
+    };
+
+    const QString none;
+    const QString kFirstCaption = QStringLiteral("<first caption>");
+    const QString editor = QStringLiteral("Hueloom Name Editor - ");
+    struct Step {
+        const char* name;
+        std::function<void()> command;
+        QString caption;
+        bool saveEnabled;
+        QString barFile;  // relative to home; none: nothing loaded
+        QString open;     // caption in folder: proposed name
+        QString saveAs;
+    };
+    const Step steps[] = {
+        {"start with no file, first-run dialog cancelled", [&] { start(cancel); },
+         kFirstCaption, false, none, "Open in ~: ", "Save As in ~: "},
+        {"next start, first-run choice of a file", [&] { start(typeName(first)); },
+         editor + "game.cfg", true, "first/game.cfg", "Open in first: ", "Save As in first: game.cfg"},
+        {"Open of a good file", [&] { run("Open1", "OpenDialog1", {typeName(second)}); },
+         editor + "other.cfg", true, "second/other.cfg", "Open in second: ", "Save As in second: other.cfg"},
+        {"Open of a file that fails to load", [&] { run("Open1", "OpenDialog1", {typeName(missing), pressOk}); },
+         editor + "other.cfg", true, "second/other.cfg", "Open in third: missing.cfg", "Save As in second: other.cfg"},
+        {"Save As", [&] { run("SaveAs2", "SaveDialog1", {typeName(copy)}); },
+         editor + "other.cfg", true, "second/other.cfg", "Open in third: missing.cfg", "Save As in second: copy.cfg"},
+        {"Change Ini Directory", [&] { run("ChangeIniDirectory1", "OpenDialog1", {typeName(last)}); },
+         editor + "last.cfg", true, "fourth/last.cfg", "Open in fourth: ", "Save As in fourth: last.cfg"},
+        {"next start, the stored file", [&] { start(std::nullopt); },
+         kFirstCaption, true, "fourth/last.cfg", "Open in fourth: ", "Save As in fourth: "},
+    };
+    for (const Step& step : steps) {
+        step.command();
+        if (QTest::currentTestFailed())
+            return;
+        const QString title = window->form.windowTitle();
+        const QStringList observed{
+            step.name,
+            title.startsWith(kInitialCaption) ? kFirstCaption : title,
+            action(window->form, "Save1")->isEnabled() ? "Save enabled" : "Save disabled",
+            shown(QDir::fromNativeSeparators(window->form.statusBar()->findChild<QLabel*>("CurrentName")->toolTip())),
+            proposal("Open1"),
+            proposal("SaveAs2"),
+        };
+        const QStringList expected{step.name, step.caption, step.saveEnabled ? "Save enabled" : "Save disabled",
+                                   step.barFile, step.open, step.saveAs};
+        // One line each, so that a failure names its step.
+        QCOMPARE(observed.join(" | "), expected.join(" | "));
+    }
 }
 
 // Linux games keep their settings in dot-folders: the first-run dialog
