@@ -1,53 +1,24 @@
 #include "cli/cli.h"
 
 #include "cli/command_line.h"
-#include "cli/name_commands.h"
-#include "cli/set_show.h"
-#include "core/markup.h"
+#include "cli/command_table.h"
 #include "core/utf8.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string_view>
 
 namespace hueloom::cli {
 namespace {
 
-// What the commands do, the markup and examples: the part of --help that
-// the parser's own lists of commands and options do not say.
-constexpr std::string_view kHelpDetails = R"(The commands:
-  encode [--end-colour C] [--raw] [--strict] MARKUP
-      Encodes MARKUP, the content of the preview box, into the game's bytes
-      and prints them as upper-case hex separated by spaces (an empty line for
-      an empty name). With --raw, writes the name line text ("name=" and the
-      encoded name) and nothing else.
-  preview [--end-colour C] [--strict] MARKUP
-      MARKUP is what is typed into the entry box; its first 11 characters are
-      kept. Prints the part that fits the game, as canonical markup.
-  set [--strict] [--color WHEN] FILE MARKUP
-      Does what the window does from typing MARKUP into an empty entry box
-      to Save: keeps the first 11 characters and the part that fits the
-      game, encodes it and writes it as the name line of the game settings
-      file FILE (the last line containing "name=", whatever its key: a key
-      other than name, such as servername=, gets a warning on stderr; a
-      file without one gets it as a new last line, and a note on stderr).
-      Every other line is kept byte for byte, line breaks become CR LF, and
-      the file is replaced only once the new one is whole on disk. Prints
-      the name as written, like show; the characters cut by the length
-      budget or by the limit of 11 characters are named on stderr.
-      Hueloom.INI is neither read nor written.
-  show [--color WHEN] FILE
-      Prints the name held by the last line of FILE that contains "name=":
-      as canonical markup, or in colour when the output is a terminal.
-  COMMAND --help prints the command's options.
+constexpr int kUsageError = 2;
 
-encode, preview and set name on stderr each letter the game shows as
-another (it reads the bytes as code page 437): "€ shows as Ç in the game",
-"😀 can't be written: the game shows ?".
-
-Markup (UTF-8):
+// The part of --help that the table does not say: the markup, examples and
+// exit codes.
+constexpr std::string_view kHelpFooter = R"(Markup (UTF-8):
   {yellow} {black} {gray} {grey} {red} {white}
                  set the colour of the text that follows
   {auto}         the automatic colour (not a name colour)
@@ -57,19 +28,9 @@ Markup (UTF-8):
   characters (line breaks, tabs, ...) are refused.
   Printed markup is canonical: a lower-case tag at the start of every colour
   run, the first included; "{" is printed as "{{".
-
-The commands' options:
-  --end-colour C  for encode and preview: the colour the box reports past
-                  its last character: a colour name, auto or #rrggbb.
-                  Default: the colour of the last character; for an empty
-                  entry box yellow, for an empty preview box auto.
-  --raw           for encode: the name line text instead of hex
-  --strict        for encode, preview and set: a letter the game shows as
-                  another is a failure (exit 1); nothing is printed or
-                  written
-  --color WHEN    for set and show: auto (the default: in colour on a
-                  terminal unless NO_COLOR is set and not empty), always
-                  or never
+  The game reads the bytes as code page 437: encode, preview and set name on
+  stderr each letter it shows as another, "€ shows as Ç in the game",
+  "😀 can't be written: the game shows ?".
 
 Examples:
   hueloom-cli preview 'B{yellow}ob'        prints {yellow}Bob
@@ -80,60 +41,135 @@ Examples:
 
 Exit codes: 0 success, 1 the command failed, 2 a usage error.)";
 
-constexpr std::string_view kMarkupHelp = "the name, with {colour} tags";
+// The width of a terminal that has not been widened, and where descriptions
+// begin.
+constexpr std::size_t kHelpWidth = 79;
+constexpr std::size_t kHelpColumn = 24;
 
-std::string checkColourName(std::string& value)
+std::string wrapped(std::string_view text, std::size_t width)
 {
-    return parseColourName(value) ? std::string() : "unknown colour '" + value + "'";
+    std::string lines;
+    std::size_t lineStart = 0;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        if (lines.size() > lineStart && lines.size() - lineStart + 1 + word.size() > width) {
+            lines += '\n';
+            lineStart = lines.size();
+        } else if (lines.size() > lineStart) {
+            lines += ' ';
+        }
+        lines += word;
+        text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+    }
+    return lines;
 }
 
-std::string checkWhen(std::string& value)
+// "  --color WHEN          auto (the default: ..."; a name that reaches the
+// column puts the description on the next line.
+std::string helpRow(const std::string& name, std::string_view description)
 {
-    return value == "auto" || value == "always" || value == "never"
-               ? std::string()
-               : "takes auto, always or never, not '" + value + "'";
+    std::string row = "  " + name;
+    row += row.size() < kHelpColumn ? std::string(kHelpColumn - row.size(), ' ') : '\n' + std::string(kHelpColumn, ' ');
+    for (const char c : wrapped(description, kHelpWidth - kHelpColumn)) {
+        row += c;
+        if (c == '\n')
+            row += std::string(kHelpColumn, ' ');
+    }
+    return row + '\n';
 }
 
-// An option of the commands. One with a value names it in the help, and the
-// parser checks the value itself, so that every bad command line is refused
-// before a command runs, with the parser's other errors.
-struct Option {
-    std::string_view name;
-    std::string_view help;
-    std::string_view valueName;  // empty for a flag
-    std::string (*check)(std::string& value) = nullptr;
-};
-
-constexpr Option kRaw{"--raw", "the name line text (\"name=\" and the encoded name) instead of hex", {}, nullptr};
-constexpr Option kStrict{"--strict", "a letter the game shows as another is a failure (exit 1)", {}, nullptr};
-constexpr Option kEndColour{"--end-colour",
-                            "the colour the box reports past its last character: a colour name, auto or #rrggbb "
-                            "(default: the last character's)",
-                            "C", checkColourName};
-constexpr Option kColor{"--color", "auto (in colour on a terminal unless NO_COLOR is set), always or never", "WHEN",
-                        checkWhen};
-
-struct Command {
-    std::string_view name;
-    std::string_view summary;
-    std::vector<std::string_view> operands;
-    std::vector<const Option*> options;
-    int (*run)(const ParsedArgs&, const CommandIo&);
-};
-
-const Command kCommands[]{
-    {"encode", "prints the game's bytes of MARKUP, the preview box's content", {"MARKUP"},
-     {&kRaw, &kStrict, &kEndColour}, runEncode},
-    {"preview", "prints the part of MARKUP, typed into the entry box, that fits the game", {"MARKUP"},
-     {&kStrict, &kEndColour}, runPreview},
-    {"set", "writes MARKUP, as the window saves it, as the name line of FILE", {"FILE", "MARKUP"},
-     {&kStrict, &kColor}, runSet},
-    {"show", "prints the name held by FILE", {"FILE"}, {&kColor}, runShow},
-};
-
-std::string checkMarkup(std::string& markup)
+const Command* commandOf(const CLI::App* app)
 {
-    return parseMarkup(markup).error;
+    if (app == nullptr || app->get_parent() == nullptr)
+        return nullptr;
+    const std::span<const Command> all = commands();
+    const auto found = std::ranges::find(all, app->get_name(), &Command::name);
+    return found == all.end() ? nullptr : &*found;
+}
+
+// The parser's help, its rows and usage lines made from the table: each
+// command with its usage line, and after the commands each of their options.
+class HelpFormatter final : public CLI::Formatter {
+public:
+    std::string make_description(const CLI::App* app) const override
+    {
+        return wrapped(app->get_description(), kHelpWidth) + '\n';
+    }
+
+    std::string make_usage(const CLI::App* app, std::string name) const override
+    {
+        const Command* command = commandOf(app);
+        if (!command)
+            return CLI::Formatter::make_usage(app, name);
+        return get_label("Usage") + ": " + name + ' ' + commandUsage(*command) + '\n';
+    }
+
+    std::string make_subcommand(const CLI::App* sub) const override
+    {
+        const Command* command = commandOf(sub);
+        return helpRow(sub->get_name() + ' ' + commandUsage(*command), command->help);
+    }
+
+    std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const override
+    {
+        std::string text = CLI::Formatter::make_subcommands(app, mode);
+        if (app->get_parent() != nullptr)
+            return text;
+        text += "\nThe commands' options:\n";
+        for (const Option* option : commandOptions()) {
+            std::vector<std::string> names;
+            for (const Command* command : commandsTaking(*option))
+                names.emplace_back(command->name);
+            text += helpRow(optionUsage(*option), "for " + listOfWords(names) + ": " + std::string(option->help));
+        }
+        return text;
+    }
+
+    std::string make_option(const CLI::Option* opt, bool isPositional) const override
+    {
+        return helpRow(make_option_name(opt, isPositional) + make_option_opts(opt), opt->get_description());
+    }
+};
+
+// The parser, which keeps apart what it could not place: the options it
+// does not know and the operands no command takes. Every command falls
+// through to the program for an option it lacks, so all of them end here.
+class Parser final : public CLI::App {
+public:
+    using CLI::App::App;
+
+    std::vector<std::string> unknownOptions() const { return left(true); }
+    std::vector<std::string> strayOperands() const { return left(false); }
+
+private:
+    std::vector<std::string> left(bool options) const
+    {
+        std::vector<std::string> words;
+        for (const auto& [kind, word] : missing_) {
+            if (kind == CLI::detail::Classifier::POSITIONAL_MARK)
+                continue;
+            if ((kind != CLI::detail::Classifier::NONE) != options)
+                continue;
+            // An option is named without the value given with it.
+            words.push_back(kind == CLI::detail::Classifier::LONG ? word.substr(0, word.find('=')) : word);
+        }
+        return words;
+    }
+};
+
+std::string quotedList(const std::vector<std::string>& words)
+{
+    std::vector<std::string> quoted;
+    for (const std::string& word : words)
+        quoted.push_back('\'' + word + '\'');
+    return listOfWords(quoted);
+}
+
+// "unknown option '-x'", "unknown options '-x' and '-y'"
+std::string named(std::string_view what, const std::vector<std::string>& words)
+{
+    return std::string(what) + (words.size() > 1 ? "s " : " ") + quotedList(words);
 }
 
 // The parser's own words for a bad command line, on one line.
@@ -145,60 +181,108 @@ std::string oneLine(std::string text)
     return text;
 }
 
+// What is wrong with a command line that the parser refused, in the words
+// of the program's other messages. The parser stops at the first fault it
+// checks, which need not be the first one made: an option it does not know
+// is named before an operand that went missing, whose place it may have
+// taken.
+std::string usageFault(const Parser& app, const std::vector<std::string>& args, const CLI::Error& error)
+{
+    const std::vector<std::string> stray = app.strayOperands();
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    if (chosen.empty() && !stray.empty())
+        return "unknown command '" + stray.front() + "'";
+    if (const std::vector<std::string> unknown = app.unknownOptions(); !unknown.empty())
+        return named("unknown option", unknown);
+    if (chosen.empty())
+        return "missing command";
+    const CLI::App& sub = *chosen.front();
+    const Command& command = *commandOf(&sub);
+
+    if (!stray.empty())
+        return named("unexpected operand", stray);
+    if (dynamic_cast<const CLI::RequiredError*>(&error)) {
+        for (const Operand* operand : command.operands)
+            if (sub.get_option(std::string(operand->name))->count() == 0)
+                return "missing " + std::string(operand->name);
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        // The value is missing where the arguments ran out.
+        for (const Option* option : command.options)
+            if (!args.empty() && (args.back() == option->name || args.back() == std::string(option->name) + '='))
+                return "missing " + std::string(option->valueName) + " after " + std::string(option->name);
+    }
+    if (dynamic_cast<const CLI::ConversionError*>(&error)) {
+        // A flag given a value that is not a yes or a no (--strict=maybe).
+        for (const Option* option : command.options) {
+            const CLI::Option* flag = sub.get_option(std::string(option->name));
+            if (!option->valueName.empty() || flag->count() == 0)
+                continue;
+            try {
+                flag->as<bool>();
+            } catch (const CLI::ConversionError&) {
+                return std::string(option->name) + ": takes no value, not '" + flag->results().front() + "'";
+            }
+        }
+    }
+    // A value that a check refused, which the parser words as the name and
+    // what the check said: "--end-colour: unknown colour 'purple'".
+    return oneLine(error.what());
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool outIsTerminal,
-           bool noColorAsked)
+           bool noColourAsked)
 {
-    const CommandIo io{out, err, outIsTerminal, noColorAsked};
-    CLI::App app("Encodes coloured player names and writes them into the game's settings file.", "hueloom-cli");
-    app.set_help_flag("-h,--help", "this text");
-    app.set_version_flag("--version", "hueloom-cli " HUELOOM_VERSION, "the version of hueloom-cli");
-    app.require_subcommand(1);
-    const auto formatter = app.get_formatter();
+    const CommandIo io{out, err, outIsTerminal, noColourAsked};
+    Parser app("Encodes coloured player names and writes them into the game's settings file.", "hueloom-cli");
+    // Before the commands, which take the program's formatter.
+    const auto formatter = std::make_shared<HelpFormatter>();
     formatter->label("SUBCOMMAND", "COMMAND");
-    formatter->column_width(24);
+    app.formatter(formatter);
+    const std::string helpFlag = std::string(kHelp.shortName) + ',' + std::string(kHelp.name);
+    app.set_help_flag(helpFlag, std::string(kHelp.help));
+    app.set_version_flag(std::string(kVersion.name), "hueloom-cli " HUELOOM_VERSION, std::string(kVersion.help));
+    app.require_subcommand(1);
+    app.failure_message([&app, &args](const CLI::App*, const CLI::Error& error) {
+        return "hueloom-cli: " + printableText(usageFault(app, args, error)) + " (try --help)\n";
+    });
 
     ParsedArgs parsed;
     // The operands are bound in place: the vector must not move after.
     parsed.positional.resize(2);
-    const Command* chosen = nullptr;
-    for (const Command& command : kCommands) {
-        CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.summary));
-        sub->set_help_flag("-h,--help", "the options of " + std::string(command.name));
+    for (const Command& command : commands()) {
+        CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.help));
+        sub->set_help_flag(helpFlag, std::string(kHelp.help));
         sub->group("Commands");
-        sub->fallthrough();  // --version after the command
-        sub->callback([&chosen, &command] { chosen = &command; });
+        sub->fallthrough();  // --version and unknown options go to the program
         for (const Option* option : command.options) {
-            const std::string name(option->name);
             if (option->valueName.empty()) {
-                sub->add_flag_callback(name, [&parsed, name] { parsed.flags.insert(name); }, std::string(option->help));
+                sub->add_flag_callback(std::string(option->name), [&parsed, option] { parsed.flags.insert(option); },
+                                       std::string(option->help));
                 continue;
             }
             // No description of the check: the help shows the value's name.
-            sub->add_option_function<std::string>(
-                   name, [&parsed, name](const std::string& value) { parsed.values[name] = value; },
-                   std::string(option->help))
-                ->type_name(std::string(option->valueName))
-                ->check(CLI::Validator(option->check, ""));
+            CLI::Option* added = sub->add_option_function<std::string>(
+                std::string(option->name), [&parsed, option](const std::string& value) { parsed.values[option] = value; },
+                std::string(option->help));
+            added->type_name(std::string(option->valueName));
+            if (option->check)
+                added->check(CLI::Validator(option->check, ""));
         }
         for (std::size_t i = 0; i < command.operands.size(); ++i) {
-            const bool isFile = command.operands[i] == "FILE";
-            CLI::Option* operand = sub->add_option(std::string(command.operands[i]), parsed.positional[i],
-                                                   isFile ? "the game's settings file" : std::string(kMarkupHelp));
-            operand->required()->type_name("");
-            if (!isFile)
-                operand->check(CLI::Validator(checkMarkup, ""));
+            const Operand& operand = *command.operands[i];
+            CLI::Option* added = sub->add_option(std::string(operand.name), parsed.positional[i], std::string(operand.help));
+            added->required()->type_name("");
+            if (operand.check)
+                added->check(CLI::Validator(operand.check, ""));
         }
     }
 
     // After the commands, which would take it over.
-    app.footer(std::string(kHelpDetails));
+    app.footer(std::string(kHelpFooter));
 
-    if (args.empty()) {
-        err << "hueloom-cli: missing command (try --help)\n";
-        return 2;
-    }
     // The parser takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -212,15 +296,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << e.what() << '\n';
         return 0;
     } catch (const CLI::ParseError& e) {
-        const bool unknownCommand = app.get_subcommands().empty() && !args[0].starts_with('-');
-        err << "hueloom-cli: "
-            << printableText(unknownCommand ? "unknown command '" + args[0] + "' (try --help)"
-                                            : oneLine(e.what()) + " (try --help)")
-            << '\n';
-        return 2;
+        app.exit(e, out, err);
+        return kUsageError;
     }
-    parsed.positional.resize(chosen->operands.size());
-    return chosen->run(parsed, io);
+    const Command& chosen = *commandOf(app.get_subcommands().front());
+    parsed.positional.resize(chosen.operands.size());
+    return chosen.run(parsed, io);
 }
 
 } // namespace hueloom::cli

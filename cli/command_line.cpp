@@ -2,19 +2,31 @@
 
 #include "core/markup.h"
 
+#include <string_view>
+
 namespace hueloom::cli {
+
+std::optional<std::string> ParsedArgs::valueOf(const Option& option) const
+{
+    const auto it = values.find(&option);
+    return it == values.end() ? std::nullopt : std::optional(it->second);
+}
 
 std::optional<Colour> endColourOption(const ParsedArgs& parsed)
 {
-    const auto it = parsed.values.find("--end-colour");
-    return it == parsed.values.end() ? std::nullopt : parseColourName(it->second);
+    const std::optional<std::string> name = parsed.valueOf(kEndColour);
+    return name ? parseColourName(*name) : std::nullopt;
+}
+
+bool noColourAsked(const char* noColor, const char* term)
+{
+    return (noColor && *noColor) || (term && std::string_view(term) == "dumb");
 }
 
 bool colourWanted(const ParsedArgs& parsed, const CommandIo& io)
 {
-    const auto it = parsed.values.find("--color");
-    const std::string choice = it == parsed.values.end() ? "auto" : it->second;
-    return choice == "always" || (choice == "auto" && io.outIsTerminal && !io.noColorAsked);
+    const std::string choice = parsed.valueOf(kColor).value_or("auto");
+    return choice == "always" || (choice == "auto" && io.outIsTerminal && !io.noColourAsked);
 }
 
 } // namespace hueloom::cli

@@ -27,9 +27,9 @@ bool stopsForLetters(const std::vector<RichChar>& name, const ParsedArgs& parsed
     if (changes.empty())
         return false;
     io.err << "hueloom-cli: warning: " << lettersWarning(changes) << '\n';
-    if (!parsed.flags.contains("--strict"))
+    if (!parsed.given(kStrict))
         return false;
-    io.err << "hueloom-cli: nothing written: --strict refuses letters the game shows differently\n";
+    io.err << "hueloom-cli: nothing written: " << kStrict.name << " refuses letters the game shows differently\n";
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/command_line.h"
 #include "core/utf8.h"
 #include "files/os/file_system.h"
 #include "files/os/program.h"
@@ -15,9 +16,9 @@ int main(int argc, char** argv)
 {
     try {
         hueloom::os::useUtf8Terminal();
-        const char* noColor = std::getenv("NO_COLOR");
+        const bool noColour = hueloom::cli::noColourAsked(std::getenv("NO_COLOR"), std::getenv("TERM"));
         const int code = hueloom::cli::runCli(hueloom::os::arguments(argc, argv), std::cout, std::cerr,
-                                              hueloom::os::isColourTerminal(), noColor && *noColor);
+                                              hueloom::os::isColourTerminal(), noColour);
         errno = 0;
         std::cout.flush();
         if (!std::cout) {

@@ -47,7 +47,7 @@ int runEncode(const ParsedArgs& parsed, const CommandIo& io)
     if (stopsForLetters(preview.chars, parsed, io))
         return 1;
     const EncodedName name = NameEncoder(preview);
-    if (parsed.flags.contains("--raw"))
+    if (parsed.given(kRaw))
         io.out << name.nameLineText();
     else
         io.out << hexBytes(name.bytes) << '\n';

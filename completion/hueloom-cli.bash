@@ -1,4 +1,6 @@
 # bash completion for hueloom-cli                          -*- shell-script -*-
+# The commands, options and values are those of cli/command_table.cpp; the
+# CLI tests hold this file to that table.
 
 _hueloom_cli()
 {

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/command_line.h"
 #include "core/encoder_cases.h"
 #include "core/utf8.h"
 
@@ -149,29 +150,47 @@ TEST(CliLetters, WarnsOfWhatTheGameShowsAndStrictRefuses)
     }
 }
 
+// A bad command line is one line on stderr, in the words of the program's
+// other messages, and exit 2. The fault named is the one the user made
+// first: an unknown option before the operand it may have pushed out.
 TEST(Cli, RefusesBadCommandLinesWithOneLineAndExitTwo)
 {
-    const std::vector<std::vector<std::string>> bad{
-        {},
-        {"frobnicate"},
-        {"encode"},
-        {"encode", "a", "b"},
-        {"encode", "--bogus", "a"},
-        {"encode", "--end-colour"},
-        {"encode", "--end-colour", "purple", "a"},
-        {"encode", "{purple}a"},
-        {"preview", "a{red"},
-        {"preview", "a\nb"},
-        {"show", "--color=sometimes", "game.cfg"},
-        {"encode", "--color=always", "a"},
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
     };
-    for (const auto& args : bad) {
-        const CliRun r = run(args);
-        EXPECT_EQ(r.code, 2) << testing::PrintToString(args);
+    const Case cases[] = {
+        {{}, "missing command"},
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"frobnicate", "-x"}, "unknown command 'frobnicate'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--strict", "encode", "a"}, "unknown option '--strict'"},
+        {{"preview", "-x"}, "unknown option '-x'"},
+        {{"preview", "-x", "a"}, "unknown option '-x'"},
+        {{"encode", "--bogus", "-y", "a"}, "unknown options '--bogus' and '-y'"},
+        // An option of another command.
+        {{"encode", "--color=always", "a"}, "unknown option '--color'"},
+        {{"encode"}, "missing MARKUP"},
+        {{"set", "game.cfg"}, "missing MARKUP"},
+        {{"show"}, "missing FILE"},
+        {{"encode", "a", "b"}, "unexpected operand 'b'"},
+        {{"encode", "a", "show", "c"}, "unexpected operands 'show' and 'c'"},
+        // After "--" a word is an operand, whatever it looks like.
+        {{"encode", "--", "a", "-x"}, "unexpected operand '-x'"},
+        {{"encode", "--end-colour"}, "missing C after --end-colour"},
+        {{"show", "game.cfg", "--color="}, "missing WHEN after --color"},
+        {{"encode", "--strict=maybe", "a"}, "--strict: takes no value, not 'maybe'"},
+        {{"encode", "--end-colour", "purple", "a"}, "--end-colour: unknown colour 'purple'"},
+        {{"show", "--color=sometimes", "game.cfg"}, "--color: takes auto, always or never, not 'sometimes'"},
+        {{"encode", "{purple}a"}, "MARKUP: unknown tag {purple}"},
+        {{"preview", "a{red"}, "MARKUP: unclosed '{' in markup"},
+        {{"preview", "a\nb"}, "MARKUP: control character U+000A in markup"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.code, 2) << testing::PrintToString(c.args);
         EXPECT_EQ(r.out, "");
-        ASSERT_FALSE(r.err.empty());
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-        EXPECT_EQ(r.err.rfind("hueloom-cli: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err, "hueloom-cli: " + c.message + " (try --help)\n") << testing::PrintToString(c.args);
     }
 }
 
@@ -203,6 +222,45 @@ TEST(CliSet, WarnsWhenTheNameLinesKeyIsNotName)
         const std::string warning = "hueloom-cli: warning: replaced the line \"" + printableText(c.line) +
                                     "\": its key is not name, but it is the last line that contains \"name=\"\n";
         EXPECT_EQ(r.err, c.warned ? warning : "") << c.line;
+    }
+}
+
+// Under --color=auto a terminal gets the name in colour unless the
+// environment asks for plain text: NO_COLOR set and not empty, or a dumb
+// terminal, which would show the escape codes as text. --color=always and
+// never decide without looking.
+TEST(CliColour, AutoHeedsNoColorAndADumbTerminal)
+{
+    struct Case {
+        const char* noColor;  // null: not set
+        const char* term;
+        const char* color;  // null: no --color
+        bool coloured;
+    };
+    const Case cases[] = {
+        {nullptr, "xterm-256color", nullptr, true},
+        {nullptr, nullptr, nullptr, true},  // a console that sets no TERM
+        {nullptr, "dumb", nullptr, false},
+        {nullptr, "dumb", "--color=auto", false},
+        {nullptr, "dumb", "--color=always", true},
+        {nullptr, "xterm", "--color=never", false},
+        {"1", "xterm", nullptr, false},
+        {"", "xterm", nullptr, true},
+        {"", "dumb", nullptr, false},
+    };
+    const QTemporaryDir dir;
+    const std::string path = (dir.path() + "/game.cfg").toStdString();
+    std::ofstream(path, std::ios::binary) << "name=\x03" "Bob\r\n";
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"show", path};
+        if (c.color)
+            args.insert(args.begin() + 1, c.color);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCli(args, out, err, true, noColourAsked(c.noColor, c.term)), 0) << err.str();
+        EXPECT_EQ(out.str(), c.coloured ? "\x1b[38;2;255;0;0mBob\x1b[0m\n" : "{red}Bob\n")
+            << "NO_COLOR " << (c.noColor ? c.noColor : "unset") << ", TERM " << (c.term ? c.term : "unset") << ", "
+            << (c.color ? c.color : "no --color");
     }
 }
 

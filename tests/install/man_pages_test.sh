@@ -25,6 +25,9 @@ check() {
 }
 
 # No display: --help answers before the window would need one.
-check hueloom "$man_dir/hueloom.1" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$hueloom" --help)"
+# Its usage line names the program by the path it was run as, which is no
+# option, whatever dashes the folders' names hold.
+check hueloom "$man_dir/hueloom.1" \
+  "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$hueloom" --help | sed "s|$hueloom|hueloom|g")"
 check hueloom-cli "$man_dir/hueloom-cli.1" "$("$cli" --help)"
 exit "$failed"

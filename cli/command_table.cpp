@@ -1,0 +1,126 @@
+#include "cli/command_table.h"
+
+#include "cli/name_commands.h"
+#include "cli/set_show.h"
+#include "core/markup.h"
+
+#include <algorithm>
+
+namespace hueloom::cli {
+namespace {
+
+std::string checkColourName(std::string& value)
+{
+    return parseColourName(value) ? std::string() : "unknown colour '" + value + "'";
+}
+
+std::string checkWhen(std::string& value)
+{
+    if (std::ranges::find(kColor.values, value) != kColor.values.end())
+        return {};
+    const std::vector<std::string> choices(kColor.values.begin(), kColor.values.end());
+    return "takes " + listOfWords(choices, "or") + ", not '" + value + "'";
+}
+
+std::string checkMarkup(std::string& markup)
+{
+    return parseMarkup(markup).error;
+}
+
+} // namespace
+
+const Option kHelp{"--help", {}, "the help, of the program or of the command it follows", {}, nullptr, "-h"};
+const Option kVersion{"--version", {}, "the version of hueloom-cli"};
+
+const Option kEndColour{"--end-colour", "C",
+                        "the colour the box reports past its last character: a colour name, auto or #rrggbb "
+                        "(default: the last character's; for an empty entry box yellow, for an empty preview box "
+                        "auto)",
+                        {"yellow", "black", "gray", "grey", "red", "white", "auto"}, checkColourName};
+const Option kRaw{"--raw", {}, "writes the name line text, name= and the encoded name, instead of hex"};
+const Option kStrict{"--strict", {},
+                     "a letter the game shows as another is a failure (exit 1), and nothing is printed or written"};
+const Option kColor{"--color", "WHEN",
+                    "auto (the default: in colour on a terminal, unless NO_COLOR is set and not empty or TERM is "
+                    "dumb), always or never",
+                    {"auto", "always", "never"}, checkWhen};
+
+const Operand kFile{"FILE", "the game's settings file"};
+const Operand kMarkup{"MARKUP", "the name, with {colour} tags", checkMarkup};
+
+namespace {
+
+const Command kCommands[]{
+    {"encode", "prints the game's bytes of MARKUP, the preview box's content, as upper-case hex separated by spaces",
+     {&kEndColour, &kRaw, &kStrict}, {&kMarkup}, runEncode},
+    {"preview",
+     "prints the part of MARKUP, typed into the entry box (its first 11 characters), that fits the game, as "
+     "canonical markup",
+     {&kEndColour, &kStrict}, {&kMarkup}, runPreview},
+    {"set",
+     "writes MARKUP, typed into the entry box, as the window saves it: as the name line of FILE, the last line that "
+     "contains \"name=\"; prints the name written, like show",
+     {&kStrict, &kColor}, {&kFile, &kMarkup}, runSet},
+    {"show",
+     "prints the name held by the last line of FILE that contains \"name=\": as canonical markup, or in colour on a "
+     "terminal",
+     {&kColor}, {&kFile}, runShow},
+};
+
+} // namespace
+
+std::span<const Command> commands()
+{
+    return kCommands;
+}
+
+std::vector<const Option*> commandOptions()
+{
+    std::vector<const Option*> options;
+    for (const Command& command : kCommands)
+        for (const Option* option : command.options)
+            if (std::ranges::find(options, option) == options.end())
+                options.push_back(option);
+    return options;
+}
+
+std::vector<const Command*> commandsTaking(const Option& option)
+{
+    std::vector<const Command*> taking;
+    for (const Command& command : kCommands)
+        if (std::ranges::find(command.options, &option) != command.options.end())
+            taking.push_back(&command);
+    return taking;
+}
+
+std::string optionUsage(const Option& option)
+{
+    std::string usage(option.name);
+    if (!option.valueName.empty())
+        usage.append(" ").append(option.valueName);
+    return usage;
+}
+
+std::string commandUsage(const Command& command)
+{
+    std::string usage;
+    for (const Option* option : command.options)
+        usage.append("[").append(optionUsage(*option)).append("] ");
+    for (const Operand* operand : command.operands)
+        usage.append(operand->name).append(" ");
+    usage.pop_back();
+    return usage;
+}
+
+std::string listOfWords(const std::vector<std::string>& words, std::string_view conjunction)
+{
+    std::string list;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            list.append(i + 1 == words.size() ? " " + std::string(conjunction) + " " : ", ");
+        list += words[i];
+    }
+    return list;
+}
+
+} // namespace hueloom::cli

@@ -1,0 +1,76 @@
+#pragma once
+
+// The commands of hueloom-cli, their operands and options, each described
+// once. The parser, --help, the manual page and the bash completion all say
+// what this table says; a test holds the last two to it.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hueloom::cli {
+
+struct CommandIo;
+struct ParsedArgs;
+
+// A check of a value the parser reads: empty when it takes the value, else
+// what is wrong with it. The parser refuses a bad value before any command
+// runs, with its other errors.
+using ValueCheck = std::string (*)(std::string& value);
+
+struct Option {
+    std::string_view name;       // "--strict"
+    std::string_view valueName;  // "WHEN"; empty for a flag
+    std::string_view help;       // reads after "for encode and preview: "
+    std::vector<std::string_view> values = {};  // the words it takes, as the completion offers them
+    ValueCheck check = nullptr;
+    std::string_view shortName = {};  // "-h"
+};
+
+struct Operand {
+    std::string_view name;  // "MARKUP"
+    std::string_view help;
+    ValueCheck check = nullptr;
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view help;
+    std::vector<const Option*> options;  // in the order the usage line lists them
+    std::vector<const Operand*> operands;
+    int (*run)(const ParsedArgs&, const CommandIo&);
+};
+
+// The program's own options, which stand before the command.
+extern const Option kHelp;
+extern const Option kVersion;
+
+// The commands' options.
+extern const Option kEndColour;
+extern const Option kRaw;
+extern const Option kStrict;
+extern const Option kColor;
+
+extern const Operand kFile;
+extern const Operand kMarkup;
+
+std::span<const Command> commands();
+
+// Every option of the commands once, in the order they first appear.
+std::vector<const Option*> commandOptions();
+
+// The commands that take the option, in the table's order.
+std::vector<const Command*> commandsTaking(const Option& option);
+
+// "--color WHEN"
+std::string optionUsage(const Option& option);
+
+// What follows the command's name on its usage line:
+// "[--end-colour C] [--raw] [--strict] MARKUP".
+std::string commandUsage(const Command& command);
+
+// "encode, preview and set"; "auto, always or never"
+std::string listOfWords(const std::vector<std::string>& words, std::string_view conjunction = "and");
+
+} // namespace hueloom::cli

@@ -1,0 +1,298 @@
+// The manual page and the bash completion are written by hand; these tests
+// hold them, and --help, to the table of commands and options.
+
+#include "cli/cli.h"
+
+#include "cli/command_table.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+namespace hueloom::cli {
+namespace {
+
+std::string readText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Runs of spaces and line breaks as one space, as a reader takes wrapped text.
+std::string collapsed(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\n' || c == '\t';
+        if (!space)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
+// The text of scdoc markup as the page shows it: * and _ mark bold and
+// underline, except an underscore inside a word (NO_COLOR).
+std::string scdocText(const std::string& markup)
+{
+    std::string text;
+    for (std::size_t i = 0; i < markup.size(); ++i) {
+        const char c = markup[i];
+        const auto alnum = [&](std::size_t at) { return at < markup.size() && std::isalnum((unsigned char)markup[at]); };
+        if (c == '*' || (c == '_' && !(i > 0 && alnum(i - 1) && alnum(i + 1))))
+            continue;
+        text += c;
+    }
+    return text;
+}
+
+// "*encode* [*--end-colour* _C_] [*--raw*] [*--strict*] _MARKUP_"
+std::string scdocUsage(const Command& command)
+{
+    std::string usage = "*" + std::string(command.name) + "*";
+    for (const Option* option : command.options) {
+        usage += " [*" + std::string(option->name) + "*";
+        if (!option->valueName.empty())
+            usage += " _" + std::string(option->valueName) + "_";
+        usage += "]";
+    }
+    for (const Operand* operand : command.operands)
+        usage += " _" + std::string(operand->name) + "_";
+    return usage;
+}
+
+std::string scdocHeading(const Option& option)
+{
+    std::string heading = option.shortName.empty() ? "" : "*" + std::string(option.shortName) + "*, ";
+    heading += "*" + std::string(option.name) + "*";
+    if (!option.valueName.empty())
+        heading += " _" + std::string(option.valueName) + "_";
+    return heading;
+}
+
+struct ManSection {
+    std::vector<std::string> lines;
+    // Each entry: its heading line, then its indented text as one line.
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+ManSection manSection(const std::string& page, const std::string& title)
+{
+    ManSection section;
+    bool inside = false;
+    for (const std::string& line : linesOf(page)) {
+        if (line.starts_with("# ")) {
+            inside = line == "# " + title;
+            continue;
+        }
+        if (!inside)
+            continue;
+        if (line.starts_with('\t') && !section.lines.empty()) {
+            if (section.entries.empty() || section.entries.back().first != section.lines.back())
+                section.entries.emplace_back(section.lines.back(), "");
+            section.entries.back().second = collapsed(section.entries.back().second + ' ' + line);
+            continue;
+        }
+        section.lines.push_back(line);
+    }
+    return section;
+}
+
+std::vector<std::string> commandNames(const std::vector<const Command*>& list)
+{
+    std::vector<std::string> names;
+    for (const Command* command : list)
+        names.emplace_back(command->name);
+    return names;
+}
+
+TEST(CliManPage, ListsTheCommandsAndOptionsOfTheTable)
+{
+    const std::string page = readText(HUELOOM_CLI_MAN_PAGE);
+    ASSERT_FALSE(page.empty());
+
+    const ManSection synopsis = manSection(page, "SYNOPSIS");
+    std::vector<std::string> commandHeadings;
+    for (const Command& command : commands()) {
+        EXPECT_NE(std::ranges::find(synopsis.lines, "*hueloom-cli* " + scdocUsage(command)), synopsis.lines.end())
+            << "SYNOPSIS lacks " << scdocUsage(command);
+        commandHeadings.push_back(scdocUsage(command));
+    }
+    std::vector<std::string> headings;
+    for (const auto& entry : manSection(page, "COMMANDS").entries)
+        headings.push_back(entry.first);
+    EXPECT_EQ(headings, commandHeadings) << "the entries of COMMANDS";
+
+    // Each option of the commands, then the program's own; an option of the
+    // commands says which take it, then what the table says of it.
+    std::vector<const Option*> options = commandOptions();
+    options.insert(options.end(), {&kHelp, &kVersion});
+    const ManSection section = manSection(page, "OPTIONS");
+    ASSERT_EQ(section.entries.size(), options.size());
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const Option& option = *options[i];
+        EXPECT_EQ(section.entries[i].first, scdocHeading(option));
+        const std::vector<const Command*> taking = commandsTaking(option);
+        if (taking.empty())
+            continue;
+        std::vector<std::string> names;
+        for (const std::string& name : commandNames(taking))
+            names.push_back("*" + name + "*");
+        const std::string lead = "For " + listOfWords(names) + ": ";
+        const std::string expected = scdocText(lead) + std::string(option.help);
+        EXPECT_TRUE(scdocText(section.entries[i].second).starts_with(expected))
+            << option.name << " in the page:\n  " << section.entries[i].second << "\nthe table:\n  " << expected;
+    }
+}
+
+TEST(CliHelp, SaysWhatTheTableSays)
+{
+    const auto help = [](std::vector<std::string> args) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCli(args, out, err, false), 0) << err.str();
+        return collapsed(out.str());
+    };
+    const std::string program = help({"--help"});
+    for (const Command& command : commands()) {
+        const std::string name(command.name);
+        EXPECT_NE(program.find(" " + name + " " + commandUsage(command) + " " + std::string(command.help)),
+                  std::string::npos)
+            << name;
+        const std::string own = help({name, "--help"});
+        EXPECT_NE(own.find("Usage: hueloom-cli " + name + " " + commandUsage(command)), std::string::npos) << name;
+        for (const Option* option : command.options)
+            EXPECT_NE(own.find(" " + optionUsage(*option) + " " + std::string(option->help)), std::string::npos)
+                << name << " " << option->name;
+        for (const Operand* operand : command.operands)
+            EXPECT_NE(own.find(" " + std::string(operand->name) + " REQUIRED " + std::string(operand->help)),
+                      std::string::npos)
+                << name << " " << operand->name;
+    }
+    for (const Option* option : commandOptions()) {
+        const std::string lead = "for " + listOfWords(commandNames(commandsTaking(*option))) + ": ";
+        EXPECT_NE(program.find(" " + optionUsage(*option) + " " + lead + std::string(option->help)), std::string::npos)
+            << option->name;
+    }
+    for (const Option* option : {&kHelp, &kVersion})
+        EXPECT_NE(program.find(std::string(option->name) + " " + std::string(option->help)), std::string::npos)
+            << option->name;
+}
+
+// Every word the completion offers for an option's value is one the parser
+// takes.
+TEST(CliBashCompletion, ValuesOfferedAreTaken)
+{
+    for (const Option* option : commandOptions())
+        for (const std::string_view word : option->values) {
+            std::string value(word);
+            EXPECT_EQ(option->check(value), "") << option->name << " " << value;
+        }
+}
+
+std::string quotedForShell(const std::string& word)
+{
+    return "'" + word + "'";  // the words here hold no quote
+}
+
+std::string sortedWords(std::vector<std::string> words)
+{
+    std::ranges::sort(words);
+    std::string line;
+    for (const std::string& word : words)
+        line += (line.empty() ? "" : " ") + word;
+    return line;
+}
+
+// Tab after each line of words, as bash with bash-completion does it, in a
+// folder that holds game.cfg.
+TEST(CliBashCompletion, OffersWhatTheTableHolds)
+{
+    struct Case {
+        std::vector<std::string> words;  // the last one is completed
+        std::string offers;              // sorted, separated by spaces
+    };
+    std::vector<Case> cases;
+    std::vector<std::string> first{std::string(kHelp.name), std::string(kVersion.name)};
+    for (const Command& command : commands())
+        first.emplace_back(command.name);
+    cases.push_back({{""}, sortedWords(first)});
+    for (const Command& command : commands()) {
+        const std::string name(command.name);
+        std::vector<std::string> options{std::string(kHelp.name)};
+        for (const Option* option : command.options)
+            options.emplace_back(option->name);
+        cases.push_back({{name, "-"}, sortedWords(options)});
+        // The first operand: a file is completed, markup is the user's to type.
+        const std::string firstOperand = command.operands.front() == &kFile ? "game.cfg" : "";
+        cases.push_back({{name, ""}, firstOperand});
+        for (const Option* option : command.options) {
+            if (option->valueName.empty()) {
+                cases.push_back({{name, std::string(option->name), ""}, firstOperand});
+                continue;
+            }
+            const std::vector<std::string> values(option->values.begin(), option->values.end());
+            cases.push_back({{name, std::string(option->name), ""}, sortedWords(values)});
+            // Its value is no operand.
+            cases.push_back({{name, std::string(option->name), values.front(), ""}, firstOperand});
+        }
+    }
+
+    // The script beside the folder, where the completion would offer it.
+    const QTemporaryDir dir;
+    const std::string folder = dir.filePath("work").toStdString();
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("work")));
+    std::ofstream(folder + "/game.cfg") << "name=A\r\n";
+    std::string script = "source /usr/share/bash-completion/bash_completion\n"
+                         "source " HUELOOM_CLI_BASH_COMPLETION "\n"
+                         "function=$(complete -p hueloom-cli | sed -n 's/.*-F \\([^ ]*\\) .*/\\1/p')\n"
+                         "offers() {\n"
+                         "  COMP_WORDS=(hueloom-cli \"$@\"); COMP_CWORD=$#\n"
+                         "  COMP_LINE=\"hueloom-cli $*\"; COMP_POINT=${#COMP_LINE}; COMPREPLY=()\n"
+                         "  \"$function\" hueloom-cli \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD - 1]}\"\n"
+                         "  printf '%s\\n' \"${COMPREPLY[@]}\" | sort | xargs\n"
+                         "}\n";
+    for (const Case& c : cases) {
+        script += "offers";
+        for (const std::string& word : c.words)
+            script += " " + quotedForShell(word);
+        script += "\n";
+    }
+    const std::string scriptPath = dir.filePath("offers.sh").toStdString();
+    std::ofstream(scriptPath) << script;
+
+    FILE* bash = popen(("cd '" + folder + "' && LC_ALL=C bash '" + scriptPath + "'").c_str(), "r");
+    ASSERT_NE(bash, nullptr);
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, bash)) > 0;)
+        output.append(buffer, n);
+    ASSERT_EQ(pclose(bash), 0) << output;
+
+    const std::vector<std::string> offered = linesOf(output);
+    ASSERT_EQ(offered.size(), cases.size()) << output;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(offered[i], cases[i].offers) << "hueloom-cli " << testing::PrintToString(cases[i].words) << "<Tab>";
+}
+
+} // namespace
+} // namespace hueloom::cli
