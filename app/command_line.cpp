@@ -57,39 +57,56 @@ QStringList withoutQtOptions(const QStringList& arguments)
 } // namespace
 
 WindowCommandLine::WindowCommandLine()
-    : help_({QStringLiteral("h"), QStringLiteral("help")},
-             QCoreApplication::translate("WindowCommandLine", "Prints this text and exits."))
-    , version_(QStringLiteral("version"),
-                QCoreApplication::translate("WindowCommandLine", "Prints the version and exits."))
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, tr("Prints this text and exits."))
+    , version_(QStringLiteral("version"), tr("Prints the version and exits."))
 {
-    parser_.setApplicationDescription(QCoreApplication::translate(
-        "WindowCommandLine",
-        "Compose a coloured player name and save it into the game's settings file.\n"
-        "FILE is opened as File > Open opens it: Hueloom remembers it in\n"
-        "Hueloom.INI, and Save writes to it. Without FILE, the window loads the\n"
-        "remembered file, or asks for one at the first start."));
+    parser_.setApplicationDescription(
+        tr("Compose a coloured player name and save it into the game's settings file.\n"
+           "FILE is opened as File > Open opens it: Hueloom remembers it in\n"
+           "Hueloom.INI, and Save writes to it. Without FILE, the window loads the\n"
+           "remembered file, or asks for one at the first start."));
     parser_.addOption(help_);
     parser_.addOption(version_);
-    parser_.addPositionalArgument(QStringLiteral("FILE"),
-                                   QCoreApplication::translate("WindowCommandLine", "The game's settings file."),
-                                   QStringLiteral("[FILE]"));
-}
-
-bool WindowCommandLine::parse(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return parser_.parse(withoutQtOptions(arguments));
+    //: The name of the argument, as the other texts of the command line write it.
+    const QString file = tr("FILE");
+    parser_.addPositionalArgument(file, tr("The game's settings file."), QStringLiteral("[%1]").arg(file));
 }
 
 WindowCommandLine::Request WindowCommandLine::read(int argc, char* argv[])
 {
-    const bool parsed = parse(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // A start of the window, with at most a FILE, has nothing to say: it is
+    // read at once, with no application to make.
+    if (const std::optional<Request> start = WindowCommandLine().windowStart(arguments))
+        return *start;
+    // Everything said is said in the window's language, so the line is read
+    // anew once the translators are in. They need an application, though not
+    // one with a window; it also names the program in the usage line as it
+    // was started.
+    QCoreApplication application(argc, argv);
+    installTranslators(application, QString::fromStdString(hueloom::readLanguage()));
+    return WindowCommandLine().answer(arguments);
+}
+
+std::optional<WindowCommandLine::Request> WindowCommandLine::windowStart(const QStringList& arguments)
+{
+    if (!parser_.parse(withoutQtOptions(arguments)) || parser_.isSet(help_) || parser_.isSet(version_))
+        return std::nullopt;
+    const QStringList files = parser_.positionalArguments();
+    if (files.size() > 1)
+        return std::nullopt;
+    if (files.isEmpty())
+        return Request{};
+    // Hueloom.INI holds full paths, whatever folder the program started in.
+    return Request{QFileInfo(files.front()).absoluteFilePath(), std::nullopt};
+}
+
+WindowCommandLine::Request WindowCommandLine::answer(const QStringList& arguments)
+{
+    const bool parsed = parser_.parse(withoutQtOptions(arguments));
     if (parser_.isSet(help_)) {
-        // The usage line names the program as it was started, which the
-        // parser learns from an application; one without a window will do.
-        const QCoreApplication application(argc, argv);
         std::fputs(qPrintable(parser_.helpText()), stdout);
         return {std::nullopt, 0};
     }
@@ -98,19 +115,8 @@ WindowCommandLine::Request WindowCommandLine::read(int argc, char* argv[])
                     qPrintable(QCoreApplication::applicationVersion()));
         return {std::nullopt, 0};
     }
-    const QStringList files = parser_.positionalArguments();
-    if (parsed && files.size() <= 1) {
-        if (files.isEmpty())
-            return {};
-        // Hueloom.INI holds full paths, whatever folder the program started in.
-        return {QFileInfo(files.front()).absoluteFilePath(), std::nullopt};
-    }
-    // Said in the window's language, which needs an application, though
-    // not one with a window.
-    QCoreApplication application(argc, argv);
-    installTranslators(application, QString::fromStdString(hueloom::readLanguage()));
-    const QString error = parse(argc, argv)
-        ? QCoreApplication::translate("WindowCommandLine", "Only one FILE can be opened, not %1.").arg(files.size())
+    const QString error = parsed
+        ? tr("Only one FILE can be opened, not %n.", nullptr, int(parser_.positionalArguments().size()))
         : parser_.errorText();
     std::fprintf(stderr, "hueloom: %s\n", qPrintable(error));
     return {std::nullopt, 1};

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +11,9 @@
 // The window's command line: -h/--help, --version and an optional settings
 // file.
 class WindowCommandLine {
-public:
-    WindowCommandLine();
+    Q_DECLARE_TR_FUNCTIONS(WindowCommandLine)
 
+public:
     // What the window is to do: open a settings file (a full path), open
     // the remembered one, or exit with `exitCode` once --help or --version
     // is answered or a wrong argument named on stderr.
@@ -21,12 +22,17 @@ public:
         std::optional<int> exitCode;
     };
     // Runs before the window's application exists, so that neither an
-    // answer nor an error needs a display. Qt's own options (-platform,
-    // -style ...) are left for the application.
-    Request read(int argc, char* argv[]);
+    // answer nor an error needs a display; both speak the window's language.
+    // Qt's own options (-platform, -style ...) are left for the application.
+    static Request read(int argc, char* argv[]);
 
 private:
-    bool parse(int argc, char* argv[]);
+    // Its texts are translated as it is made, by the translators then in.
+    WindowCommandLine();
+    // The window's start, when the arguments ask for nothing else.
+    std::optional<Request> windowStart(const QStringList& arguments);
+    // The answer to --help or --version, or the error, on its stream.
+    Request answer(const QStringList& arguments);
 
     QCommandLineParser parser_;
     QCommandLineOption help_;

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
 try {
     setApplicationIdentity();
     // Read whole before the application, which needs a display.
-    const WindowCommandLine::Request request = WindowCommandLine().read(argc, argv);
+    const WindowCommandLine::Request request = WindowCommandLine::read(argc, argv);
     if (request.exitCode)
         return *request.exitCode;
 

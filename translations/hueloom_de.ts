@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
-        <translation>Ein Speichern von %1 brach vor dem Ende ab; es wurde abgeschlossen, und die Datei enthält den Namen dieses Speicherns</translation>
+        <translation>Ein Speichervorgang von %1 wurde vor dem Ende abgebrochen; er wurde jetzt abgeschlossen, und die Datei enthält den damals gespeicherten Namen</translation>
     </message>
     <message>
         <source>A save of %1 was cut off before it ended; it has been undone, and the file holds what it held before</source>
-        <translation>Ein Speichern von %1 brach vor dem Ende ab; es wurde rückgängig gemacht, und die Datei enthält, was sie vorher enthielt</translation>
+        <translation>Ein Speichervorgang von %1 wurde vor dem Ende abgebrochen; er wurde rückgängig gemacht, und die Datei enthält wieder ihren vorherigen Inhalt</translation>
     </message>
     <message>
         <source>The file had no line with &quot;name=&quot;; the name was added as its last line</source>
@@ -113,11 +113,136 @@
     </message>
     <message>
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
-        <translation>Eine Kopie neben %1 wurde nicht angerührt, da sie womöglich keine Kopie dieser Datei ist: %2 (%3)</translation>
+        <translation>Eine Kopie neben %1 blieb unangetastet, da sie womöglich keine Kopie dieser Datei ist: %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>another save of it has not ended for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 (%2) has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
-        <translation>Ein Speichern von %1 brach vor dem Ende ab; das nächste Speichern oder Öffnen schließt es ab</translation>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program wrote into it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program keeps it open for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the old content is whole in %2, the new in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the new content is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder could not be synced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program still has the old one open for writing, and what it writes there now is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the content could not be produced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size cannot be told</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an inode flag could not be copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits could not be given back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its file capabilities would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not every attribute could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the owner, group or mode could not be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version is in place, but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -230,11 +355,8 @@
     </message>
     <message>
         <source>%1 of %2 places used</source>
+        <extracomment>Both numbers take any value: word it so that it reads right for each.</extracomment>
         <translation>%1 von %2 Stellen belegt</translation>
-    </message>
-    <message>
-        <source>1 character left out</source>
-        <translation>1 Zeichen weggelassen</translation>
     </message>
     <message>
         <source>a colour change takes one place</source>
@@ -262,10 +384,6 @@
     <message>
         <source>The game shows these letters of the preview differently:</source>
         <translation>Diese Zeichen der Vorschau zeigt das Spiel anders an:</translation>
-    </message>
-    <message>
-        <source>1 letter will be saved</source>
-        <translation>1 Zeichen wird gespeichert</translation>
     </message>
     <message numerus="yes">
         <source>%n letters will be saved</source>
@@ -327,19 +445,19 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Colour buttons frame</source>
-        <translation>Rahmen der Farbknöpfe</translation>
+        <translation>Rahmen der Farbschaltflächen</translation>
     </message>
     <message>
         <source>Frames the five colour buttons</source>
-        <translation>Umrahmt die fünf Farbknöpfe</translation>
+        <translation>Umrahmt die fünf Farbschaltflächen</translation>
     </message>
     <message>
         <source>Add Character frame</source>
-        <translation>Rahmen von „Zeichen einfügen“</translation>
+        <translation>Rahmen der Schaltfläche „Zeichen einfügen“</translation>
     </message>
     <message>
         <source>Frames the Add Character button</source>
-        <translation>Umrahmt den Knopf „Zeichen einfügen“</translation>
+        <translation>Umrahmt die Schaltfläche „Zeichen einfügen“</translation>
     </message>
     <message>
         <source>Title of the name box</source>
@@ -359,7 +477,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Change selected text to Black</source>
-        <translation>Markierten Text Schwarz färben</translation>
+        <translation>Markierten Text schwarz färben</translation>
     </message>
     <message>
         <source>Black</source>
@@ -367,7 +485,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Change selected text to Gray</source>
-        <translation>Markierten Text Grau färben</translation>
+        <translation>Markierten Text grau färben</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -375,7 +493,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Change selected text to Red</source>
-        <translation>Markierten Text Rot färben</translation>
+        <translation>Markierten Text rot färben</translation>
     </message>
     <message>
         <source>Red</source>
@@ -383,7 +501,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Change selected text to Yellow</source>
-        <translation>Markierten Text Gelb färben</translation>
+        <translation>Markierten Text gelb färben</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -391,7 +509,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>Change selected text to White</source>
-        <translation>Markierten Text Weiß färben</translation>
+        <translation>Markierten Text weiß färben</translation>
     </message>
     <message>
         <source>White</source>
@@ -403,7 +521,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>How It Will Appear In The Game</source>
-        <translation>So erscheint er im Spiel</translation>
+        <translation>So erscheint der Name im Spiel</translation>
     </message>
     <message>
         <source>Name</source>
@@ -423,7 +541,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>The character that Add Character puts into the name</source>
-        <translation>Das Zeichen, das „Zeichen einfügen“ in den Namen setzt</translation>
+        <translation>Das Zeichen, das die Schaltfläche „Zeichen einfügen“ in den Namen setzt</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -435,7 +553,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>This is how it will appear in the game</source>
-        <translation>So erscheint er im Spiel</translation>
+        <translation>So erscheint der Name im Spiel</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -460,9 +578,9 @@ Other lines keep their text; line ends become CR LF.
 Write to us with ideas on how to improve the software.</source>
         <translation>Hueloom färbt Ihren Spielernamen für das Spiel.
 Geben Sie den Namen links ein, markieren Sie einen Teil
-und klicken Sie eine Farbe; Akzente gibt es in der Liste.
-Das Feld rechts zeigt, was das Spiel zeigen wird, und
-Datei &gt; Speichern schreibt es in die Einstellungsdatei.
+und klicken Sie auf eine Farbe; Buchstaben mit Akzent
+finden Sie in der Liste. Rechts sehen Sie, was das Spiel
+zeigt; Datei &gt; Speichern schreibt es in die Einstellungsdatei.
 Andere Zeilen bleiben, Zeilenenden werden zu CR LF.
 
 Schreiben Sie uns Ihre Ideen, wie Hueloom besser wird.</translation>
@@ -545,7 +663,7 @@ Schreiben Sie uns Ihre Ideen, wie Hueloom besser wird.</translation>
     </message>
     <message>
         <source>&amp;Change Ini Directory</source>
-        <translation>&amp;INI-Ordner wechseln</translation>
+        <translation>&amp;Einstellungsdatei des Spiels wechseln</translation>
     </message>
     <message>
         <source>&amp;Language…</source>
@@ -561,7 +679,7 @@ Schreiben Sie uns Ihre Ideen, wie Hueloom besser wird.</translation>
     </message>
     <message>
         <source>Hueloom Name Editor - %1</source>
-        <translation>Hueloom Namenseditor - %1</translation>
+        <translation>Hueloom-Namenseditor – %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -626,6 +744,44 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
     <message>
         <source>The game changed the name back: close the game, then save again.</source>
         <translation>Das Spiel hat den Namen zurückgesetzt: Beenden Sie das Spiel und speichern Sie dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Prints this text and exits.</source>
+        <translation>Gibt diesen Text aus und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Prints the version and exits.</source>
+        <translation>Gibt die Version aus und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Compose a coloured player name and save it into the game&apos;s settings file.
+FILE is opened as File &gt; Open opens it: Hueloom remembers it in
+Hueloom.INI, and Save writes to it. Without FILE, the window loads the
+remembered file, or asks for one at the first start.</source>
+        <translation>Gestalten Sie einen farbigen Spielernamen und speichern Sie ihn in der
+Einstellungsdatei des Spiels. DATEI wird geöffnet wie mit Datei &gt; Öffnen:
+Hueloom merkt sie sich in Hueloom.INI, und Speichern schreibt dorthin. Ohne
+DATEI lädt das Fenster die gemerkte Datei oder fragt beim ersten Start nach
+einer.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the argument, as the other texts of the command line write it.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file.</source>
+        <translation>Die Einstellungsdatei des Spiels.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only one FILE can be opened, not %n.</source>
+        <translation>
+            <numerusform>Es lässt sich nur eine DATEI öffnen, angegeben ist %n.</numerusform>
+            <numerusform>Es lässt sich nur eine DATEI öffnen, angegeben sind %n.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -29,27 +29,27 @@
     </message>
     <message>
         <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
-        <translation>No guardado: no hay ningún archivo de configuración abierto, y guardar reemplazaría todo el contenido de %1 por el nombre solo. Abra primero el archivo de configuración del juego con Archivo &gt; Abrir</translation>
+        <translation>No se guardó: no hay ningún archivo de configuración abierto, y guardar reemplazaría todo el contenido de %1 solo por el nombre. Abra primero el archivo de configuración del juego con Archivo &gt; Abrir</translation>
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
-        <translation>No guardado: Guardar escribe en %1, pero la configuración que guarda viene de %2 y reemplazaría la de %1. Para guardar en %2, elíjalo con Archivo &gt; Guardar como</translation>
+        <translation>No se guardó: el comando Guardar escribe en %1, pero la configuración que guarda viene de %2 y reemplazaría la de %1. Para guardar en %2, elíjalo con Archivo &gt; Guardar como</translation>
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>No guardado: Guardar escribe en %1, pero la configuración que guarda viene de %2 y reemplazaría la de %1. Para que Guardar escriba en un archivo, ábralo con Archivo &gt; Abrir</translation>
+        <translation>No se guardó: el comando Guardar escribe en %1, pero la configuración que guarda viene de %2 y reemplazaría la de %1. Para que el comando Guardar escriba en un archivo, ábralo con Archivo &gt; Abrir</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
-        <translation>No guardado: Guardar escribe en el archivo que indica %1, y no indica ninguno. Para guardar en %2, elíjalo con Archivo &gt; Guardar como</translation>
+        <translation>No se guardó: el comando Guardar escribe en el archivo que indica %1, y %1 no indica ninguno. Para guardar en %2, elíjalo con Archivo &gt; Guardar como</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>No guardado: Guardar escribe en el archivo que indica %1, y %1 no se puede leer: %2</translation>
+        <translation>No se guardó: el comando Guardar escribe en el archivo que indica %1, y %1 no se puede leer: %2</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
-        <translation>No guardado: Guardar escribe en el archivo que indica %1, y %1 no se puede leer: %2. Para guardar en %3, elíjalo con Archivo &gt; Guardar como</translation>
+        <translation>No se guardó: el comando Guardar escribe en el archivo que indica %1, y %1 no se puede leer: %2. Para guardar en %3, elíjalo con Archivo &gt; Guardar como</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The file was changed by another program since it was loaded; those changes were kept</source>
-        <translation>Otro programa modificó el archivo después de cargarlo; esos cambios se conservaron</translation>
+        <translation>Otro programa modificó el archivo desde que se cargó; esos cambios se conservaron</translation>
     </message>
     <message>
         <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>it was made for another file</source>
-        <translation>se hizo para otro archivo</translation>
+        <translation>se creó para otro archivo</translation>
     </message>
     <message>
         <source>it is not whole</source>
@@ -115,9 +115,134 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Se dejó sin tocar una copia junto a %1, porque puede que no sea una copia de este archivo: %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>another save of it has not ended for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 (%2) has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
-        <translation>Un guardado de %1 se interrumpió antes de terminar; el próximo Guardar o Abrir lo termina</translation>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program wrote into it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program keeps it open for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the old content is whole in %2, the new in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the new content is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder could not be synced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program still has the old one open for writing, and what it writes there now is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the content could not be produced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size cannot be told</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an inode flag could not be copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits could not be given back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its file capabilities would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not every attribute could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the owner, group or mode could not be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version is in place, but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -194,15 +319,15 @@
     </message>
     <message>
         <source>The game&apos;s length budget, and the name in the loaded settings file</source>
-        <translation>El límite de longitud del juego y el nombre del archivo de configuración cargado</translation>
+        <translation>El límite de longitud del juego y el nombre que contiene el archivo de configuración cargado</translation>
     </message>
     <message>
         <source>How much of the game&apos;s name limit the preview takes</source>
-        <translation>Cuánto del límite del nombre ocupa la vista previa</translation>
+        <translation>Qué parte del límite del nombre ocupa la vista previa</translation>
     </message>
     <message>
         <source>The letters of the preview that the game shows as others</source>
-        <translation>Las letras de la vista previa que el juego muestra como otras</translation>
+        <translation>Las letras de la vista previa que el juego muestra de otra forma</translation>
     </message>
     <message>
         <source>Open a settings file to see the name it holds</source>
@@ -230,11 +355,8 @@
     </message>
     <message>
         <source>%1 of %2 places used</source>
-        <translation>%1 de %2 posiciones usadas</translation>
-    </message>
-    <message>
-        <source>1 character left out</source>
-        <translation>1 carácter omitido</translation>
+        <extracomment>Both numbers take any value: word it so that it reads right for each.</extracomment>
+        <translation>Posiciones usadas: %1 de %2</translation>
     </message>
     <message>
         <source>a colour change takes one place</source>
@@ -262,10 +384,6 @@
     <message>
         <source>The game shows these letters of the preview differently:</source>
         <translation>El juego muestra de otra forma estas letras de la vista previa:</translation>
-    </message>
-    <message>
-        <source>1 letter will be saved</source>
-        <translation>Se guardará 1 letra</translation>
     </message>
     <message numerus="yes">
         <source>%n letters will be saved</source>
@@ -335,7 +453,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Add Character frame</source>
-        <translation>Marco de «Añadir carácter»</translation>
+        <translation>Marco del botón «Añadir carácter»</translation>
     </message>
     <message>
         <source>Frames the Add Character button</source>
@@ -423,7 +541,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The character that Add Character puts into the name</source>
-        <translation>El carácter que «Añadir carácter» pone en el nombre</translation>
+        <translation>El carácter que el botón «Añadir carácter» pone en el nombre</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -431,7 +549,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>How the name will appear in the game; Save writes what it holds</source>
-        <translation>Cómo se verá el nombre en el juego; Guardar escribe lo que contiene</translation>
+        <translation>Cómo se verá el nombre en el juego; el comando Guardar escribe lo que contiene</translation>
     </message>
     <message>
         <source>This is how it will appear in the game</source>
@@ -460,8 +578,8 @@ Other lines keep their text; line ends become CR LF.
 Write to us with ideas on how to improve the software.</source>
         <translation>Hueloom colorea su nombre de jugador para el juego.
 Escriba el nombre a la izquierda, seleccione una parte
-y haga clic en un color; la lista tiene letras con tilde.
-El cuadro de la derecha muestra lo que verá el juego,
+y haga clic en un color; la lista tiene letras acentuadas.
+El cuadro de la derecha muestra cómo se verá en el juego,
 y Archivo &gt; Guardar lo escribe en su configuración.
 Las demás líneas no cambian; los saltos pasan a CR LF.
 
@@ -545,7 +663,7 @@ Escríbanos con ideas para mejorar el programa.</translation>
     </message>
     <message>
         <source>&amp;Change Ini Directory</source>
-        <translation>&amp;Cambiar carpeta INI</translation>
+        <translation>&amp;Cambiar el archivo de configuración del juego</translation>
     </message>
     <message>
         <source>&amp;Language…</source>
@@ -561,7 +679,7 @@ Escríbanos con ideas para mejorar el programa.</translation>
     </message>
     <message>
         <source>Hueloom Name Editor - %1</source>
-        <translation>Editor de nombre Hueloom - %1</translation>
+        <translation>Editor de nombre Hueloom – %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -609,7 +727,7 @@ This line, whose key is name, stays as it is:
 %2
 
 Replace the line shown first with the name?</source>
-        <translation>El nombre va en la última línea que contiene «name=», aunque su clave no es name. Guardar reemplaza esta línea:
+        <translation>El nombre va en la última línea que contiene «name=», aunque su clave no es name. El comando Guardar reemplaza esta línea:
 
 %1
 
@@ -626,6 +744,43 @@ Esta línea, cuya clave es name, se queda como está:
     <message>
         <source>The game changed the name back: close the game, then save again.</source>
         <translation>El juego ha vuelto a poner el nombre anterior: cierre el juego y luego guarde de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Prints this text and exits.</source>
+        <translation>Muestra este texto y sale.</translation>
+    </message>
+    <message>
+        <source>Prints the version and exits.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>Compose a coloured player name and save it into the game&apos;s settings file.
+FILE is opened as File &gt; Open opens it: Hueloom remembers it in
+Hueloom.INI, and Save writes to it. Without FILE, the window loads the
+remembered file, or asks for one at the first start.</source>
+        <translation>Componga un nombre de jugador en colores y guárdelo en el archivo de
+configuración del juego. ARCHIVO se abre como con Archivo &gt; Abrir: Hueloom
+lo recuerda en Hueloom.INI, y el comando Guardar escribe en él. Sin ARCHIVO,
+la ventana carga el archivo recordado, o pide uno la primera vez que se inicia.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the argument, as the other texts of the command line write it.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file.</source>
+        <translation>El archivo de configuración del juego.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only one FILE can be opened, not %n.</source>
+        <translation>
+            <numerusform>Solo se puede abrir un ARCHIVO, no %n.</numerusform>
+            <numerusform>Solo se puede abrir un ARCHIVO, no %n.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

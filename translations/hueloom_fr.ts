@@ -33,23 +33,23 @@
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
-        <translation>Non enregistré : Enregistrer écrit dans %1, mais la configuration que vous enregistrez vient de %2 et remplacerait celle de %1. Pour enregistrer dans %2, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
+        <translation>Non enregistré : la commande Enregistrer écrit dans %1, mais la configuration que vous enregistrez vient de %2 et remplacerait celle de %1. Pour enregistrer dans %2, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Non enregistré : Enregistrer écrit dans %1, mais la configuration que vous enregistrez vient de %2 et remplacerait celle de %1. Pour enregistrer dans un fichier, ouvrez-le avec Fichier &gt; Ouvrir</translation>
+        <translation>Non enregistré : la commande Enregistrer écrit dans %1, mais la configuration que vous enregistrez vient de %2 et remplacerait celle de %1. Pour que la commande Enregistrer écrive dans un fichier, ouvrez-le avec Fichier &gt; Ouvrir</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
-        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 n&apos;en nomme aucun. Pour enregistrer dans %2, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
+        <translation>Non enregistré : la commande Enregistrer écrit dans le fichier que nomme %1, et %1 n&apos;en nomme aucun. Pour enregistrer dans %2, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 est illisible : %2</translation>
+        <translation>Non enregistré : la commande Enregistrer écrit dans le fichier que nomme %1, et %1 est illisible : %2</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
-        <translation>Non enregistré : Enregistrer écrit dans le fichier que nomme %1, et %1 est illisible : %2. Pour enregistrer dans %3, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
+        <translation>Non enregistré : la commande Enregistrer écrit dans le fichier que nomme %1, et %1 est illisible : %2. Pour enregistrer dans %3, choisissez-le avec Fichier &gt; Enregistrer sous</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>it was made for another file</source>
-        <translation>elle a été faite pour un autre fichier</translation>
+        <translation>elle a été créée pour un autre fichier</translation>
     </message>
     <message>
         <source>it is not whole</source>
@@ -115,9 +115,134 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Une copie à côté de %1 a été laissée telle quelle, car ce n’est peut-être pas une copie de ce fichier : %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>another save of it has not ended for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 (%2) has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
-        <translation>Un enregistrement de %1 a été interrompu avant la fin ; le prochain Enregistrer ou Ouvrir le termine</translation>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program wrote into it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program keeps it open for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the old content is whole in %2, the new in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the new content is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder could not be synced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program still has the old one open for writing, and what it writes there now is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the content could not be produced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size cannot be told</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an inode flag could not be copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits could not be given back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its file capabilities would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not every attribute could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the owner, group or mode could not be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version is in place, but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -194,7 +319,7 @@
     </message>
     <message>
         <source>The game&apos;s length budget, and the name in the loaded settings file</source>
-        <translation>La limite de longueur du jeu, et le nom du fichier de configuration chargé</translation>
+        <translation>La limite de longueur du jeu et le nom que contient le fichier de configuration chargé</translation>
     </message>
     <message>
         <source>How much of the game&apos;s name limit the preview takes</source>
@@ -210,7 +335,7 @@
     </message>
     <message>
         <source>Saving adds the name as the file&apos;s last line</source>
-        <translation>Enregistrer ajoutera le nom en dernière ligne du fichier</translation>
+        <translation>L&apos;enregistrement ajoutera le nom en dernière ligne du fichier</translation>
     </message>
     <message>
         <source>The name is empty</source>
@@ -230,11 +355,8 @@
     </message>
     <message>
         <source>%1 of %2 places used</source>
-        <translation>%1 places sur %2 utilisées</translation>
-    </message>
-    <message>
-        <source>1 character left out</source>
-        <translation>1 caractère omis</translation>
+        <extracomment>Both numbers take any value: word it so that it reads right for each.</extracomment>
+        <translation>Places utilisées : %1 sur %2</translation>
     </message>
     <message>
         <source>a colour change takes one place</source>
@@ -262,10 +384,6 @@
     <message>
         <source>The game shows these letters of the preview differently:</source>
         <translation>Le jeu affiche autrement ces lettres de l&apos;aperçu :</translation>
-    </message>
-    <message>
-        <source>1 letter will be saved</source>
-        <translation>1 lettre sera enregistrée</translation>
     </message>
     <message numerus="yes">
         <source>%n letters will be saved</source>
@@ -335,7 +453,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Add Character frame</source>
-        <translation>Cadre de « Ajouter le caractère »</translation>
+        <translation>Cadre du bouton « Ajouter le caractère »</translation>
     </message>
     <message>
         <source>Frames the Add Character button</source>
@@ -423,7 +541,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The character that Add Character puts into the name</source>
-        <translation>Le caractère que « Ajouter le caractère » insère dans le nom</translation>
+        <translation>Le caractère que le bouton « Ajouter le caractère » insère dans le nom</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -431,7 +549,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>How the name will appear in the game; Save writes what it holds</source>
-        <translation>Le nom tel que le jeu l&apos;affichera ; Enregistrer écrit ce qu&apos;il contient</translation>
+        <translation>Le nom tel que le jeu l&apos;affichera ; la commande Enregistrer écrit ce qu&apos;il contient</translation>
     </message>
     <message>
         <source>This is how it will appear in the game</source>
@@ -459,11 +577,11 @@ Other lines keep their text; line ends become CR LF.
 
 Write to us with ideas on how to improve the software.</source>
         <translation>Hueloom colore votre nom de joueur pour le jeu.
-Tapez le nom à gauche, sélectionnez-en une partie
-et cliquez sur une couleur ; la liste offre les accents.
-La zone de droite montre ce que le jeu affichera, et
-Fichier &gt; Enregistrer l&apos;écrit dans sa configuration.
-Les autres lignes restent, les fins passent en CR LF.
+Tapez le nom à gauche, sélectionnez-en une partie et
+cliquez sur une couleur ; les lettres accentuées sont
+dans la liste. La zone de droite montre ce que le jeu
+affichera ; Fichier &gt; Enregistrer l&apos;écrit dans sa configuration.
+Les autres lignes restent ; les fins de ligne passent en CR LF.
 
 Écrivez-nous vos idées pour améliorer le logiciel.</translation>
     </message>
@@ -545,7 +663,7 @@ Les autres lignes restent, les fins passent en CR LF.
     </message>
     <message>
         <source>&amp;Change Ini Directory</source>
-        <translation>&amp;Changer de dossier INI</translation>
+        <translation>&amp;Changer de fichier de configuration du jeu</translation>
     </message>
     <message>
         <source>&amp;Language…</source>
@@ -561,7 +679,7 @@ Les autres lignes restent, les fins passent en CR LF.
     </message>
     <message>
         <source>Hueloom Name Editor - %1</source>
-        <translation>Éditeur de nom Hueloom - %1</translation>
+        <translation>Éditeur de nom Hueloom – %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -609,7 +727,7 @@ This line, whose key is name, stays as it is:
 %2
 
 Replace the line shown first with the name?</source>
-        <translation>Le nom va dans la dernière ligne qui contient « name= », bien que sa clé ne soit pas name. Enregistrer remplace cette ligne :
+        <translation>Le nom va dans la dernière ligne qui contient « name= », bien que sa clé ne soit pas name. La commande Enregistrer remplace cette ligne :
 
 %1
 
@@ -626,6 +744,44 @@ Remplacer par le nom la ligne montrée en premier ?</translation>
     <message>
         <source>The game changed the name back: close the game, then save again.</source>
         <translation>Le jeu a remis l&apos;ancien nom : fermez le jeu, puis enregistrez à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Prints this text and exits.</source>
+        <translation>Affiche ce texte et quitte.</translation>
+    </message>
+    <message>
+        <source>Prints the version and exits.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Compose a coloured player name and save it into the game&apos;s settings file.
+FILE is opened as File &gt; Open opens it: Hueloom remembers it in
+Hueloom.INI, and Save writes to it. Without FILE, the window loads the
+remembered file, or asks for one at the first start.</source>
+        <translation>Composez un nom de joueur en couleurs et enregistrez-le dans le fichier de
+configuration du jeu. FICHIER est ouvert comme avec Fichier &gt; Ouvrir :
+Hueloom le retient dans Hueloom.INI, et la commande Enregistrer y écrit.
+Sans FICHIER, la fenêtre charge le fichier retenu, ou en demande un au
+premier démarrage.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the argument, as the other texts of the command line write it.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file.</source>
+        <translation>Le fichier de configuration du jeu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only one FILE can be opened, not %n.</source>
+        <translation>
+            <numerusform>On ne peut ouvrir qu&apos;un seul FICHIER, pas %n.</numerusform>
+            <numerusform>On ne peut ouvrir qu&apos;un seul FICHIER, pas %n.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -33,23 +33,23 @@
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
-        <translation>Nie zapisano: Zapisz zapisuje do %1, ale zapisywane ustawienia pochodzą z %2 i zastąpiłyby ustawienia z %1. Aby zapisać do %2, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
+        <translation>Nie zapisano: polecenie Zapisz zapisuje do %1, ale zapisywane ustawienia pochodzą z %2 i zastąpiłyby ustawienia z %1. Aby zapisać do %2, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Nie zapisano: Zapisz zapisuje do %1, ale zapisywane ustawienia pochodzą z %2 i zastąpiłyby ustawienia z %1. Aby Zapisz zapisywało do pliku, otwórz go poleceniem Plik &gt; Otwórz</translation>
+        <translation>Nie zapisano: polecenie Zapisz zapisuje do %1, ale zapisywane ustawienia pochodzą z %2 i zastąpiłyby ustawienia z %1. Aby polecenie Zapisz zapisywało do pliku, otwórz go poleceniem Plik &gt; Otwórz</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
-        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie wskazuje żadnego. Aby zapisać do %2, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
+        <translation>Nie zapisano: polecenie Zapisz zapisuje do pliku wskazanego w %1, a %1 nie wskazuje żadnego. Aby zapisać do %2, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie daje się odczytać: %2</translation>
+        <translation>Nie zapisano: polecenie Zapisz zapisuje do pliku wskazanego w %1, a nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
-        <translation>Nie zapisano: Zapisz zapisuje do pliku wskazanego w %1, a %1 nie daje się odczytać: %2. Aby zapisać do %3, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
+        <translation>Nie zapisano: polecenie Zapisz zapisuje do pliku wskazanego w %1, a nie można odczytać %1: %2. Aby zapisać do %3, wybierz go poleceniem Plik &gt; Zapisz jako</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The file was changed by another program since it was loaded; those changes were kept</source>
-        <translation>Po wczytaniu plik zmienił inny program; te zmiany zachowano</translation>
+        <translation>Od wczytania plik został zmieniony przez inny program; te zmiany zachowano</translation>
     </message>
     <message>
         <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version</source>
@@ -115,9 +115,137 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Kopię obok %1 pozostawiono bez zmian, bo może nie być kopią tego pliku: %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>another save of it has not ended for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 (%2) has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
-        <translation>Zapis %1 przerwano przed końcem; dokończy go następne Zapisz lub Otwórz</translation>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program wrote into it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program keeps it open for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the old content is whole in %2, the new in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the new content is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder could not be synced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program still has the old one open for writing, and what it writes there now is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the content could not be produced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size cannot be told</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an inode flag could not be copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits could not be given back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its file capabilities would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not every attribute could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the owner, group or mode could not be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version is in place, but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -230,11 +358,8 @@
     </message>
     <message>
         <source>%1 of %2 places used</source>
+        <extracomment>Both numbers take any value: word it so that it reads right for each.</extracomment>
         <translation>Zajęte pozycje: %1 z %2</translation>
-    </message>
-    <message>
-        <source>1 character left out</source>
-        <translation>pominięto 1 znak</translation>
     </message>
     <message>
         <source>a colour change takes one place</source>
@@ -263,10 +388,6 @@
     <message>
         <source>The game shows these letters of the preview differently:</source>
         <translation>Gra wyświetla inaczej te litery podglądu:</translation>
-    </message>
-    <message>
-        <source>1 letter will be saved</source>
-        <translation>Zostanie zapisana 1 litera</translation>
     </message>
     <message numerus="yes">
         <source>%n letters will be saved</source>
@@ -362,7 +483,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Change selected text to Black</source>
-        <translation>Zmień zaznaczony tekst na czarny</translation>
+        <translation>Zmień kolor zaznaczonego tekstu na czarny</translation>
     </message>
     <message>
         <source>Black</source>
@@ -370,7 +491,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Change selected text to Gray</source>
-        <translation>Zmień zaznaczony tekst na szary</translation>
+        <translation>Zmień kolor zaznaczonego tekstu na szary</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -378,7 +499,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Change selected text to Red</source>
-        <translation>Zmień zaznaczony tekst na czerwony</translation>
+        <translation>Zmień kolor zaznaczonego tekstu na czerwony</translation>
     </message>
     <message>
         <source>Red</source>
@@ -386,7 +507,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Change selected text to Yellow</source>
-        <translation>Zmień zaznaczony tekst na żółty</translation>
+        <translation>Zmień kolor zaznaczonego tekstu na żółty</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -394,7 +515,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Change selected text to White</source>
-        <translation>Zmień zaznaczony tekst na biały</translation>
+        <translation>Zmień kolor zaznaczonego tekstu na biały</translation>
     </message>
     <message>
         <source>White</source>
@@ -426,7 +547,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>The character that Add Character puts into the name</source>
-        <translation>Znak, który „Dodaj znak” wstawi do nazwy</translation>
+        <translation>Znak, który przycisk „Dodaj znak” wstawi do nazwy</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -434,7 +555,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>How the name will appear in the game; Save writes what it holds</source>
-        <translation>Jak nazwa będzie wyglądać w grze; Zapisz zapisuje to, co tu jest</translation>
+        <translation>Jak nazwa będzie wyglądać w grze; polecenie Zapisz zapisuje to, co tu jest</translation>
     </message>
     <message>
         <source>This is how it will appear in the game</source>
@@ -463,10 +584,10 @@ Other lines keep their text; line ends become CR LF.
 Write to us with ideas on how to improve the software.</source>
         <translation>Hueloom koloruje Twoją nazwę gracza w grze.
 Wpisz nazwę w polu po lewej, zaznacz jej część
-i kliknij kolor; litery z akcentami są na liście.
-Pole po prawej pokazuje to, co pokaże gra,
-a Plik &gt; Zapisz zapisuje to w pliku ustawień gry.
-Inne wiersze zostają; końce wierszy będą CR LF.
+i kliknij kolor; litery z akcentami znajdziesz na liście.
+Pole po prawej pokazuje nazwę tak, jak pokaże ją gra,
+a Plik &gt; Zapisz zapisuje ją w pliku ustawień gry.
+Inne wiersze się nie zmieniają; końce wierszy będą CR LF.
 
 Napisz do nas, jak ulepszyć program.</translation>
     </message>
@@ -548,7 +669,7 @@ Napisz do nas, jak ulepszyć program.</translation>
     </message>
     <message>
         <source>&amp;Change Ini Directory</source>
-        <translation>&amp;Zmień folder INI</translation>
+        <translation>&amp;Zmień plik ustawień gry</translation>
     </message>
     <message>
         <source>&amp;Language…</source>
@@ -564,7 +685,7 @@ Napisz do nas, jak ulepszyć program.</translation>
     </message>
     <message>
         <source>Hueloom Name Editor - %1</source>
-        <translation>Edytor nazwy Hueloom - %1</translation>
+        <translation>Edytor nazwy Hueloom – %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -592,7 +713,7 @@ Napisz do nas, jak ulepszyć program.</translation>
 %1
 
 Replace this line with the name?</source>
-        <translation>Nazwa trafia do ostatniego wiersza zawierającego „name=”, a klucz tego wiersza to nie name:
+        <translation>Nazwa trafia do ostatniego wiersza zawierającego „name=”, a kluczem tego wiersza nie jest name:
 
 %1
 
@@ -612,7 +733,7 @@ This line, whose key is name, stays as it is:
 %2
 
 Replace the line shown first with the name?</source>
-        <translation>Nazwa trafia do ostatniego wiersza zawierającego „name=”, choć jego kluczem nie jest name. Zapisz zastąpi ten wiersz:
+        <translation>Nazwa trafia do ostatniego wiersza zawierającego „name=”, choć jego kluczem nie jest name. Polecenie Zapisz zastąpi ten wiersz:
 
 %1
 
@@ -629,6 +750,44 @@ Zastąpić nazwą wiersz pokazany jako pierwszy?</translation>
     <message>
         <source>The game changed the name back: close the game, then save again.</source>
         <translation>Gra przywróciła poprzednią nazwę: zamknij grę, a potem zapisz ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Prints this text and exits.</source>
+        <translation>Wyświetla ten tekst i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Prints the version and exits.</source>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Compose a coloured player name and save it into the game&apos;s settings file.
+FILE is opened as File &gt; Open opens it: Hueloom remembers it in
+Hueloom.INI, and Save writes to it. Without FILE, the window loads the
+remembered file, or asks for one at the first start.</source>
+        <translation>Ułóż kolorową nazwę gracza i zapisz ją w pliku ustawień gry. PLIK zostaje
+otwarty tak jak poleceniem Plik &gt; Otwórz: Hueloom zapamiętuje go w
+Hueloom.INI, a polecenie Zapisz zapisuje do niego. Bez PLIKU okno wczytuje
+zapamiętany plik, a przy pierwszym uruchomieniu prosi o jego wskazanie.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the argument, as the other texts of the command line write it.</extracomment>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file.</source>
+        <translation>Plik ustawień gry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only one FILE can be opened, not %n.</source>
+        <translation>
+            <numerusform>Można otworzyć tylko jeden PLIK, a podano %n plik.</numerusform>
+            <numerusform>Można otworzyć tylko jeden PLIK, a podano %n pliki.</numerusform>
+            <numerusform>Można otworzyć tylko jeden PLIK, a podano %n plików.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

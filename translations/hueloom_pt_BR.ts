@@ -29,27 +29,27 @@
     </message>
     <message>
         <source>Not saved: no settings file is open, and saving would replace everything in %1 with the name alone. Open the game&apos;s settings file with File &gt; Open first</source>
-        <translation>Não salvo: nenhum arquivo de configuração está aberto, e salvar substituiria todo o conteúdo de %1 apenas pelo nome. Abra primeiro o arquivo de configuração do jogo com Arquivo &gt; Abrir</translation>
+        <translation>Não foi salvo: nenhum arquivo de configuração está aberto, e salvar substituiria todo o conteúdo de %1 apenas pelo nome. Abra primeiro o arquivo de configuração do jogo com Arquivo &gt; Abrir</translation>
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
-        <translation>Não salvo: Salvar grava em %1, mas a configuração que você está salvando vem de %2 e substituiria a de %1. Para salvar em %2, escolha-o com Arquivo &gt; Salvar como</translation>
+        <translation>Não foi salvo: o comando Salvar grava em %1, mas a configuração que você está salvando vem de %2 e substituiria a de %1. Para salvar em %2, escolha-o com Arquivo &gt; Salvar como</translation>
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Não salvo: Salvar grava em %1, mas a configuração que você está salvando vem de %2 e substituiria a de %1. Para que Salvar grave em um arquivo, abra-o com Arquivo &gt; Abrir</translation>
+        <translation>Não foi salvo: o comando Salvar grava em %1, mas a configuração que você está salvando vem de %2 e substituiria a de %1. Para que o comando Salvar grave em um arquivo, abra-o com Arquivo &gt; Abrir</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
-        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não indica nenhum. Para salvar em %2, escolha-o com Arquivo &gt; Salvar como</translation>
+        <translation>Não foi salvo: o comando Salvar grava no arquivo indicado em %1, e %1 não indica nenhum. Para salvar em %2, escolha-o com Arquivo &gt; Salvar como</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não pode ser lido: %2</translation>
+        <translation>Não foi salvo: o comando Salvar grava no arquivo indicado em %1, e %1 não pode ser lido: %2</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
-        <translation>Não salvo: Salvar grava no arquivo indicado em %1, e %1 não pode ser lido: %2. Para salvar em %3, escolha-o com Arquivo &gt; Salvar como</translation>
+        <translation>Não foi salvo: o comando Salvar grava no arquivo indicado em %1, e %1 não pode ser lido: %2. Para salvar em %3, escolha-o com Arquivo &gt; Salvar como</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Unable to write to %1: a file name with a line break cannot be stored</source>
-        <translation>Não foi possível gravar em %1: um nome de arquivo com quebra de linha não pode ser guardado</translation>
+        <translation>Não foi possível gravar em %1: um nome de arquivo com quebra de linha não pode ser salvo</translation>
     </message>
     <message>
         <source>A save of %1 was cut off before it ended; it has been finished, and the file holds that save&apos;s name</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The file was changed by another program since it was loaded; those changes were kept</source>
-        <translation>O arquivo foi alterado por outro programa depois de carregado; essas alterações foram mantidas</translation>
+        <translation>O arquivo foi alterado por outro programa desde que foi carregado; essas alterações foram mantidas</translation>
     </message>
     <message>
         <source>Not saved whole: another program wrote into %1 while it was saved, so it holds neither version</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>it was made for another file</source>
-        <translation>foi feita para outro arquivo</translation>
+        <translation>foi criada para outro arquivo</translation>
     </message>
     <message>
         <source>it is not whole</source>
@@ -115,9 +115,134 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Uma cópia ao lado de %1 foi deixada como está, pois talvez não seja uma cópia deste arquivo: %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>another save of it has not ended for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 (%2) has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
-        <translation>Um salvamento de %1 foi interrompido antes do fim; o próximo Salvar ou Abrir o conclui</translation>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program wrote into it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program keeps it open for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the old content is whole in %2, the new in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the new content is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder could not be synced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program still has the old one open for writing, and what it writes there now is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the content could not be produced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size cannot be told</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an inode flag could not be copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits could not be given back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its file capabilities would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not every attribute could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the owner, group or mode could not be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version is in place, but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -230,11 +355,8 @@
     </message>
     <message>
         <source>%1 of %2 places used</source>
-        <translation>%1 de %2 posições usadas</translation>
-    </message>
-    <message>
-        <source>1 character left out</source>
-        <translation>1 caractere omitido</translation>
+        <extracomment>Both numbers take any value: word it so that it reads right for each.</extracomment>
+        <translation>Posições usadas: %1 de %2</translation>
     </message>
     <message>
         <source>a colour change takes one place</source>
@@ -262,10 +384,6 @@
     <message>
         <source>The game shows these letters of the preview differently:</source>
         <translation>O jogo mostra de outro jeito estas letras da prévia:</translation>
-    </message>
-    <message>
-        <source>1 letter will be saved</source>
-        <translation>1 letra será salva</translation>
     </message>
     <message numerus="yes">
         <source>%n letters will be saved</source>
@@ -335,7 +453,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Add Character frame</source>
-        <translation>Moldura de &quot;Adicionar caractere&quot;</translation>
+        <translation>Moldura do botão &quot;Adicionar caractere&quot;</translation>
     </message>
     <message>
         <source>Frames the Add Character button</source>
@@ -359,7 +477,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Change selected text to Black</source>
-        <translation>Deixar o texto selecionado preto</translation>
+        <translation>Colorir de preto o texto selecionado</translation>
     </message>
     <message>
         <source>Black</source>
@@ -367,7 +485,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Change selected text to Gray</source>
-        <translation>Deixar o texto selecionado cinza</translation>
+        <translation>Colorir de cinza o texto selecionado</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -375,7 +493,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Change selected text to Red</source>
-        <translation>Deixar o texto selecionado vermelho</translation>
+        <translation>Colorir de vermelho o texto selecionado</translation>
     </message>
     <message>
         <source>Red</source>
@@ -383,7 +501,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Change selected text to Yellow</source>
-        <translation>Deixar o texto selecionado amarelo</translation>
+        <translation>Colorir de amarelo o texto selecionado</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -391,7 +509,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Change selected text to White</source>
-        <translation>Deixar o texto selecionado branco</translation>
+        <translation>Colorir de branco o texto selecionado</translation>
     </message>
     <message>
         <source>White</source>
@@ -423,7 +541,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>The character that Add Character puts into the name</source>
-        <translation>O caractere que &quot;Adicionar caractere&quot; coloca no nome</translation>
+        <translation>O caractere que o botão &quot;Adicionar caractere&quot; coloca no nome</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -431,7 +549,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>How the name will appear in the game; Save writes what it holds</source>
-        <translation>Como o nome vai aparecer no jogo; Salvar grava o que está aqui</translation>
+        <translation>Como o nome vai aparecer no jogo; o comando Salvar grava o que está aqui</translation>
     </message>
     <message>
         <source>This is how it will appear in the game</source>
@@ -460,10 +578,10 @@ Other lines keep their text; line ends become CR LF.
 Write to us with ideas on how to improve the software.</source>
         <translation>O Hueloom colore seu nome de jogador para o jogo.
 Digite o nome na caixa da esquerda, selecione uma
-parte e clique numa cor; a lista tem letras acentuadas.
-A caixa da direita mostra o que o jogo vai mostrar,
+parte e clique em uma cor; a lista tem letras acentuadas.
+A caixa da direita mostra como o nome vai aparecer no jogo,
 e Arquivo &gt; Salvar grava isso na configuração do jogo.
-As outras linhas ficam; as quebras viram CR LF.
+As outras linhas não mudam; as quebras viram CR LF.
 
 Escreva para nós com ideias para melhorar o programa.</translation>
     </message>
@@ -545,7 +663,7 @@ Escreva para nós com ideias para melhorar o programa.</translation>
     </message>
     <message>
         <source>&amp;Change Ini Directory</source>
-        <translation>&amp;Alterar pasta INI</translation>
+        <translation>&amp;Alterar o arquivo de configuração do jogo</translation>
     </message>
     <message>
         <source>&amp;Language…</source>
@@ -561,7 +679,7 @@ Escreva para nós com ideias para melhorar o programa.</translation>
     </message>
     <message>
         <source>Hueloom Name Editor - %1</source>
-        <translation>Editor de nome Hueloom - %1</translation>
+        <translation>Editor de nome Hueloom – %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -609,7 +727,7 @@ This line, whose key is name, stays as it is:
 %2
 
 Replace the line shown first with the name?</source>
-        <translation>O nome vai na última linha que contém &quot;name=&quot;, embora a chave dela não seja name. Salvar substitui esta linha:
+        <translation>O nome vai na última linha que contém &quot;name=&quot;, embora a chave dela não seja name. O comando Salvar substitui esta linha:
 
 %1
 
@@ -626,6 +744,43 @@ Substituir pelo nome a linha mostrada primeiro?</translation>
     <message>
         <source>The game changed the name back: close the game, then save again.</source>
         <translation>O jogo voltou a pôr o nome antigo: feche o jogo e salve de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Prints this text and exits.</source>
+        <translation>Mostra este texto e sai.</translation>
+    </message>
+    <message>
+        <source>Prints the version and exits.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>Compose a coloured player name and save it into the game&apos;s settings file.
+FILE is opened as File &gt; Open opens it: Hueloom remembers it in
+Hueloom.INI, and Save writes to it. Without FILE, the window loads the
+remembered file, or asks for one at the first start.</source>
+        <translation>Componha um nome de jogador colorido e salve-o no arquivo de configuração
+do jogo. ARQUIVO é aberto como em Arquivo &gt; Abrir: o Hueloom se lembra dele
+no Hueloom.INI, e o comando Salvar grava nele. Sem ARQUIVO, a janela carrega
+o arquivo lembrado ou pede um na primeira vez que o Hueloom é aberto.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the argument, as the other texts of the command line write it.</extracomment>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file.</source>
+        <translation>O arquivo de configuração do jogo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only one FILE can be opened, not %n.</source>
+        <translation>
+            <numerusform>Só é possível abrir um ARQUIVO, não %n.</numerusform>
+            <numerusform>Só é possível abrir um ARQUIVO, não %n.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -33,23 +33,23 @@
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To save into %2, choose it with File &gt; Save As</source>
-        <translation>Не сохранено: «Сохранить» записывает в %1, но сохраняемые настройки взяты из %2 и заменили бы настройки %1. Чтобы сохранить в %2, выберите его через Файл &gt; Сохранить как</translation>
+        <translation>Не сохранено: команда «Сохранить» записывает в %1, но сохраняемые настройки взяты из %2 и заменили бы настройки %1. Чтобы сохранить в %2, выберите его через Файл &gt; Сохранить как</translation>
     </message>
     <message>
         <source>Not saved: Save writes to %1, but the settings you are saving come from %2, and they would replace those of %1. To make Save write to a file, open that file with File &gt; Open</source>
-        <translation>Не сохранено: «Сохранить» записывает в %1, но сохраняемые настройки взяты из %2 и заменили бы настройки %1. Чтобы «Сохранить» записывало в файл, откройте его через Файл &gt; Открыть</translation>
+        <translation>Не сохранено: команда «Сохранить» записывает в %1, но сохраняемые настройки взяты из %2 и заменили бы настройки %1. Чтобы команда «Сохранить» записывала в файл, откройте его через Файл &gt; Открыть</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it names none. To save into %2, choose it with File &gt; Save As</source>
-        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а там не указан ни один. Чтобы сохранить в %2, выберите его через Файл &gt; Сохранить как</translation>
+        <translation>Не сохранено: команда «Сохранить» записывает в файл, указанный в %1, а там не указан ни один. Чтобы сохранить в %2, выберите его через Файл &gt; Сохранить как</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2</source>
-        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а %1 не читается: %2</translation>
+        <translation>Не сохранено: команда «Сохранить» записывает в файл, указанный в %1, а %1 не удаётся прочитать: %2</translation>
     </message>
     <message>
         <source>Not saved: Save writes to the file that %1 names, and it cannot be read: %2. To save into %3, choose it with File &gt; Save As</source>
-        <translation>Не сохранено: «Сохранить» записывает в файл, указанный в %1, а %1 не читается: %2. Чтобы сохранить в %3, выберите его через Файл &gt; Сохранить как</translation>
+        <translation>Не сохранено: команда «Сохранить» записывает в файл, указанный в %1, а %1 не удаётся прочитать: %2. Чтобы сохранить в %3, выберите его через Файл &gt; Сохранить как</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
@@ -115,9 +115,137 @@
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Копия рядом с %1 оставлена без изменений, так как это, возможно, не копия этого файла: %2 (%3)</translation>
     </message>
+    <message numerus="yes">
+        <source>another save of it has not ended for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 (%2) has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>A save of %1 was cut off before it ended; the next Save or Open finishes it</source>
-        <translation>Сохранение %1 было прервано; его завершит следующее «Сохранить» или «Открыть»</translation>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced again and again while it was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program wrote into it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program keeps it open for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the old content is whole in %2, the new in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the new content is whole in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder could not be synced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program still has the old one open for writing, and what it writes there now is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program changed it while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the content could not be produced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size cannot be told</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an inode flag could not be copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its set-user-ID or set-group-ID bits could not be given back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its file capabilities would be lost: this user may not set them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not every attribute could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the owner, group or mode could not be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new version is in place, but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -230,11 +358,8 @@
     </message>
     <message>
         <source>%1 of %2 places used</source>
+        <extracomment>Both numbers take any value: word it so that it reads right for each.</extracomment>
         <translation>Занято позиций: %1 из %2</translation>
-    </message>
-    <message>
-        <source>1 character left out</source>
-        <translation>1 символ не поместился</translation>
     </message>
     <message>
         <source>a colour change takes one place</source>
@@ -263,10 +388,6 @@
     <message>
         <source>The game shows these letters of the preview differently:</source>
         <translation>Эти буквы предпросмотра игра показывает иначе:</translation>
-    </message>
-    <message>
-        <source>1 letter will be saved</source>
-        <translation>Будет сохранена 1 буква</translation>
     </message>
     <message numerus="yes">
         <source>%n letters will be saved</source>
@@ -314,11 +435,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Notice frame</source>
-        <translation>Рамка заметки</translation>
+        <translation>Рамка информационного блока</translation>
     </message>
     <message>
         <source>Frames the notice</source>
-        <translation>Обрамляет заметку</translation>
+        <translation>Обрамляет информационный блок</translation>
     </message>
     <message>
         <source>Character list frame</source>
@@ -426,7 +547,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The character that Add Character puts into the name</source>
-        <translation>Символ, который «Добавить символ» вставит в имя</translation>
+        <translation>Символ, который кнопка «Добавить символ» вставит в имя</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -434,7 +555,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>How the name will appear in the game; Save writes what it holds</source>
-        <translation>Как имя будет выглядеть в игре; «Сохранить» записывает то, что здесь</translation>
+        <translation>Как имя будет выглядеть в игре; команда «Сохранить» записывает то, что здесь</translation>
     </message>
     <message>
         <source>This is how it will appear in the game</source>
@@ -442,7 +563,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Notice</source>
-        <translation>Заметка</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>About Hueloom, and how to reach us</source>
@@ -461,12 +582,12 @@ and File &gt; Save writes it into the game settings file.
 Other lines keep their text; line ends become CR LF.
 
 Write to us with ideas on how to improve the software.</source>
-        <translation>Hueloom раскрашивает ваше имя для игры.
+        <translation>Hueloom раскрашивает ваше имя игрока для игры.
 Введите имя в поле слева, выделите его часть
-и нажмите на цвет; буквы с акцентами — в списке.
-Поле справа показывает то, что покажет игра,
-а Файл &gt; Сохранить запишет это в файл настроек.
-Прочие строки те же; концы строк станут CR LF.
+и нажмите на цвет; буквы с диакритикой — в списке.
+Поле справа показывает имя так, как его покажет игра,
+а Файл &gt; Сохранить запишет его в файл настроек.
+Прочие строки не меняются; концы строк станут CR LF.
 
 Пишите нам, как сделать программу лучше.</translation>
     </message>
@@ -480,7 +601,7 @@ Write to us with ideas on how to improve the software.</source>
     </message>
     <message>
         <source>Special characters</source>
-        <translation>Особые символы</translation>
+        <translation>Специальные символы</translation>
     </message>
     <message>
         <source>Choose the characters you would like to add to your name; Enter adds the chosen one</source>
@@ -548,7 +669,7 @@ Write to us with ideas on how to improve the software.</source>
     </message>
     <message>
         <source>&amp;Change Ini Directory</source>
-        <translation>&amp;Сменить папку INI</translation>
+        <translation>&amp;Сменить файл настроек игры</translation>
     </message>
     <message>
         <source>&amp;Language…</source>
@@ -564,7 +685,7 @@ Write to us with ideas on how to improve the software.</source>
     </message>
     <message>
         <source>Hueloom Name Editor - %1</source>
-        <translation>Редактор имени Hueloom - %1</translation>
+        <translation>Редактор имени Hueloom — %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -629,6 +750,44 @@ Replace the line shown first with the name?</source>
     <message>
         <source>The game changed the name back: close the game, then save again.</source>
         <translation>Игра вернула прежнее имя: закройте игру, затем сохраните ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Prints this text and exits.</source>
+        <translation>Показать этот текст и выйти.</translation>
+    </message>
+    <message>
+        <source>Prints the version and exits.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Compose a coloured player name and save it into the game&apos;s settings file.
+FILE is opened as File &gt; Open opens it: Hueloom remembers it in
+Hueloom.INI, and Save writes to it. Without FILE, the window loads the
+remembered file, or asks for one at the first start.</source>
+        <translation>Составьте цветное имя игрока и сохраните его в файл настроек игры. ФАЙЛ
+открывается так же, как через Файл &gt; Открыть: Hueloom запоминает его в
+Hueloom.INI, и команда «Сохранить» записывает в него. Без ФАЙЛА окно
+загружает запомненный файл или при первом запуске просит его выбрать.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the argument, as the other texts of the command line write it.</extracomment>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>The game&apos;s settings file.</source>
+        <translation>Файл настроек игры.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only one FILE can be opened, not %n.</source>
+        <translation>
+            <numerusform>Можно открыть только один ФАЙЛ, а указан %n файл.</numerusform>
+            <numerusform>Можно открыть только один ФАЙЛ, а указано %n файла.</numerusform>
+            <numerusform>Можно открыть только один ФАЙЛ, а указано %n файлов.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -80,8 +80,12 @@ QString installTranslators(QCoreApplication& app, const QString& code)
     else
         installed = isTranslated(code) ? code : systemLanguage();
     QLocale::setDefault(installed.isEmpty() ? QLocale::system() : QLocale(installed));
-    if (installed.isEmpty())
+    // The sources' English holds one form of a sentence with a count; its
+    // translation holds the plural forms alone.
+    if (installed.isEmpty()) {
+        install(app, QStringLiteral("hueloom_en"), {QStringLiteral(":/i18n")});
         return installed;
+    }
     // Qt's own dialogs and buttons. A Windows program carries Qt's files in
     // its own folder; on Linux they are the system's Qt's.
     install(app, QStringLiteral("qtbase_") + installed,

@@ -17,7 +17,8 @@ inline const QString kEnglish = QStringLiteral("en");
 
 // Installs the window's and Qt's own translators: for `code`, or, when it is
 // empty or unknown, for the first of the system's languages that the window
-// speaks. English needs none. Replaces the translators of an earlier call.
+// speaks. English needs only its plural forms. Replaces the translators of an
+// earlier call.
 // Returns the code of the language installed, or empty.
 QString installTranslators(QCoreApplication& app, const QString& code);
 

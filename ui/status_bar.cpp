@@ -265,11 +265,10 @@ void NameStatusBar::fitCurrentName()
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
 {
     const int shown = int(scan.preview.chars.size());
+    //: Both numbers take any value: word it so that it reads right for each.
     QStringList words{NameStatusBar::tr("%1 of %2 places used").arg(scan.placesUsed).arg(hueloom::kBudgetLimit)};
     const int leftOut = nameLength - shown;
-    if (leftOut == 1)
-        words << NameStatusBar::tr("1 character left out");
-    else if (leftOut > 1)
+    if (leftOut > 0)
         words << NameStatusBar::tr("%n characters left out", nullptr, leftOut);
     if (scan.placesUsed > shown || scan.flagged)
         words << NameStatusBar::tr("a colour change takes one place");
@@ -278,9 +277,7 @@ QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
 
 QString savedWords(int saved, int leftOut)
 {
-    // English has no translation to pick its plural: one is worded apart.
-    QStringList words{saved == 1 ? NameStatusBar::tr("1 letter will be saved")
-                                 : NameStatusBar::tr("%n letters will be saved", nullptr, saved)};
+    QStringList words{NameStatusBar::tr("%n letters will be saved", nullptr, saved)};
     if (leftOut > 0)
         words << NameStatusBar::tr("%n left out", nullptr, leftOut);
     return words.join(QStringLiteral(" · "));

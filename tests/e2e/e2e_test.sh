@@ -17,12 +17,15 @@ case "$language" in
   en)
     program_lang=C.UTF-8
     choose_caption="Choose the game's settings file" editor_caption="Hueloom Name Editor - "
+    editor_name="$editor_caption"
     open_caption="Open" save_as_caption="Save As"
     key_file=f key_open=o key_save=s key_save_as=a key_exit=x key_no=n key_yes=y ;;
   de)
     program_lang=de_DE.UTF-8
-    # xdotool matches the names as X encodes them, an umlaut in several bytes.
-    choose_caption="Die Einstellungsdatei des Spiels w[^ ]*hlen" editor_caption="Hueloom Namenseditor - "
+    # xdotool matches the names as X encodes them, an umlaut or a dash in
+    # several bytes; the caption read back is the window's own.
+    choose_caption="Die Einstellungsdatei des Spiels w[^ ]*hlen" editor_caption="Hueloom-Namenseditor – "
+    editor_name="Hueloom-Namenseditor [^ ]* "
     open_caption="[^ ]*ffnen" save_as_caption="Speichern unter"
     key_file=d key_open=f key_save=s key_save_as=u key_exit=b key_no=n key_yes=j ;;
   *) echo "no captions for $language"; exit 1 ;;
@@ -123,7 +126,7 @@ echo "== hueloom FILE: opened as Open opens it; Ctrl+S saves it"
 named="$work/named.cfg"
 printf 'a=1\r\nname=Old\r\n' >"$named"
 start_program "$named"
-main="$(window_named "^${editor_caption}named.cfg\$")" || fail "the file on the command line was not opened"
+main="$(window_named "^${editor_name}named.cfg\$")" || fail "the file on the command line was not opened"
 grep -qxF "Filename=$named" "$ini" || fail "Hueloom.INI does not name the file: $(cat "$ini")"
 back_to "$main"
 xdotool type --delay 20 "Al"

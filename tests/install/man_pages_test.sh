@@ -9,12 +9,13 @@ failed=0
 # that every name stands whole.
 rendered() { groff -man -Tascii -P-cbou -rHY=0 -rLL=1000n "$1" 2>&1; }
 
-# Options may stand anywhere in the page; a command heads its own entry.
+# Options may stand anywhere in the page; a command heads its own entry. The
+# usage line, which names the program by its path, is left out.
 check() {
   local program=$1 page=$2 help=$3 text name
   [[ $help == *--help* ]] || { echo "FAIL: $program --help printed no help"; failed=1; }
   text=$(rendered "$page")
-  for name in $(grep -oE '(^|[^a-z-])--?[a-z][a-z-]*' <<<"$help" | grep -oE -- '--?[a-z][a-z-]*' | sort -u); do
+  for name in $(grep -v '^Usage: ' <<<"$help" | grep -oE '(^|[^a-z-])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u); do
     grep -qE -- "(^|[^a-z-])$name([^a-z-]|\$)" <<<"$text" \
       || { echo "FAIL: $program --help names $name, $(basename "$page") does not"; failed=1; }
   done
@@ -24,10 +25,13 @@ check() {
   done
 }
 
-# No display: --help answers before the window would need one.
+# No display: --help answers before the window would need one. In English, as
+# the page is: no language chosen in a Hueloom.INI, none of the system's.
 # Its usage line names the program by the path it was run as, which is no
 # option, whatever dashes the folders' names hold.
-check hueloom "$man_dir/hueloom.1" \
-  "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$hueloom" --help | sed "s|$hueloom|hueloom|g")"
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+check hueloom "$man_dir/hueloom.1" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$config" \
+  LC_ALL=C.UTF-8 LANGUAGE= "$hueloom" --help | sed "s|$hueloom|hueloom|g")"
 check hueloom-cli "$man_dir/hueloom-cli.1" "$("$cli" --help)"
 exit "$failed"

@@ -3,10 +3,11 @@
 # keeps a text the sources no longer have, when an entry is not translated, or
 # when lupdate finds a tr() without a context (a text no .ts file will ever hold).
 # The files are updated as the update_translations target updates them, into
-# a copy, and compared.
-#   translations_test.sh LUPDATE SOURCE-LIST "LUPDATE-OPTIONS" TS-FILE...
+# a copy, and compared. PLURALS-TS, the sources' own language, holds only the
+# texts with a count.
+#   translations_test.sh LUPDATE SOURCE-LIST "LUPDATE-OPTIONS" PLURALS-TS TS-FILE...
 set -euo pipefail
-lupdate=$1 sources=$2 options=$3
+lupdate=$1 sources=$2 options=$3 plurals=$4
 shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,8 +16,10 @@ status=0
 for ts in "$@"; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
+  only=()
+  [ "$ts" != "$plurals" ] || only=(-pluralonly)
   # shellcheck disable=SC2086 # the options are words
-  "$lupdate" $options "@$sources" -ts "$work/$name" >/dev/null 2>"$work/$name.warnings"
+  "$lupdate" $options "${only[@]}" "@$sources" -ts "$work/$name" >/dev/null 2>"$work/$name.warnings"
   if grep 'cannot be called without context' "$work/$name.warnings"; then
     echo "$name: lupdate cannot place the texts above (give them a context)"
     status=1

@@ -1,9 +1,11 @@
 // The window in each of its languages: every caption fits its control, every
-// menu's keys are distinct, and the language follows the system or the
-// user's choice.
+// menu's keys are distinct, every count takes its plural form, and the
+// language follows the system or the user's choice.
+#include "core/preview_length_scan.h"
 #include "files/preferences.h"
 #include "ui/help_viewer.h"
 #include "ui/languages.h"
+#include "ui/status_bar.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -40,6 +42,8 @@ private slots:
     void everyMenuHasDistinctKeys();
     void everyLetterWarningIsReadableFromTheKeyboard_data();
     void everyLetterWarningIsReadableFromTheKeyboard();
+    void everyCountTakesItsPluralForm_data();
+    void everyCountTakesItsPluralForm();
     void theSystemsLanguageIsFollowedUnlessOneIsChosen();
     void theChosenLanguageIsKeptInHueloomIni();
     void theGuideIsTheLanguagesWhereThereIsOne();
@@ -237,6 +241,53 @@ void TranslationsTest::everyLetterWarningIsReadableFromTheKeyboard()
     QTest::keyClick(letters, Qt::Key_Return);
     for (const QString& note : notes)
         QVERIFY2(listed.contains("\n" + note), qPrintable(listed));
+}
+
+// The status bar's counts, in the form each number asks for: English has its
+// own plural forms, French counts nought as one, Polish and Russian have three.
+void TranslationsTest::everyCountTakesItsPluralForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("leftOut");
+    QTest::addColumn<QString>("savedText");
+    QTest::addColumn<QString>("budgetText");
+    QTest::newRow("en 1") << kEnglish << 1 << 1 << "1 letter will be saved · 1 left out"
+                          << "11 of 11 places used · 1 character left out";
+    QTest::newRow("en 2") << kEnglish << 12 << 2 << "12 letters will be saved · 2 left out"
+                          << "11 of 11 places used · 2 characters left out";
+    QTest::newRow("de") << "de" << 1 << 3 << "1 Zeichen wird gespeichert · 3 weggelassen"
+                        << "11 von 11 Stellen belegt · 3 Zeichen weggelassen";
+    QTest::newRow("fr") << "fr" << 0 << 2 << "0 lettre sera enregistrée · 2 omises"
+                        << "Places utilisées : 11 sur 11 · 2 caractères omis";
+    QTest::newRow("es") << "es" << 1 << 4 << "Se guardará 1 letra · 4 omitidas"
+                        << "Posiciones usadas: 11 de 11 · 4 caracteres omitidos";
+    QTest::newRow("pt_BR") << "pt_BR" << 2 << 1 << "2 letras serão salvas · 1 omitida"
+                           << "Posições usadas: 11 de 11 · 1 caractere omitido";
+    QTest::newRow("pl 1") << "pl" << 1 << 1 << "Zostanie zapisana 1 litera · 1 pominięta"
+                          << "Zajęte pozycje: 11 z 11 · pominięto 1 znak";
+    QTest::newRow("pl 2, 22") << "pl" << 2 << 22 << "Zostaną zapisane 2 litery · 22 pominięte"
+                              << "Zajęte pozycje: 11 z 11 · pominięto 22 znaki";
+    QTest::newRow("pl 5, 12") << "pl" << 5 << 12 << "Zostanie zapisanych 5 liter · 12 pominiętych"
+                              << "Zajęte pozycje: 11 z 11 · pominięto 12 znaków";
+    QTest::newRow("ru 3, 21") << "ru" << 3 << 21 << "Будут сохранены 3 буквы · 21 не войдёт"
+                              << "Занято позиций: 11 из 11 · 21 символ не поместился";
+    QTest::newRow("ru 11, 5") << "ru" << 11 << 5 << "Будет сохранено 11 букв · 5 не войдут"
+                              << "Занято позиций: 11 из 11 · 5 символов не поместились";
+}
+
+void TranslationsTest::everyCountTakesItsPluralForm()
+{
+    QFETCH(QString, language);
+    QFETCH(int, saved);
+    QFETCH(int, leftOut);
+    installTranslators(*qApp, language);
+    QTEST(savedWords(saved, leftOut), "savedText");
+    // Eleven letters in the preview, the rest of the name left out.
+    hueloom::PreviewScanResult scan{};
+    scan.preview.chars.resize(11);
+    scan.placesUsed = 11;
+    QTEST(budgetWords(scan, 11 + leftOut), "budgetText");
 }
 
 // Run once with LANG=pt_BR.UTF-8 (see CMakeLists.txt); any other run checks

@@ -2,6 +2,7 @@
 
 #include "core/markup.h"
 #include "files/os/cut_save.h"
+#include "ui/languages.h"
 #ifndef Q_OS_WIN
 #include "files/os/posix/beside_target.h"
 #endif
@@ -33,6 +34,14 @@ static void useTestAppData()
 }
 Q_CONSTRUCTOR_FUNCTION(useTestAppData)
 #endif
+
+// The window speaks English, as the program does when that is the chosen
+// language, with English's plural forms; a test may choose another.
+static void speakEnglish()
+{
+    installTranslators(*QCoreApplication::instance(), kEnglish);
+}
+Q_COREAPP_STARTUP_FUNCTION(speakEnglish)
 
 Window::Window()
     : entry(form.findChild<RichEdit*>(QStringLiteral("RichEdit2")))

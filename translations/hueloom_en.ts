@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>FileMessages</name>
+    <message numerus="yes">
+        <source>another save of it has not ended for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>process %1 (%2) has held its lock for %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NameStatusBar</name>
+    <message numerus="yes">
+        <source>%n characters left out</source>
+        <translation>
+            <numerusform>%n character left out</numerusform>
+            <numerusform>%n characters left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters will be saved</source>
+        <translation>
+            <numerusform>%n letter will be saved</numerusform>
+            <numerusform>%n letters will be saved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <translation>
+            <numerusform>%n left out</numerusform>
+            <numerusform>%n left out</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message numerus="yes">
+        <source>Only one FILE can be opened, not %n.</source>
+        <translation>
+            <numerusform>Only one FILE can be opened, not %n.</numerusform>
+            <numerusform>Only one FILE can be opened, not %n.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
