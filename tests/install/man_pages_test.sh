@@ -27,11 +27,9 @@ check() {
 
 # No display: --help answers before the window would need one. In English, as
 # the page is: no language chosen in a Hueloom.INI, none of the system's.
-# Its usage line names the program by the path it was run as, which is no
-# option, whatever dashes the folders' names hold.
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 check hueloom "$man_dir/hueloom.1" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$config" \
-  LC_ALL=C.UTF-8 LANGUAGE= "$hueloom" --help | sed "s|$hueloom|hueloom|g")"
+  LC_ALL=C.UTF-8 LANGUAGE= "$hueloom" --help)"
 check hueloom-cli "$man_dir/hueloom-cli.1" "$("$cli" --help)"
 exit "$failed"
