@@ -43,6 +43,9 @@ inject_all() {
         strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:error=$error:when=$n" \
           "$cli" set "$file" Bob > "$work/out" 2> "$work/err" || code=$?
         runs=$((runs + 1))
+        # A sanitized build's runtime probes memory by writes to a pipe of its
+        # own; a failure injected there stops the runtime, not the save.
+        grep -q 'SanitizerTool: CHECK failed' "$work/err" && continue
         what="$label: $call #$n $error: exit $code"
         if [ "$code" -eq 0 ]; then
           cmp -s "$file" "$new" || fail "$what but the file is not the new one"
