@@ -29,11 +29,9 @@ std::string readAll(const Path& path)
     EXPECT_TRUE(status.ok()) << status.system;
     std::string bytes;
     char buffer[4096];
-    while (const std::optional<std::size_t> got = file.read(buffer, sizeof buffer, status)) {
-        if (*got == 0)
-            break;
-        bytes.append(buffer, *got);
-    }
+    std::size_t got = 0;
+    while (file.read(buffer, sizeof buffer, got).ok() && got > 0)
+        bytes.append(buffer, got);
     return bytes;
 }
 
