@@ -117,132 +117,132 @@
     </message>
     <message numerus="yes">
         <source>another save of it has not ended for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ein anderer Speichervorgang der Datei ist seit %n Sekunde nicht abgeschlossen</numerusform>
+            <numerusform>ein anderer Speichervorgang der Datei ist seit %n Sekunden nicht abgeschlossen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prozess %1 hält die Sperre der Datei seit %n Sekunde</numerusform>
+            <numerusform>Prozess %1 hält die Sperre der Datei seit %n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 (%2) has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prozess %1 (%2) hält die Sperre der Datei seit %n Sekunde</numerusform>
+            <numerusform>Prozess %1 (%2) hält die Sperre der Datei seit %n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>another program changed it meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hat sie inzwischen geändert</translation>
     </message>
     <message>
         <source>it was replaced again and again while it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde während des Öffnens immer wieder ersetzt</translation>
     </message>
     <message>
         <source>another program wrote into it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hat während des Speicherns hineingeschrieben</translation>
     </message>
     <message>
         <source>another program keeps it open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält sie zum Schreiben geöffnet</translation>
     </message>
     <message>
         <source>a save of it was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Speichervorgang der Datei wurde abgebrochen</translation>
     </message>
     <message>
         <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Speichervorgang der Datei wurde abgebrochen, und keiner der Kopien, die er angelegt hat, ist zu trauen: %1, %2</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Speichervorgang der Datei wurde abgebrochen, und die Markierung, die er hinterlassen hat, nennt keine Kopien dieses Programms: %1</translation>
     </message>
     <message>
         <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Speichervorgang der Datei wurde abgebrochen und ließ sich nicht rückgängig machen (%1); ihre alte Fassung liegt vollständig in %2</translation>
     </message>
     <message>
         <source>%1; the old content is whole in %2, the new in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; der alte Inhalt liegt vollständig in %2, der neue in %3</translation>
     </message>
     <message>
         <source>%1; the new content is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; der neue Inhalt liegt vollständig in %2</translation>
     </message>
     <message>
         <source>its folder could not be synced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner ließ sich nicht synchronisieren: %1</translation>
     </message>
     <message>
         <source>another program still has the old one open for writing, and what it writes there now is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält die alte Fassung noch zum Schreiben geöffnet, und was es jetzt dort hineinschreibt, geht verloren</translation>
     </message>
     <message>
         <source>another program changed it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hat sie während des Speicherns geändert</translation>
     </message>
     <message>
         <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hat sie während des Speicherns immer wieder geändert, und die Bytes, die es in eine vom Speichern ersetzte Fassung geschrieben hat, sind verloren (insgesamt %1)</translation>
     </message>
     <message>
         <source>the content could not be produced</source>
-        <translation type="unfinished"></translation>
+        <translation>der Inhalt ließ sich nicht erzeugen</translation>
     </message>
     <message>
         <source>its size cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Größe lässt sich nicht ermitteln</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>an inode flag could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Inode-Flag ließ sich nicht kopieren</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Set-User-ID- oder Set-Group-ID-Bits würden verloren gehen: Dieser Benutzer darf sie nicht setzen</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits could not be given back</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Set-User-ID- oder Set-Group-ID-Bits ließen sich nicht wiederherstellen</translation>
     </message>
     <message>
         <source>its file capabilities would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Datei-Capabilities würden verloren gehen: Dieser Benutzer darf sie nicht setzen</translation>
     </message>
     <message>
         <source>not every attribute could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht alle Attribute ließen sich lesen</translation>
     </message>
     <message>
         <source>the owner, group or mode could not be given</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitzer, Gruppe oder Zugriffsrechte ließen sich nicht setzen</translation>
     </message>
     <message>
         <source>the new version is in place, but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Fassung hat die alte ersetzt, aber %1</translation>
     </message>
     <message>
         <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Speichervorgang von %1 wurde vor dem Ende abgebrochen; das nächste Speichern oder Laden der Datei schließt ihn ab</translation>
     </message>
     <message>
         <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile „%1“ wurde ersetzt: Der Schlüssel dieser Zeile ist nicht name, aber sie ist die letzte Zeile mit „name=“</translation>
     </message>
 </context>
 <context>

@@ -5,23 +5,23 @@
     <name>FileMessages</name>
     <message numerus="yes">
         <source>another save of it has not ended for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>another save of it has not ended for %n second</numerusform>
+            <numerusform>another save of it has not ended for %n seconds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>process %1 has held its lock for %n second</numerusform>
+            <numerusform>process %1 has held its lock for %n seconds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 (%2) has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>process %1 (%2) has held its lock for %n second</numerusform>
+            <numerusform>process %1 (%2) has held its lock for %n seconds</numerusform>
         </translation>
     </message>
 </context>

@@ -117,132 +117,132 @@
     </message>
     <message numerus="yes">
         <source>another save of it has not ended for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un autre enregistrement du fichier dure depuis %n seconde sans se terminer</numerusform>
+            <numerusform>un autre enregistrement du fichier dure depuis %n secondes sans se terminer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le processus %1 garde le fichier verrouillé depuis %n seconde</numerusform>
+            <numerusform>le processus %1 garde le fichier verrouillé depuis %n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 (%2) has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le processus %1 (%2) garde le fichier verrouillé depuis %n seconde</numerusform>
+            <numerusform>le processus %1 (%2) garde le fichier verrouillé depuis %n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>another program changed it meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme l&apos;a modifié entre-temps</translation>
     </message>
     <message>
         <source>it was replaced again and again while it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été remplacé sans cesse pendant son ouverture</translation>
     </message>
     <message>
         <source>another program wrote into it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme y a écrit pendant l&apos;enregistrement</translation>
     </message>
     <message>
         <source>another program keeps it open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme le garde ouvert en écriture</translation>
     </message>
     <message>
         <source>a save of it was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement du fichier a été interrompu</translation>
     </message>
     <message>
         <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement du fichier a été interrompu, et aucune des copies qu&apos;il a gardées n&apos;est fiable : %1, %2</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement du fichier a été interrompu, et la marque qu&apos;il a laissée ne désigne aucune copie de ce programme : %1</translation>
     </message>
     <message>
         <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement du fichier a été interrompu et n&apos;a pas pu être annulé (%1) ; son ancienne version est intacte dans %2</translation>
     </message>
     <message>
         <source>%1; the old content is whole in %2, the new in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; l&apos;ancien contenu est intact dans %2, le nouveau dans %3</translation>
     </message>
     <message>
         <source>%1; the new content is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; le nouveau contenu est intact dans %2</translation>
     </message>
     <message>
         <source>its folder could not be synced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n&apos;a pas pu être synchronisé : %1</translation>
     </message>
     <message>
         <source>another program still has the old one open for writing, and what it writes there now is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme garde encore l&apos;ancienne version ouverte en écriture, et ce qu&apos;il y écrit désormais est perdu</translation>
     </message>
     <message>
         <source>another program changed it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme l&apos;a modifié pendant l&apos;enregistrement</translation>
     </message>
     <message>
         <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme l&apos;a modifié sans cesse pendant l&apos;enregistrement, et les octets qu&apos;il a écrits dans une version remplacée par l&apos;enregistrement sont perdus (%1 au total)</translation>
     </message>
     <message>
         <source>the content could not be produced</source>
-        <translation type="unfinished"></translation>
+        <translation>le contenu n&apos;a pas pu être produit</translation>
     </message>
     <message>
         <source>its size cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de déterminer sa taille</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux</translation>
     </message>
     <message>
         <source>an inode flag could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>un indicateur d&apos;inode n&apos;a pas pu être copié</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>ses bits set-user-ID ou set-group-ID seraient perdus : cet utilisateur n&apos;a pas le droit de les définir</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits could not be given back</source>
-        <translation type="unfinished"></translation>
+        <translation>ses bits set-user-ID ou set-group-ID n&apos;ont pas pu être rétablis</translation>
     </message>
     <message>
         <source>its file capabilities would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>ses capacités de fichier seraient perdues : cet utilisateur n&apos;a pas le droit de les définir</translation>
     </message>
     <message>
         <source>not every attribute could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>certains attributs n&apos;ont pas pu être lus</translation>
     </message>
     <message>
         <source>the owner, group or mode could not be given</source>
-        <translation type="unfinished"></translation>
+        <translation>le propriétaire, le groupe ou les droits d&apos;accès n&apos;ont pas pu être attribués</translation>
     </message>
     <message>
         <source>the new version is in place, but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la nouvelle version est en place, mais %1</translation>
     </message>
     <message>
         <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement de %1 a été interrompu avant la fin ; le prochain enregistrement ou chargement du fichier le terminera</translation>
     </message>
     <message>
         <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne « %1 » a été remplacée : sa clé n&apos;est pas name, mais c&apos;est la dernière ligne qui contient « name= »</translation>
     </message>
 </context>
 <context>

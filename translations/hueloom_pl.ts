@@ -117,135 +117,135 @@
     </message>
     <message numerus="yes">
         <source>another save of it has not ended for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>inny zapis tego pliku trwa już %n sekundę i nie dobiegł końca</numerusform>
+            <numerusform>inny zapis tego pliku trwa już %n sekundy i nie dobiegł końca</numerusform>
+            <numerusform>inny zapis tego pliku trwa już %n sekund i nie dobiegł końca</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>proces %1 blokuje ten plik już %n sekundę</numerusform>
+            <numerusform>proces %1 blokuje ten plik już %n sekundy</numerusform>
+            <numerusform>proces %1 blokuje ten plik już %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 (%2) has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>proces %1 (%2) blokuje ten plik już %n sekundę</numerusform>
+            <numerusform>proces %1 (%2) blokuje ten plik już %n sekundy</numerusform>
+            <numerusform>proces %1 (%2) blokuje ten plik już %n sekund</numerusform>
         </translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>another program changed it meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program w międzyczasie go zmienił</translation>
     </message>
     <message>
         <source>it was replaced again and again while it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>podczas otwierania był raz po raz zastępowany</translation>
     </message>
     <message>
         <source>another program wrote into it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program zapisywał do niego w trakcie zapisu</translation>
     </message>
     <message>
         <source>another program keeps it open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program ma go otwarty do zapisu</translation>
     </message>
     <message>
         <source>a save of it was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis tego pliku przerwano</translation>
     </message>
     <message>
         <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis tego pliku przerwano, a żadnej z zachowanych przez niego kopii nie można ufać: %1, %2</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis tego pliku przerwano, a pozostawiony przez niego znacznik nie wskazuje żadnej kopii tego programu: %1</translation>
     </message>
     <message>
         <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis tego pliku przerwano i nie udało się go wycofać (%1); poprzednia wersja pliku w całości jest w %2</translation>
     </message>
     <message>
         <source>%1; the old content is whole in %2, the new in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; poprzednia zawartość w całości jest w %2, a nowa w %3</translation>
     </message>
     <message>
         <source>%1; the new content is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; nowa zawartość w całości jest w %2</translation>
     </message>
     <message>
         <source>its folder could not be synced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zsynchronizować jego folderu: %1</translation>
     </message>
     <message>
         <source>another program still has the old one open for writing, and what it writes there now is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program wciąż ma starą wersję otwartą do zapisu, a to, co teraz do niej zapisuje, przepada</translation>
     </message>
     <message>
         <source>another program changed it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program zmienił go w trakcie zapisu</translation>
     </message>
     <message>
         <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program wciąż go zmieniał w trakcie zapisu, a bajty, które zapisał do wersji zastąpionej przez zapis, przepadły (łącznie %1)</translation>
     </message>
     <message>
         <source>the content could not be produced</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się przygotować zawartości</translation>
     </message>
     <message>
         <source>its size cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można ustalić jego rozmiaru</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>za duży</translation>
     </message>
     <message>
         <source>an inode flag could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się skopiować flagi i-węzła</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>jego bity set-user-ID lub set-group-ID zostałyby utracone: ten użytkownik nie może ich ustawiać</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits could not be given back</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się przywrócić jego bitów set-user-ID lub set-group-ID</translation>
     </message>
     <message>
         <source>its file capabilities would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>jego zdolności (capabilities) zostałyby utracone: ten użytkownik nie może ich ustawiać</translation>
     </message>
     <message>
         <source>not every attribute could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać wszystkich atrybutów</translation>
     </message>
     <message>
         <source>the owner, group or mode could not be given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się nadać właściciela, grupy lub uprawnień</translation>
     </message>
     <message>
         <source>the new version is in place, but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nowa wersja jest już na miejscu, ale %1</translation>
     </message>
     <message>
         <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis %1 przerwano przed końcem; dokończy go następny zapis lub wczytanie tego pliku</translation>
     </message>
     <message>
         <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>zastąpiono wiersz „%1”: jego kluczem nie jest name, ale to ostatni wiersz zawierający „name=”</translation>
     </message>
 </context>
 <context>

@@ -117,132 +117,132 @@
     </message>
     <message numerus="yes">
         <source>another save of it has not ended for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>outro salvamento do arquivo não termina há %n segundo</numerusform>
+            <numerusform>outro salvamento do arquivo não termina há %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o processo %1 mantém o arquivo bloqueado há %n segundo</numerusform>
+            <numerusform>o processo %1 mantém o arquivo bloqueado há %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 (%2) has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o processo %1 (%2) mantém o arquivo bloqueado há %n segundo</numerusform>
+            <numerusform>o processo %1 (%2) mantém o arquivo bloqueado há %n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>another program changed it meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa o alterou nesse meio-tempo</translation>
     </message>
     <message>
         <source>it was replaced again and again while it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>ele foi substituído repetidamente enquanto era aberto</translation>
     </message>
     <message>
         <source>another program wrote into it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa gravou nele durante o salvamento</translation>
     </message>
     <message>
         <source>another program keeps it open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa o mantém aberto para gravação</translation>
     </message>
     <message>
         <source>a save of it was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>um salvamento do arquivo foi interrompido</translation>
     </message>
     <message>
         <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>um salvamento do arquivo foi interrompido, e nenhuma das cópias que ele manteve é confiável: %1, %2</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um salvamento do arquivo foi interrompido, e a marca que ele deixou não indica nenhuma cópia deste programa: %1</translation>
     </message>
     <message>
         <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>um salvamento do arquivo foi interrompido e não pôde ser desfeito (%1); a versão antiga está inteira em %2</translation>
     </message>
     <message>
         <source>%1; the old content is whole in %2, the new in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; o conteúdo antigo está inteiro em %2, e o novo, em %3</translation>
     </message>
     <message>
         <source>%1; the new content is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; o conteúdo novo está inteiro em %2</translation>
     </message>
     <message>
         <source>its folder could not be synced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível sincronizar a pasta do arquivo: %1</translation>
     </message>
     <message>
         <source>another program still has the old one open for writing, and what it writes there now is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa ainda mantém a versão antiga aberta para gravação, e o que ele gravar nela agora será perdido</translation>
     </message>
     <message>
         <source>another program changed it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa o alterou durante o salvamento</translation>
     </message>
     <message>
         <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa o alterou repetidamente durante o salvamento, e os bytes que ele gravou em uma versão substituída pelo salvamento foram perdidos (%1 ao todo)</translation>
     </message>
     <message>
         <source>the content could not be produced</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gerar o conteúdo</translation>
     </message>
     <message>
         <source>its size cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível determinar o tamanho do arquivo</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>grande demais</translation>
     </message>
     <message>
         <source>an inode flag could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível copiar uma flag do inode</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>os bits set-user-ID ou set-group-ID do arquivo seriam perdidos: este usuário não tem permissão para defini-los</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits could not be given back</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível restaurar os bits set-user-ID ou set-group-ID do arquivo</translation>
     </message>
     <message>
         <source>its file capabilities would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>as capacidades do arquivo seriam perdidas: este usuário não tem permissão para defini-las</translation>
     </message>
     <message>
         <source>not every attribute could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nem todos os atributos puderam ser lidos</translation>
     </message>
     <message>
         <source>the owner, group or mode could not be given</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível definir o proprietário, o grupo ou as permissões</translation>
     </message>
     <message>
         <source>the new version is in place, but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a nova versão já está no lugar, mas %1</translation>
     </message>
     <message>
         <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Um salvamento de %1 foi interrompido antes do fim; o próximo salvamento ou carregamento do arquivo o concluirá</translation>
     </message>
     <message>
         <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha &quot;%1&quot; foi substituída: a chave dela não é name, mas ela é a última linha que contém &quot;name=&quot;</translation>
     </message>
 </context>
 <context>

@@ -117,135 +117,135 @@
     </message>
     <message numerus="yes">
         <source>another save of it has not ended for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>другое сохранение этого файла не завершается уже %n секунду</numerusform>
+            <numerusform>другое сохранение этого файла не завершается уже %n секунды</numerusform>
+            <numerusform>другое сохранение этого файла не завершается уже %n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>процесс %1 удерживает блокировку файла уже %n секунду</numerusform>
+            <numerusform>процесс %1 удерживает блокировку файла уже %n секунды</numerusform>
+            <numerusform>процесс %1 удерживает блокировку файла уже %n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>process %1 (%2) has held its lock for %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>процесс %1 (%2) удерживает блокировку файла уже %n секунду</numerusform>
+            <numerusform>процесс %1 (%2) удерживает блокировку файла уже %n секунды</numerusform>
+            <numerusform>процесс %1 (%2) удерживает блокировку файла уже %n секунд</numerusform>
         </translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>another program changed it meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>за это время его изменила другая программа</translation>
     </message>
     <message>
         <source>it was replaced again and again while it was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>пока его открывали, его раз за разом заменяли</translation>
     </message>
     <message>
         <source>another program wrote into it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>другая программа записывала в него во время сохранения</translation>
     </message>
     <message>
         <source>another program keeps it open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>другая программа держит его открытым для записи</translation>
     </message>
     <message>
         <source>a save of it was cut off</source>
-        <translation type="unfinished"></translation>
+        <translation>его сохранение было прервано</translation>
     </message>
     <message>
         <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>его сохранение было прервано, и ни одной из оставленных им копий нельзя доверять: %1, %2</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>его сохранение было прервано, и оставленная им метка не указывает ни на одну копию этой программы: %1</translation>
     </message>
     <message>
         <source>a save of it was cut off and could not be undone (%1); its old version is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>его сохранение было прервано, и отменить его не удалось (%1); прежняя версия файла целиком находится в %2</translation>
     </message>
     <message>
         <source>%1; the old content is whole in %2, the new in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; прежнее содержимое целиком находится в %2, новое — в %3</translation>
     </message>
     <message>
         <source>%1; the new content is whole in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; новое содержимое целиком находится в %2</translation>
     </message>
     <message>
         <source>its folder could not be synced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось синхронизировать его папку: %1</translation>
     </message>
     <message>
         <source>another program still has the old one open for writing, and what it writes there now is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>другая программа всё ещё держит старую версию открытой для записи, и то, что она теперь туда запишет, пропадёт</translation>
     </message>
     <message>
         <source>another program changed it while it was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>другая программа изменила его во время сохранения</translation>
     </message>
     <message>
         <source>another program kept changing it while it was saved, and the bytes it wrote into a version the save replaced are lost (%1 in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>другая программа постоянно изменяла его во время сохранения, и байты, которые она записала в заменённую сохранением версию, потеряны (всего %1)</translation>
     </message>
     <message>
         <source>the content could not be produced</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось подготовить содержимое</translation>
     </message>
     <message>
         <source>its size cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся определить его размер</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком большой</translation>
     </message>
     <message>
         <source>an inode flag could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось скопировать флаг inode</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>его биты set-user-ID или set-group-ID были бы потеряны: этому пользователю нельзя их устанавливать</translation>
     </message>
     <message>
         <source>its set-user-ID or set-group-ID bits could not be given back</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось вернуть его биты set-user-ID или set-group-ID</translation>
     </message>
     <message>
         <source>its file capabilities would be lost: this user may not set them</source>
-        <translation type="unfinished"></translation>
+        <translation>его возможности (capabilities) были бы потеряны: этому пользователю нельзя их устанавливать</translation>
     </message>
     <message>
         <source>not every attribute could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не все атрибуты удалось прочитать</translation>
     </message>
     <message>
         <source>the owner, group or mode could not be given</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось задать владельца, группу или права доступа</translation>
     </message>
     <message>
         <source>the new version is in place, but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>новая версия уже на месте, но %1</translation>
     </message>
     <message>
         <source>A save of %1 was cut off before it ended; the next save or load of it finishes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение %1 было прервано; его завершит следующее сохранение или загрузка этого файла</translation>
     </message>
     <message>
         <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>заменена строка «%1»: её ключ — не name, но это последняя строка с «name=»</translation>
     </message>
 </context>
 <context>
