@@ -16,7 +16,9 @@ old="$work/old"
 new="$work/new"
 printf 'a=1\r\nname=old\r\nb=2\r\n' > "$old"
 printf 'a=1\r\nname=Bob\r\nb=2\r\n' > "$new"
-reset() { rm -f "$work"/.~hueloom-*; cp "$old" "$file"; }
+# A new file each run: a mark that a run cut off left on the file leads to
+# copies of ours, which are removed here too.
+reset() { rm -f "$file" "$work"/.~hueloom-*; cp "$old" "$file"; }
 leftovers() { find "$work" -maxdepth 1 -name '.~hueloom-*' | wc -l; }
 
 # Which calls a save makes, and how many of each came before the save began
@@ -83,10 +85,10 @@ check_extra() { :; }
 inject_all "renamed"
 
 # A file with a second name: written in place, both names stay one file.
-reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; ln "$file" "$work/link.cfg"; }
+reset() { rm -f "$file" "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; ln "$file" "$work/link.cfg"; }
 check_extra() { [ "$file" -ef "$work/link.cfg" ] || fail "$1: the two names are two files now"; }
 inject_all "in place"
-reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; }
+reset() { rm -f "$file" "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; }
 
 # Killed at random moments: wholly old or wholly new, at most one file of
 # ours left, and the next save removes it.
@@ -154,10 +156,10 @@ kill_every_step() {
   done
   echo "kills, $label: $runs runs"
 }
-reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$mid_old" "$file"; }
+reset() { rm -f "$file" "$work"/.~hueloom-* "$work/link.cfg"; cp "$mid_old" "$file"; }
 check_extra() { :; }
 kill_every_step "renamed"
-reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$mid_old" "$file"; ln "$file" "$work/link.cfg"; }
+reset() { rm -f "$file" "$work"/.~hueloom-* "$work/link.cfg"; cp "$mid_old" "$file"; ln "$file" "$work/link.cfg"; }
 check_extra() { [ "$file" -ef "$work/link.cfg" ] || fail "$1: the two names are two files now"; }
 kill_every_step "in place"
 
@@ -196,9 +198,9 @@ append_at_rename() {
   tr -d '\r' < "$file" | grep -qx 'appended=1' || fail "$label: an append during the rename was lost"
   tr -d '\r' < "$file" | grep -qx 'name=Bob' || fail "$label: the name was lost to an append during the rename"
 }
-reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; ln "$file" "$work/link.cfg"; }
+reset() { rm -f "$file" "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; ln "$file" "$work/link.cfg"; }
 append_at_rename "in place"
-reset() { rm -f "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; }
+reset() { rm -f "$file" "$work"/.~hueloom-* "$work/link.cfg"; cp "$old" "$file"; }
 append_at_rename "renamed"
 
 # A program that opened the file before the rename and writes only after it:
