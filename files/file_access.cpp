@@ -119,12 +119,9 @@ FileResult resultOf(const Rewrite& rewrite, const os::Path& path)
     return result;
 }
 
-// Another program's write shows in the size or the modification time; the
-// change time moves with a rename over the file too, which is ours.
 bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdentity& then)
 {
-    return now && now->device == then.device && now->file == then.file && now->size == then.size &&
-           now->modified == then.modified;
+    return now && os::sameVersion(*now, then);
 }
 
 Rewrite rewriteSteps(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,

@@ -49,11 +49,6 @@ private:
     const Wording& wording_;
 };
 
-std::string systemWords(const std::string& system)
-{
-    return printableText(system);
-}
-
 std::string copyFaultText(os::CopyFault fault, const Sentences& say)
 {
     using Fault = os::CopyFault;
@@ -95,7 +90,7 @@ std::string lockHeldText(const os::LockHolder& holder, const Sentences& say)
 std::string causeClause(const os::Status& cause, const Sentences& say)
 {
     using Code = os::Status::Code;
-    const std::string system = systemWords(cause.system);
+    const std::string system = printableText(cause.system);
     switch (cause.code) {
     case Code::Ok:
         return {};

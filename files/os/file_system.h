@@ -89,6 +89,13 @@ struct Status {
         status.system = std::move(system);
         return status;
     }
+    // The new version is in place; only its folder's sync failed.
+    static Status folderNotSynced(std::string system)
+    {
+        Status status = because(FolderNotSynced, std::move(system));
+        status.written = true;
+        return status;
+    }
     static Status of(Code code, Path path = {}, Path otherPath = {})
     {
         Status status;
@@ -98,6 +105,15 @@ struct Status {
         return status;
     }
 };
+
+// Another program's write shows in the size or the modification time; the
+// change time also moves with a rename over the file or a mark on it, which
+// are a save's own.
+inline bool sameVersion(const FileIdentity& now, const FileIdentity& then)
+{
+    return now.device == then.device && now.file == then.file && now.size == then.size &&
+           now.modified == then.modified;
+}
 
 // What opening a file did about a save of it that was cut off in the middle
 // of writing into the file itself.

@@ -18,12 +18,9 @@ inline Status failure(int error)
     return Status::failed(std::string(std::strerror(error)));
 }
 
-// The new version is in place; only its folder's sync failed.
 inline Status folderNotSynced(int error)
 {
-    Status status = Status::because(Status::FolderNotSynced, std::strerror(error));
-    status.written = true;
-    return status;
+    return Status::folderNotSynced(std::strerror(error));
 }
 
 inline Status notRegular()

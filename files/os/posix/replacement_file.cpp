@@ -259,14 +259,10 @@ public:
         return marked.ok() || errno == ENOTSUP || errno == EOPNOTSUPP ? Status{} : marked;
     }
     bool unmarkTarget() override { return posix::removeCutMark(d_.target.get()); }
-    // By size and content's time, as the mark moved the change time.
     bool targetIs(const FileIdentity& expected) override
     {
         struct stat now {};
-        if (::fstat(d_.target.get(), &now) != 0)
-            return false;
-        const FileIdentity seen = posix::identityFrom(now);
-        return seen.file == expected.file && seen.size == expected.size && seen.modified == expected.modified;
+        return ::fstat(d_.target.get(), &now) == 0 && sameVersion(posix::identityFrom(now), expected);
     }
     Status fillTarget(InPlaceCopy from, std::uint64_t length) override
     {

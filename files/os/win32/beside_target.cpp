@@ -179,9 +179,7 @@ Status flushFolder(const std::wstring& pathInFolder)
         const DWORD error = GetLastError();
         if (error == ERROR_INVALID_FUNCTION || error == ERROR_ACCESS_DENIED || error == ERROR_INVALID_PARAMETER)
             return {};
-        Status status = Status::because(Status::FolderNotSynced, systemReason(error));
-        status.written = true;
-        return status;
+        return Status::folderNotSynced(systemReason(error));
     }
     return {};
 }
