@@ -3,6 +3,7 @@
 #include "cli/name_commands.h"
 #include "cli/set_show.h"
 #include "core/markup.h"
+#include "words/name_words.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ std::string checkWhen(std::string& value)
 
 std::string checkMarkup(std::string& markup)
 {
-    return parseMarkup(markup).error;
+    return words::markupErrorText(parseMarkup(markup).error, words::english());
 }
 
 } // namespace

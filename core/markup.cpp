@@ -78,14 +78,14 @@ MarkupResult parseMarkup(std::string_view markup)
     MarkupResult result;
     const std::optional<std::u32string> text = decodeUtf8(markup);
     if (!text) {
-        result.error = "markup is not valid UTF-8";
+        result.error = {MarkupError::Code::NotUtf8, {}};
         return result;
     }
     Colour colour = kYellow;
     for (std::size_t i = 0; i < text->size(); ++i) {
         const char32_t c = (*text)[i];
         if (isControlCharacter(c)) {
-            result.error = "control character " + codePoint(c) + " in markup";
+            result.error = {MarkupError::Code::ControlCharacter, codePoint(c)};
             return result;
         }
         if (c != U'{') {
@@ -99,13 +99,13 @@ MarkupResult parseMarkup(std::string_view markup)
         }
         const std::size_t close = text->find(U'}', i);
         if (close == std::u32string::npos) {
-            result.error = "unclosed '{' in markup";
+            result.error = {MarkupError::Code::UnclosedTag, {}};
             return result;
         }
         const std::string tag = encodeUtf8(text->substr(i + 1, close - i - 1));
         const std::optional<Colour> tagged = parseColourName(tag);
         if (!tagged) {
-            result.error = "unknown tag {" + tag + "}";
+            result.error = {MarkupError::Code::UnknownTag, "{" + tag + "}"};
             return result;
         }
         colour = *tagged;

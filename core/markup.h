@@ -15,9 +15,25 @@ namespace hueloom {
 //   {#rrggbb}    any colour as red, green, blue hex
 //   {{           a literal "{"
 // Tags are case-insensitive; text before any tag is yellow.
+// Why a markup was refused, and what it was refused for.
+struct MarkupError {
+    enum class Code {
+        None,
+        NotUtf8,
+        ControlCharacter,  // `detail`: the character as U+XXXX
+        UnclosedTag,
+        UnknownTag,        // `detail`: the tag as written, braces included
+    };
+    Code code = Code::None;
+    std::string detail;
+    explicit operator bool() const { return code != Code::None; }
+    bool operator==(const MarkupError&) const = default;
+};
+
 struct MarkupResult {
     std::vector<RichChar> chars;
-    std::string error;  // empty on success
+    MarkupError error;
+    bool ok() const { return !error; }
 };
 
 MarkupResult parseMarkup(std::string_view markup);

@@ -2,8 +2,8 @@
 
 #include "files/file_result.h"
 #include "files/os/file_system.h"
+#include "files/private_text.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,12 +33,10 @@ FileResult writePreferredFile(const std::string& path);
 // The text of Hueloom.INI, empty while there is none. Never fails.
 std::string readPreferencesText();
 
-// Replaces Hueloom.INI by what `edit` makes of its text, the same way:
-// crash-safe, and read and edited again when another copy of the program
-// wrote it meanwhile. `edit` gives none for a file name with a line break,
-// which cannot be stored. Fails as writePreferredFile does.
-using PreferencesEdit = std::function<std::optional<std::string>(const std::string& text)>;
-FileResult editPreferences(const PreferencesEdit& edit);
+// Replaces Hueloom.INI by what `edit` makes of its text, as editPrivateText
+// does. `edit` gives none for a file name with a line break, which cannot be
+// stored. Fails as writePreferredFile does.
+FileResult editPreferences(const TextEdit& edit);
 
 // The language the window speaks, as chosen with Preferences > Language: a
 // locale name such as "de" or "pt_BR". Empty follows the system's language.

@@ -17,7 +17,7 @@ inline RichText box(const std::string& markup, std::optional<Colour> endColour =
                     Colour emptyEndColour = kAutomaticColour)
 {
     MarkupResult parsed = parseMarkup(markup);
-    EXPECT_EQ(parsed.error, "") << markup;
+    EXPECT_TRUE(parsed.ok()) << markup;
     RichText text{parsed.chars, emptyEndColour};
     if (endColour)
         text.endColour = *endColour;

@@ -21,19 +21,33 @@ TEST(Markup, ParsesTagsIntoColours)
     };
     for (const Case& c : cases) {
         const MarkupResult result = parseMarkup(c.markup);
-        EXPECT_EQ(result.error, "") << c.markup;
+        EXPECT_TRUE(result.ok()) << c.markup;
         EXPECT_EQ(result.chars, c.chars) << c.markup;
     }
 }
 
-TEST(Markup, RefusesWhatItCannotRead)
+TEST(Markup, RefusesWhatItCannotReadSayingWhy)
 {
-    const char* bad[] = {"{purple}x", "a{red", "{#fffff}x", "{#gggggg}", "{}", "a\nb", "a\tb",
-                         "a\x7f", "\xc2\x85", "\xff", "\xc3"};
-    for (const char* markup : bad) {
-        const MarkupResult result = parseMarkup(markup);
-        EXPECT_NE(result.error, "") << markup;
-    }
+    using Code = MarkupError::Code;
+    struct Case {
+        const char* markup;
+        MarkupError error;
+    };
+    const Case cases[] = {
+        {"{purple}x", {Code::UnknownTag, "{purple}"}},
+        {"{#fffff}x", {Code::UnknownTag, "{#fffff}"}},
+        {"{#gggggg}", {Code::UnknownTag, "{#gggggg}"}},
+        {"{}", {Code::UnknownTag, "{}"}},
+        {"a{red", {Code::UnclosedTag, {}}},
+        {"a\nb", {Code::ControlCharacter, "U+000A"}},
+        {"a\tb", {Code::ControlCharacter, "U+0009"}},
+        {"a\x7f", {Code::ControlCharacter, "U+007F"}},
+        {"\xc2\x85", {Code::ControlCharacter, "U+0085"}},
+        {"\xff", {Code::NotUtf8, {}}},
+        {"\xc3", {Code::NotUtf8, {}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseMarkup(c.markup).error, c.error) << c.markup;
 }
 
 TEST(Markup, PrintsCanonicalForm)

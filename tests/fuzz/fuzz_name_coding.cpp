@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Colour entryEnd = kEndColours[data[0] % kEndColours.size()];
     const Colour previewEnd = kEndColours[data[1] % kEndColours.size()];
     const MarkupResult parsed = parseMarkup(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
-    if (!parsed.error.empty())
+    if (parsed.error)
         return 0;
 
     // Whatever the user typed into the preview box: the encoder's own budget.

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(document.buffer().line(i).find_first_of("\r\n") == std::string_view::npos);
 
     const MarkupResult typed = parseMarkup(markup);
-    if (!typed.error.empty())
+    if (typed.error)
         return 0;
     const GameBuffer before = document.buffer();
     const EncodedName name = NameEncoder(previewOf(typed.chars));

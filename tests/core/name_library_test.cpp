@@ -1,0 +1,139 @@
+#include "core/name_library.h"
+
+#include "core_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace hueloom {
+namespace {
+
+std::vector<RichChar> chars(const std::string& markup)
+{
+    return test::box(markup).chars;
+}
+
+std::vector<std::string> listed(const NameLibrary& library)
+{
+    std::vector<std::string> lines;
+    for (const KeptName& name : library.names())
+        lines.push_back(std::to_string(name.number) + ' ' + toMarkup(name.chars));
+    return lines;
+}
+
+using Why = UnreadLine::Why;
+
+TEST(NameLibrary, ReadsEachKindOfLineAndKeepsWhatItCannotRead)
+{
+    const std::string text = "\xEF\xBB\xBFnext\t9\r\n"
+                             "4\t{red}B{yellow}ob\r\n"
+                             "{white}Hand\n"
+                             "x\tBad number\r"
+                             "5\t{purple}Nope\n"
+                             "\n"
+                             "4\tSame number\n"
+                             "7\t{RED}B{yellow}ob\n"
+                             "8\t{red}\n"
+                             "2\tAnn\n";
+    const NameLibrary library = NameLibrary::fromText(text);
+    // The line written in by hand is numbered from `next`.
+    EXPECT_EQ(listed(library), (std::vector<std::string>{"4 {red}B{yellow}ob", "9 {white}Hand", "2 {yellow}Ann"}));
+    const std::vector<UnreadLine> expected{
+        {4, "x\tBad number", Why::BadNumber, {}, 0},
+        {5, "5\t{purple}Nope", Why::Markup, {MarkupError::Code::UnknownTag, "{purple}"}, 0},
+        {7, "4\tSame number", Why::NumberTaken, {}, 4},
+        {8, "7\t{RED}B{yellow}ob", Why::NameTaken, {}, 4},
+        {9, "8\t{red}", Why::NoLetters, {}, 0},
+    };
+    EXPECT_EQ(library.unreadLines(), expected);
+    // Written back, every unread line stays where it stood, and the hand's
+    // line gets its number for good.
+    EXPECT_EQ(library.text(), "next\t10\n"
+                              "4\t{red}B{yellow}ob\n"
+                              "9\t{white}Hand\n"
+                              "x\tBad number\n"
+                              "5\t{purple}Nope\n"
+                              "4\tSame number\n"
+                              "7\t{RED}B{yellow}ob\n"
+                              "8\t{red}\n"
+                              "2\t{yellow}Ann\n");
+    EXPECT_EQ(NameLibrary::fromText(library.text()).text(), library.text());
+}
+
+TEST(NameLibrary, NumbersStayAndAreNeverGivenAgain)
+{
+    NameLibrary library;
+    EXPECT_EQ(library.keep(chars("Ann"))->number, 1);
+    EXPECT_EQ(library.keep(chars("{red}Bob"))->number, 2);
+    const NameLibrary::Kept again = *library.keep(chars("{red}Bob"));
+    EXPECT_EQ(again.number, 2);
+    EXPECT_FALSE(again.added);
+    EXPECT_FALSE(library.keep({}));
+
+    ASSERT_TRUE(library.remove(2));
+    EXPECT_EQ(library.keep(chars("Cy"))->number, 3);
+    EXPECT_TRUE(library.move(1, 0));
+    EXPECT_EQ(listed(library), (std::vector<std::string>{"1 {yellow}Ann", "3 {yellow}Cy"}));
+    // The next number survives the file even when the highest was removed.
+    NameLibrary read = NameLibrary::fromText(library.text());
+    ASSERT_TRUE(read.remove(3));
+    read = NameLibrary::fromText(read.text());
+    EXPECT_EQ(read.keep(chars("Dee"))->number, 4);
+}
+
+TEST(NameLibrary, RemovedNameComesBackInItsPlaceUnlessKeptAgain)
+{
+    NameLibrary library = NameLibrary::fromText("bad{\n3\tA\n2\tB\n1\tC\n");
+    const KeptName removed = *library.remove(2);
+    EXPECT_TRUE(library.restore(removed, 1));
+    EXPECT_EQ(listed(library), (std::vector<std::string>{"3 {yellow}A", "2 {yellow}B", "1 {yellow}C"}));
+    EXPECT_EQ(library.text(), "next\t4\nbad{\n3\t{yellow}A\n2\t{yellow}B\n1\t{yellow}C\n");
+
+    library.remove(2);
+    library.keep(removed.chars);
+    EXPECT_FALSE(library.restore(removed, 1));
+}
+
+TEST(NameLibrary, MovesKeepUnreadLinesInPlace)
+{
+    NameLibrary library = NameLibrary::fromText("1\tA\n{x}\n2\tB\n3\tC\n");
+    EXPECT_TRUE(library.move(3, 0));
+    EXPECT_TRUE(library.move(1, 2));
+    EXPECT_FALSE(library.move(9, 0));
+    EXPECT_EQ(listed(library), (std::vector<std::string>{"3 {yellow}C", "2 {yellow}B", "1 {yellow}A"}));
+    EXPECT_EQ(library.text(), "next\t4\n3\t{yellow}C\n{x}\n2\t{yellow}B\n1\t{yellow}A\n");
+}
+
+TEST(NameLibrary, NameAsWrittenIsWhatSetWrites)
+{
+    struct Case {
+        const char* typed;
+        const char* written;
+        int places;
+    };
+    const Case cases[] = {
+        {"B{yellow}ob", "{yellow}Bob", 3},
+        {"{red}B{yellow}ob", "{red}B{yellow}ob", 5},
+        // Past the name limit and past the places.
+        {"{red}a{white}b{red}c{white}d{red}e{white}f{red}g", "{red}a{white}b{red}c{white}d{red}e", 10},
+        {"{#123456}x{red}y", "{red}y", 2},
+    };
+    for (const Case& c : cases) {
+        const std::vector<RichChar> written = nameAsWritten(chars(c.typed));
+        EXPECT_EQ(toMarkup(written), c.written) << c.typed;
+        EXPECT_EQ(placeCount(written), c.places) << c.typed;
+    }
+}
+
+TEST(NameLines, ReadsMarkupLinesAndNamesTheRest)
+{
+    const NameLines read = readNameLines("\xEF\xBB\xBF{red}B{yellow}ob\r\n\r\n{KoS}Bob\nAnn");
+    ASSERT_EQ(read.names.size(), 2u);
+    EXPECT_EQ(toMarkup(read.names[1]), "{yellow}Ann");
+    ASSERT_EQ(read.unread.size(), 1u);
+    EXPECT_EQ(read.unread[0].line, 3u);
+    EXPECT_EQ(read.unread[0].markup, (MarkupError{MarkupError::Code::UnknownTag, "{KoS}"}));
+    EXPECT_EQ(readNameLines(nameLinesText({{1, read.names[0]}, {2, read.names[1]}})).names, read.names);
+}
+
+} // namespace
+} // namespace hueloom

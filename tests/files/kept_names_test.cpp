@@ -1,0 +1,92 @@
+#include "files/kept_names.h"
+
+#include "files/name_lines_file.h"
+
+#include "files_test_support.h"
+
+#include <QFileInfo>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace hueloom {
+namespace {
+
+using test::readBytes;
+using test::writeBytes;
+using What = FileResult::What;
+
+std::vector<RichChar> named(const std::string& markup)
+{
+    return parseMarkup(markup).chars;
+}
+
+class KeptNames : public testing::Test {
+protected:
+    QString namesPath() const { return config.configFolder() + "/Hueloom Names.txt"; }
+    test::IsolatedConfig config;
+};
+
+TEST_F(KeptNames, LiveBesideThePreferencesMadeForThisUserAlone)
+{
+    NameLibrary library;
+    EXPECT_TRUE(readKeptNames(library).ok()) << "none kept yet";
+    EXPECT_TRUE(library.names().empty());
+
+    ASSERT_TRUE(changeKeptNames([](NameLibrary& names) { return names.keep(named("{red}Bob")).has_value(); }).ok());
+    EXPECT_EQ(readBytes(namesPath()), "next\t2\n1\t{red}Bob\n");
+#ifndef _WIN32
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(test::pathFromText(namesPath())).permissions(),
+              perms::owner_read | perms::owner_write);
+#endif
+    // No change, no write.
+    const FileResult again = changeKeptNames([](NameLibrary& names) { return names.keep(named("{red}Bob"))->added; });
+    EXPECT_EQ(again.what, What::NothingWritten);
+}
+
+TEST_F(KeptNames, ADamagedFileKeepsEveryLineItCannotRead)
+{
+    const std::string damaged = "next\t5\n4\t{red}Ann\n\xff\xfe junk\n3\t{purple}x\n";
+    QDir().mkpath(config.configFolder());
+    writeBytes(namesPath(), damaged);
+    NameLibrary library;
+    ASSERT_TRUE(readKeptNames(library).ok());
+    ASSERT_EQ(library.unreadLines().size(), 2u);
+    EXPECT_EQ(library.unreadLines()[0].line, 3u);
+
+    NameLibrary after;
+    ASSERT_TRUE(changeKeptNames([](NameLibrary& names) { return names.keep(named("Bo")).has_value(); }, &after).ok());
+    EXPECT_EQ(readBytes(namesPath()), "next\t6\n5\t{yellow}Bo\n4\t{red}Ann\n\xff\xfe junk\n3\t{purple}x\n");
+    EXPECT_EQ(after.names().size(), 2u);
+}
+
+TEST_F(KeptNames, AFileThatCannotBeReadIsLeftAlone)
+{
+    // A folder where the file should be.
+    QDir().mkpath(namesPath());
+    NameLibrary library = NameLibrary::fromText("1\tKeep me\n");
+    EXPECT_EQ(readKeptNames(library).what, What::CannotOpen);
+    EXPECT_EQ(library.names().size(), 1u) << "unchanged on failure";
+    const FileResult change = changeKeptNames([](NameLibrary& names) { return names.keep(named("x")).has_value(); });
+    EXPECT_EQ(change.what, What::PreferencesUnwritable);
+    EXPECT_TRUE(QFileInfo(namesPath()).isDir());
+}
+
+class SharedNames : public test::InTemporaryFolder {};
+
+TEST_F(SharedNames, ExportedNamesImportAsThemselves)
+{
+    const std::vector<KeptName> names{{2, named("{red}B{yellow}ob")}, {1, named("{white}{{KoS}")}};
+    const os::Path path = test::pathFromText(pathOf("shared.txt"));
+    ASSERT_TRUE(writeNameLinesFile(path, nameLinesText(names)).ok());
+    EXPECT_EQ(readBytes(pathOf("shared.txt")), "{red}B{yellow}ob\n{white}{{KoS}\n");
+    NameLines lines;
+    ASSERT_TRUE(readNameLinesFile(path, lines).ok());
+    EXPECT_EQ(lines.names, (std::vector<std::vector<RichChar>>{names[0].chars, names[1].chars}));
+    EXPECT_EQ(readNameLinesFile(test::pathFromText(pathOf("missing.txt")), lines).what, What::CannotOpen);
+}
+
+} // namespace
+} // namespace hueloom

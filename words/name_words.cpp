@@ -1,0 +1,68 @@
+#include "words/name_words.h"
+
+#define QT_TRANSLATE_NOOP(context, text) text
+
+namespace hueloom::words {
+namespace {
+
+// One argument in place of %1, another in place of %2.
+std::string filled(const std::string& text, const std::string& first, const std::string& second = {})
+{
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '%' && at + 1 < text.size() && (text[at + 1] == '1' || text[at + 1] == '2')) {
+            out += text[at + 1] == '1' ? first : second;
+            ++at;
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string markupErrorText(const MarkupError& error, const Wording& wording)
+{
+    using Code = MarkupError::Code;
+    const auto say = [&](const char* english) { return filled(wording.translate(english, -1), error.detail); };
+    switch (error.code) {
+    case Code::None:
+        return {};
+    case Code::NotUtf8:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "markup is not valid UTF-8"));
+    case Code::ControlCharacter:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "control character %1 in markup"));
+    case Code::UnclosedTag:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "unclosed '{' in markup"));
+    case Code::UnknownTag:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "unknown tag %1"));
+    }
+    return {};
+}
+
+std::string unreadLineText(const UnreadLine& line, const Wording& wording)
+{
+    using Why = UnreadLine::Why;
+    const std::string number = std::to_string(line.line);
+    const auto say = [&](const char* english, const std::string& detail) {
+        return filled(wording.translate(english, -1), number, detail);
+    };
+    switch (line.why) {
+    case Why::Markup:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "line %1: %2"), markupErrorText(line.markup, wording));
+    case Why::BadNumber:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "line %1: its number is not a whole number from 1 up"), {});
+    case Why::NumberTaken:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "line %1: an earlier line has its number, %2"),
+                   std::to_string(line.other));
+    case Why::NameTaken:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "line %1: the same name as number %2"),
+                   std::to_string(line.other));
+    case Why::NoLetters:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "line %1: it holds no letters"), {});
+    }
+    return {};
+}
+
+} // namespace hueloom::words
