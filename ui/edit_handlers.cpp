@@ -1,7 +1,6 @@
 #include "ui/unit1.h"
 
 #include "core/name_decoder.h"
-#include "core/name_limits.h"
 #include "files/settings_document.h"
 #include "ui/file_messages.h"
 #include "ui_tform1.h"
@@ -9,7 +8,6 @@
 #include <QMenu>
 #include <QSignalBlocker>
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -78,14 +76,8 @@ void TForm1::restoreName(const NameHistory::State& state)
 // the preview follows and Undo takes it back; the user then edits it.
 void TForm1::EditCurrentName1Click()
 {
-    if (!currentName_)
-        return;
-    RichEdit* entry = ui->RichEdit2;
-    const auto end = currentName_->begin() + std::min<std::ptrdiff_t>(hueloom::kNameLimit, std::ssize(*currentName_));
-    entry->setContent(hueloom::RichText{{currentName_->begin(), end}});
-    entry->setCaret(entry->length());
-    recordNameStep();
-    entry->setFocus();
+    if (currentName_)
+        putNameInEntry(*currentName_);
 }
 
 // After every load and every successful write: the file and the name in it.

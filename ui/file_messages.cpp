@@ -3,6 +3,7 @@
 #include "core/utf8.h"
 #include "files/file_access.h"
 #include "words/file_words.h"
+#include "words/name_words.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,4 +44,14 @@ QString failureMessage(const hueloom::FileResult& result)
 QString noticesMessage(const hueloom::FileResult& result)
 {
     return QString::fromStdString(hueloom::words::noticesText(result, windowWording()));
+}
+
+QString markupErrorMessage(const hueloom::MarkupError& error)
+{
+    return QString::fromStdString(hueloom::words::markupErrorText(error, windowWording()));
+}
+
+QString unreadLineMessage(const hueloom::UnreadLine& line)
+{
+    return QString::fromStdString(hueloom::words::unreadLineText(line, windowWording()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/markup.h"
+#include "core/name_library.h"
 #include "files/file_result.h"
 
 #include <QString>
@@ -19,3 +21,9 @@ QString failureMessage(const hueloom::FileResult& result);
 
 // The result's notices, as sentences joined by ". "; empty without any.
 QString noticesMessage(const hueloom::FileResult& result);
+
+// Why a markup was refused: "unknown tag {KoS}".
+QString markupErrorMessage(const hueloom::MarkupError& error);
+
+// A line of a names file that holds no name, and why: "line 3: unknown tag {x}".
+QString unreadLineMessage(const hueloom::UnreadLine& line);

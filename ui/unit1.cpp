@@ -89,6 +89,14 @@ void TForm1::bindEvents()
     connect(ui->CopyName1, &QAction::triggered, this, &TForm1::CopyName1Click);
 
     connect(ui->EditCurrentName1, &QAction::triggered, this, &TForm1::EditCurrentName1Click);
+    connect(ui->CopyAsText1, &QAction::triggered, this, &TForm1::CopyAsText1Click);
+    connect(ui->PasteAsName1, &QAction::triggered, this, &TForm1::PasteAsName1Click);
+
+    connect(ui->Names1, &QMenu::aboutToShow, this, &TForm1::Names1Show);
+    connect(ui->KeepThisName1, &QAction::triggered, this, &TForm1::KeepThisName1Click);
+    connect(ui->KeptNames1, &QAction::triggered, this, &TForm1::KeptNames1Click);
+    connect(ui->Import1, &QAction::triggered, this, &TForm1::Import1Click);
+    connect(ui->Export1, &QAction::triggered, this, &TForm1::Export1Click);
 
     connect(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);

@@ -23,6 +23,7 @@ class QTimer;
 class QKeyEvent;
 class QToolButton;
 class HelpViewer;
+class NamesWindow;
 
 namespace Ui {
 class TForm1;
@@ -182,6 +183,21 @@ private:
     // The name line text this window last saved into the loaded file.
     std::optional<std::string> savedName_;
     QPointer<QMessageBox> fileChangeBox_;
+
+    // names_handlers.cpp: the Names menu (Keep This Name, Kept Names, the
+    // names kept last, Import, Export), Edit > Copy as Text and Paste as
+    // Name, and putting a whole name into the entry box
+    void KeepThisName1Click();
+    void KeptNames1Click();
+    void Names1Show();
+    void Import1Click();
+    void Export1Click();
+    void CopyAsText1Click();
+    void PasteAsName1Click();
+    std::vector<hueloom::RichChar> nameAsSaved() const;
+    void putNameInEntry(const std::vector<hueloom::RichChar>& name);
+
+    QPointer<NamesWindow> namesWindow_;
 
     // keyboard.cpp
     void bindShortcuts();

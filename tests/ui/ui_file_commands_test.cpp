@@ -66,69 +66,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Answers the modal dialogs that the next step opens, one after the other,
-// and keeps what each of them showed.
-class DialogAnswers : public QObject
-{
-public:
-    using Answer = std::function<void(QWidget*)>;
-
-    explicit DialogAnswers(std::initializer_list<Answer> answers)
-        : pending(answers)
-    {
-        connect(&poll, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == lastAnswered || pending.isEmpty())
-                return;
-            lastAnswered = modal;
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                seen << box->windowTitle() + ": " + box->text();
-            else
-                seen << modal->objectName();
-            pending.takeFirst()(modal);
-        });
-        poll.start(5);
-    }
-
-    bool allAnswered() const { return pending.isEmpty(); }
-
-    QStringList seen;
-
-private:
-    QList<Answer> pending;
-    QPointer<QWidget> lastAnswered;
-    QTimer poll;
-};
-
-DialogAnswers::Answer chooseFile(const QString& path)
-{
-    return [path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        QVERIFY(dialog);
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
-
-void cancel(QWidget* w)
-{
-    qobject_cast<QDialog*>(w)->reject();
-}
-
-void pressOk(QWidget* w)
-{
-    qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
-}
-
-DialogAnswers::Answer press(QMessageBox::StandardButton button)
-{
-    return [button](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        QVERIFY(box && box->button(button));
-        box->button(button)->click();
-    };
-}
-
 } // namespace
 
 class FileCommandsTest : public QObject

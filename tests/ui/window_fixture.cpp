@@ -8,8 +8,10 @@
 #endif
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
@@ -143,4 +145,50 @@ bool plantCutSave(const QString& settings, const QString& stem, const std::strin
 #else
     return true;
 #endif
+}
+
+DialogAnswers::DialogAnswers(std::initializer_list<Answer> answers)
+    : pending(answers)
+{
+    connect(&poll, &QTimer::timeout, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == lastAnswered || pending.isEmpty())
+            return;
+        lastAnswered = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            seen << box->windowTitle() + ": " + box->text();
+        else
+            seen << modal->objectName();
+        pending.takeFirst()(modal);
+    });
+    poll.start(5);
+}
+
+DialogAnswers::Answer chooseFile(const QString& path)
+{
+    return [path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+void cancel(QWidget* w)
+{
+    qobject_cast<QDialog*>(w)->reject();
+}
+
+void pressOk(QWidget* w)
+{
+    qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+}
+
+DialogAnswers::Answer press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box && box->button(button));
+        box->button(button)->click();
+    };
 }

@@ -5,8 +5,13 @@
 #include "ui/unit1.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QListWidget>
 #include <QToolButton>
+
+#include <functional>
 
 // The main window, shown, with the controls the tests work, found by their
 // names as a user finds them by sight.
@@ -23,6 +28,30 @@ struct Window {
     QLineEdit* pickedItem;
     QListWidget* characterList;
 };
+
+// Answers the modal dialogs that the next step opens, one after the other,
+// and keeps what each of them showed.
+class DialogAnswers : public QObject
+{
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    explicit DialogAnswers(std::initializer_list<Answer> answers);
+
+    bool allAnswered() const { return pending.isEmpty(); }
+
+    QStringList seen;
+
+private:
+    QList<Answer> pending;
+    QPointer<QWidget> lastAnswered;
+    QTimer poll;
+};
+
+DialogAnswers::Answer chooseFile(const QString& path);
+void cancel(QWidget* w);
+void pressOk(QWidget* w);
+DialogAnswers::Answer press(QMessageBox::StandardButton button);
 
 // Coloured text as the core's markup writes it: "{yellow}Bo{red}b".
 QString markup(const hueloom::RichText& text);

@@ -1,0 +1,231 @@
+// The Names menu and the Edit commands that share a name as text, driven by
+// keys as a player drives them.
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+#ifdef Q_OS_WIN
+const QString kConfig = QStringLiteral("Hueloom");
+#else
+const QString kConfig = QStringLiteral("config");
+#endif
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class KeptNamesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void keptNameIsRecalledFromTheMenuInOneUndoStep();
+    void pasteAsNameTakesMarkupAndRefusesWhatItCannotRead_data();
+    void pasteAsNameTakesMarkupAndRefusesWhatItCannotRead();
+    void copyAsTextCopiesWhatSaveWrites();
+    void exportedNamesImportAsThemselves();
+    void namesKeptAtOnceByTheWindowAndTheCommandLineAllStay();
+
+private:
+    QString path(const QString& name) const { return home->filePath(name); }
+    QString namesFile() const { return path(kConfig + "/Hueloom Names.txt"); }
+    void pasteAsName(Window& window, const QString& text);
+    QMenu* openNamesMenu(Window& window);
+    QString statusMessage(Window& window) const { return window.form.statusBar()->currentMessage(); }
+
+    std::unique_ptr<QTemporaryDir> home;
+};
+
+void KeptNamesTest::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    QDir(home->path()).mkpath(kConfig);
+#ifdef Q_OS_WIN
+    qputenv("APPDATA", home->path().toUtf8());
+#else
+    qputenv("XDG_CONFIG_HOME", path(kConfig).toUtf8());
+#endif
+    // A settings file is remembered, so no dialog opens at start.
+    writeFile(path("game.cfg"), "name=Old\r\n");
+    writeFile(path(kConfig + "/Hueloom.INI"), "[File]\nFilename=" + path("game.cfg").toUtf8() + "\n");
+}
+
+void KeptNamesTest::pasteAsName(Window& window, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(window.entry, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+QMenu* KeptNamesTest::openNamesMenu(Window& window)
+{
+    QApplication::setActiveWindow(&window.form);
+    window.entry->setFocus();
+    QTest::keyClick(window.entry, Qt::Key_N, Qt::AltModifier);
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        return nullptr;
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void KeptNamesTest::keptNameIsRecalledFromTheMenuInOneUndoStep()
+{
+    Window window;
+    pasteAsName(window, QStringLiteral("{red}B{yellow}ob"));
+    QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(statusMessage(window), QStringLiteral("Kept as number 1"));
+    QCOMPARE(readFile(namesFile()), QByteArray("next\t2\n1\t{red}B{yellow}ob\n"));
+    // The same name again is not kept twice.
+    QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(statusMessage(window), QStringLiteral("Already kept as number 1"));
+    QCOMPARE(readFile(namesFile()), QByteArray("next\t2\n1\t{red}B{yellow}ob\n"));
+
+    // A new name, kept too: it comes first in the menu.
+    QTest::keyClick(window.entry, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClicks(window.entry, QStringLiteral("Ann"));
+    QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(window.entry, Qt::Key_N, Qt::ControlModifier);
+
+    QMenu* menu = openNamesMenu(window);
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction* item : menu->actions())
+        if (!item->isSeparator())
+            items << item->text();
+    QCOMPARE(items, (QStringList{"&Keep This Name", "Kept &Names…", "&1 Ann", "&2 Bob", "&Import…", "&Export…"}));
+    QTest::keyClick(menu, Qt::Key_2);
+    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{red}B{yellow}ob"));
+    QCOMPARE(markup(window.preview->richText()), QStringLiteral("{red}B{yellow}ob"));
+    QTest::keyClick(window.entry, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.entry->length(), 0);
+}
+
+void KeptNamesTest::pasteAsNameTakesMarkupAndRefusesWhatItCannotRead_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("markup") << "{red}B{yellow}ob\r\n" << "{red}B{yellow}ob" << "";
+    QTest::newRow("grey and literal brace") << "{GREY}{{x" << "{gray}{{x" << "";
+    QTest::newRow("clan tag") << "{KoS}Bob" << "{yellow}Was" << "unknown tag {KoS}";
+    QTest::newRow("unclosed") << "{red" << "{yellow}Was" << "unclosed '{' in markup";
+    QTest::newRow("two lines") << "Ann\nBob" << "{yellow}Was" << "control character U+000A";
+    QTest::newRow("nothing") << "" << "{yellow}Was" << "the clipboard holds no text";
+}
+
+void KeptNamesTest::pasteAsNameTakesMarkupAndRefusesWhatItCannotRead()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, entry);
+    QFETCH(QString, refusal);
+    Window window;
+    QTest::keyClicks(window.entry, QStringLiteral("Was"));
+    DialogAnswers answers{pressOk};
+    pasteAsName(window, clipboard);
+    QCOMPARE(markup(window.entry->richText()), entry);
+    if (refusal.isEmpty()) {
+        QVERIFY(answers.seen.isEmpty());
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return answers.allAnswered(); }));
+    QVERIFY2(answers.seen.value(0).contains(refusal), qPrintable(answers.seen.value(0)));
+    // A plain paste takes the same text as letters.
+    if (clipboard == "{KoS}Bob") {
+        window.entry->clear();
+        QTest::keyClick(window.entry, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window.entry->toPlainText(), clipboard);
+    }
+}
+
+void KeptNamesTest::copyAsTextCopiesWhatSaveWrites()
+{
+    Window window;
+    // Past the places: Save writes what the preview holds.
+    pasteAsName(window, QStringLiteral("{red}a{white}b{red}c{white}d{red}e{white}f{{"));
+    window.form.findChild<QAction*>(QStringLiteral("CopyAsText1"))->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("{red}a{white}b{red}c{white}d{red}e"));
+}
+
+void KeptNamesTest::exportedNamesImportAsThemselves()
+{
+    writeFile(namesFile(), "next\t9\n8\t{red}B{yellow}ob\n7\t{white}{{KoS}\n");
+    {
+        Window window;
+        DialogAnswers save{chooseFile(path("shared"))};
+        window.form.findChild<QAction*>(QStringLiteral("Export1"))->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return save.allAnswered(); }));
+        QCOMPARE(statusMessage(window), QStringLiteral("2 names exported to %1").arg(QDir::toNativeSeparators(path("shared.txt"))));
+    }
+    QCOMPARE(readFile(path("shared.txt")), QByteArray("{red}B{yellow}ob\n{white}{{KoS}\n"));
+
+    // Into another player's library, beside a name kept already and a line
+    // that is no name.
+    writeFile(namesFile(), "next\t2\n1\t{white}{{KoS}\n");
+    writeFile(path("shared.txt"), readFile(path("shared.txt")) + "{purple}x\n");
+    Window window;
+    DialogAnswers open{chooseFile(path("shared.txt")), pressOk};
+    window.form.findChild<QAction*>(QStringLiteral("Import1"))->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return open.allAnswered(); }));
+    const QString report = open.seen.value(1);
+    QVERIFY2(report.contains("1 name imported") && report.contains("1 name was kept already") &&
+                 report.contains("line 3: unknown tag {purple}"),
+             qPrintable(report));
+    QCOMPARE(readFile(namesFile()), QByteArray("next\t3\n2\t{red}B{yellow}ob\n1\t{white}{{KoS}\n"));
+}
+
+void KeptNamesTest::namesKeptAtOnceByTheWindowAndTheCommandLineAllStay()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the command line is started from the Linux side of the tests");
+#else
+    Window window;
+    constexpr int kEach = 8;
+    std::vector<std::unique_ptr<QProcess>> cli;
+    for (int i = 0; i < kEach; ++i) {
+        cli.push_back(std::make_unique<QProcess>());
+        cli.back()->start(QStringLiteral(HUELOOM_CLI), {"names", "add", QStringLiteral("{red}Cli%1").arg(i)});
+    }
+    for (int i = 0; i < kEach; ++i) {
+        QTest::keyClick(window.entry, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClicks(window.entry, QStringLiteral("Win%1").arg(i));
+        QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(statusMessage(window).left(8), QStringLiteral("Kept as "));
+    }
+    for (const auto& process : cli) {
+        QVERIFY(process->waitForFinished(30000));
+        QCOMPARE(process->exitCode(), 0);
+    }
+    const QByteArray names = readFile(namesFile());
+    for (int i = 0; i < kEach; ++i) {
+        QVERIFY2(names.contains("\t{red}Cli" + QByteArray::number(i) + "\n"), names.constData());
+        QVERIFY2(names.contains("\t{yellow}Win" + QByteArray::number(i) + "\n"), names.constData());
+    }
+    QCOMPARE(names.count('\n'), 1 + 2 * kEach);
+#endif
+}
+
+QTEST_MAIN(KeptNamesTest)
+#include "ui_kept_names_test.moc"

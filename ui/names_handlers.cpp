@@ -1,0 +1,238 @@
+#include "ui/unit1.h"
+
+#include "core/name_decoder.h"
+#include "core/name_encoder.h"
+#include "core/name_library.h"
+#include "core/name_limits.h"
+#include "files/kept_names.h"
+#include "files/name_lines_file.h"
+#include "files/os/desktop.h"
+#include "ui/file_messages.h"
+#include "ui/guarded_application.h"
+#include "ui/name_swatch.h"
+#include "ui/names_window.h"
+#include "ui_tform1.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <ranges>
+
+namespace {
+
+constexpr int kPassingMessageTime = 8000;  // ms
+// The names the Names menu recalls in one step: the top of the list.
+constexpr std::size_t kNamesInMenu = 5;
+// Lines named in a message box; the rest are counted.
+constexpr std::size_t kUnreadLinesShown = 10;
+
+QStringList unreadLineMessages(const std::vector<hueloom::UnreadLine>& lines)
+{
+    QStringList messages;
+    for (const hueloom::UnreadLine& line : lines | std::views::take(kUnreadLinesShown))
+        messages << unreadLineMessage(line);
+    if (lines.size() > kUnreadLinesShown)
+        messages << TForm1::tr("and %n more", "", int(lines.size() - kUnreadLinesShown));
+    return messages;
+}
+
+// A names file beside the game's, or in the documents.
+QFileDialog* namesFileDialog(QWidget* parent, const QString& objectName)
+{
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(objectName);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, !hueloom::os::usesSystemFileDialogs());
+    dialog->setNameFilters({TForm1::tr("Text files (*.txt)"), TForm1::tr("All files (*)")});
+    return dialog;
+}
+
+} // namespace
+
+// What Save would write now, as the game shows it.
+std::vector<hueloom::RichChar> TForm1::nameAsSaved() const
+{
+    return hueloom::decodeEncodedName(hueloom::NameEncoder(ui->RichEdit4->richText()).bytes);
+}
+
+// A whole name replaces the entry box's, as one step Undo takes back; the
+// preview follows as after any change.
+void TForm1::putNameInEntry(const std::vector<hueloom::RichChar>& name)
+{
+    RichEdit* entry = ui->RichEdit2;
+    const auto end = name.begin() + std::min<std::ptrdiff_t>(hueloom::kNameLimit, std::ssize(name));
+    entry->setContent(hueloom::RichText{{name.begin(), end}});
+    entry->setCaret(entry->length());
+    recordNameStep();
+    entry->setFocus();
+}
+
+void TForm1::KeepThisName1Click()
+{
+    const std::vector<hueloom::RichChar> name = nameAsSaved();
+    if (name.empty()) {
+        statusBar()->showMessage(tr("Nothing to keep: Save would write no letters"), kPassingMessageTime);
+        return;
+    }
+    std::optional<hueloom::NameLibrary::Kept> kept;
+    const hueloom::FileResult changed = hueloom::changeKeptNames([&](hueloom::NameLibrary& library) {
+        kept = library.keep(name);
+        return kept && kept->added;
+    });
+    if (changed.failed()) {
+        showFailure(failureMessage(changed));
+        return;
+    }
+    statusBar()->showMessage(kept->added ? tr("Kept as number %1").arg(kept->number)
+                                         : tr("Already kept as number %1").arg(kept->number),
+                             kPassingMessageTime);
+    if (namesWindow_ && namesWindow_->isVisible()) {
+        namesWindow_->reload();
+        namesWindow_->selectNumber(kept->number);
+    }
+}
+
+// Made at its first opening, so that start-up reads no names.
+void TForm1::KeptNames1Click()
+{
+    if (!namesWindow_) {
+        namesWindow_ = new NamesWindow(this);
+        connect(namesWindow_, &NamesWindow::useRequested, this, [this](const std::vector<hueloom::RichChar>& name) {
+            activateWindow();
+            putNameInEntry(name);
+        });
+    }
+    namesWindow_->show();
+    namesWindow_->raise();
+    namesWindow_->activateWindow();
+}
+
+// Made anew each time it opens, so that names another copy of Hueloom or
+// the command line kept meanwhile are there.
+void TForm1::Names1Show()
+{
+    QMenu* menu = ui->Names1;
+    menu->clear();
+    menu->addAction(ui->KeepThisName1);
+    menu->addAction(ui->KeptNames1);
+    menu->addSeparator();
+    hueloom::NameLibrary library;
+    if (const hueloom::FileResult read = hueloom::readKeptNames(library); read.failed()) {
+        QAction* failure = menu->addAction(tr("The kept names cannot be read"));
+        failure->setToolTip(failureMessage(read));
+        failure->setEnabled(false);
+    }
+    const std::vector<hueloom::KeptName>& names = library.names();
+    for (std::size_t i = 0; i < std::min(names.size(), kNamesInMenu); ++i) {
+        const hueloom::KeptName& name = names[i];
+        const QString text = plainName(name.chars).replace(u'&', QStringLiteral("&&"));
+        QAction* item = menu->addAction(colourRunsIcon(name.chars),
+                                        tr("&%1 %2").arg(i + 1).arg(text));
+        connect(item, &QAction::triggered, this, [this, chars = name.chars] { putNameInEntry(chars); });
+    }
+    if (names.empty())
+        menu->addAction(tr("No names kept yet"))->setEnabled(false);
+    menu->addSeparator();
+    menu->addAction(ui->Import1);
+    menu->addAction(ui->Export1);
+}
+
+// Each name as Save would write it, the file's first line on top.
+void TForm1::Import1Click()
+{
+    const std::unique_ptr<QFileDialog> dialog(namesFileDialog(this, QStringLiteral("ImportDialog1")));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setWindowTitle(tr("Import Names"));
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const QString chosen = dialog->selectedFiles().value(0);
+    hueloom::NameLines lines;
+    if (const hueloom::FileResult read = hueloom::readNameLinesFile(pathFromText(chosen), lines); read.failed()) {
+        showFailure(failureMessage(read));
+        return;
+    }
+    int added = 0;
+    int keptAlready = 0;
+    const hueloom::FileResult changed = hueloom::changeKeptNames([&](hueloom::NameLibrary& library) {
+        added = keptAlready = 0;
+        for (const auto& name : lines.names | std::views::reverse) {
+            const std::optional<hueloom::NameLibrary::Kept> kept = library.keep(hueloom::nameAsWritten(name));
+            if (kept && kept->added)
+                ++added;
+            else
+                ++keptAlready;
+        }
+        return added > 0;
+    });
+    if (changed.failed()) {
+        showFailure(failureMessage(changed));
+        return;
+    }
+    if (namesWindow_ && namesWindow_->isVisible())
+        namesWindow_->reload();
+    QStringList report{tr("%n name(s) imported from %1.", "", added).arg(QDir::toNativeSeparators(chosen))};
+    if (keptAlready > 0)
+        report << tr("%n name(s) were kept already, or hold no letters the game writes.", "", keptAlready);
+    if (!lines.unread.empty())
+        report << tr("%n line(s) could not be read as a name:", "", int(lines.unread.size())) + u'\n'
+                      + unreadLineMessages(lines.unread).join(u'\n');
+    QMessageBox box(lines.unread.empty() ? QMessageBox::Information : QMessageBox::Warning,
+                    GuardedApplication::title(), report.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TForm1::Export1Click()
+{
+    hueloom::NameLibrary library;
+    if (const hueloom::FileResult read = hueloom::readKeptNames(library); read.failed()) {
+        showFailure(failureMessage(read));
+        return;
+    }
+    const std::unique_ptr<QFileDialog> dialog(namesFileDialog(this, QStringLiteral("ExportDialog1")));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setWindowTitle(tr("Export Names"));
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->selectFile(tr("Kept names.txt"));
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const QString chosen = dialog->selectedFiles().value(0);
+    const hueloom::FileResult written =
+        hueloom::writeNameLinesFile(pathFromText(chosen), hueloom::nameLinesText(library.names()));
+    if (written.failed()) {
+        showFailure(failureMessage(written));
+        return;
+    }
+    statusBar()->showMessage(tr("%n name(s) exported to %1", "", int(library.names().size()))
+                                 .arg(QDir::toNativeSeparators(chosen)),
+                             kPassingMessageTime);
+}
+
+// The name Save would write, as one line of markup another player can paste.
+void TForm1::CopyAsText1Click()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(hueloom::toMarkup(nameAsSaved())));
+}
+
+// A line of markup becomes the coloured name; a plain paste keeps braces as
+// letters, so a clan tag like {KoS} is never taken for a colour by chance.
+void TForm1::PasteAsName1Click()
+{
+    QString text = QGuiApplication::clipboard()->text();
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    const hueloom::MarkupResult parsed = hueloom::parseMarkup(text.toStdString());
+    if (text.isEmpty() || !parsed.ok()) {
+        const QString why = text.isEmpty() ? tr("the clipboard holds no text") : markupErrorMessage(parsed.error);
+        QMessageBox box(QMessageBox::Warning, GuardedApplication::title(),
+                        tr("Not pasted as a name: %1.\n\nTo paste the text as letters, use Paste (%2).")
+                            .arg(why, QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    putNameInEntry(parsed.chars);
+}
