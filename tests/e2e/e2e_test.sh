@@ -2,8 +2,9 @@
 # Drives the real program in a real X server, as a user would: first run
 # without Hueloom.INI, a next run that colours and saves a name, a save that
 # fails, a name taken from the file, recoloured and saved again, and a file
-# named on the command line, saved with Ctrl+S, and a Save As that asks
-# before it replaces another file.
+# named on the command line, saved with Ctrl+S, a name kept and recalled
+# from the Names menu, and a Save As that asks before it replaces another
+# file.
 # Exit 77 (skipped) only when no X server can start. With LANGUAGE (de) the
 # window runs in that language, as the system's, and the test looks for its
 # captions and presses its keys.
@@ -19,7 +20,7 @@ case "$language" in
     choose_caption="Choose the game's settings file" editor_caption="Hueloom Name Editor - "
     editor_name="$editor_caption"
     open_caption="Open" save_as_caption="Save As"
-    key_file=f key_open=o key_save=s key_save_as=a key_exit=x key_no=n key_yes=y ;;
+    key_file=f key_open=o key_save=s key_save_as=a key_exit=x key_no=n key_yes=y key_names=n ;;
   de)
     program_lang=de_DE.UTF-8
     # xdotool matches the names as X encodes them, an umlaut or a dash in
@@ -27,7 +28,7 @@ case "$language" in
     choose_caption="Die Einstellungsdatei des Spiels w[^ ]*hlen" editor_caption="Hueloom-Namenseditor – "
     editor_name="Hueloom-Namenseditor [^ ]* "
     open_caption="[^ ]*ffnen" save_as_caption="Speichern unter"
-    key_file=d key_open=f key_save=s key_save_as=u key_exit=b key_no=n key_yes=j ;;
+    key_file=d key_open=f key_save=s key_save_as=u key_exit=b key_no=n key_yes=j key_names=n ;;
   *) echo "no captions for $language"; exit 1 ;;
 esac
 unset LC_ALL LC_MESSAGES LANGUAGE
@@ -134,6 +135,26 @@ xdotool key ctrl+s
 sleep 0.5
 printf 'a=1\r\nname=Al\r\n' >"$expected"
 cmp "$named" "$expected" || fail "Ctrl+S wrote: $(od -c "$named")"
+
+echo "== a kept name: Ctrl+D keeps it, a new name, the Names menu recalls the first, Ctrl+S saves it"
+xdotool key ctrl+n
+xdotool type --delay 20 "Kit"
+xdotool key Home shift+Right ctrl+3
+sleep 0.5
+xdotool key ctrl+d
+sleep 0.5
+grep -qxF "$(printf '1\t{red}K{yellow}it')" "$XDG_CONFIG_HOME/Hueloom Names.txt" ||
+  fail "Ctrl+D kept: $(cat "$XDG_CONFIG_HOME/Hueloom Names.txt" 2>&1)"
+xdotool key ctrl+n
+xdotool type --delay 20 "Zed"
+xdotool key "alt+$key_names"
+sleep 0.5
+xdotool key 1
+sleep 0.5
+xdotool key ctrl+s
+sleep 0.5
+printf 'a=1\r\nname=\003K\001it\r\n' >"$expected"
+cmp "$named" "$expected" || fail "the recalled name saved as: $(od -c "$named")"
 
 echo "== Save As onto another file asks first: No keeps it, Yes replaces it"
 victim="$work/victim.cfg"

@@ -2,8 +2,9 @@
 # Drives the real hueloom.exe under wine in a real X server, as a user would:
 # a first run whose native open dialog asks for the settings file, then a
 # run that colours a letter of a typed name and saves, and every byte of the
-# file checked, then a file named on the command line, saved with Ctrl+S,
-# and a Save As onto another file that asks first. Leaves a screenshot as e2e-wine-window.png. Exit 77
+# file checked, then a file named on the command line, saved with Ctrl+S, a
+# name kept and recalled from the Names menu, and a Save As onto another
+# file that asks first. Leaves a screenshot as e2e-wine-window.png. Exit 77
 # (skipped) only when no X server can start.
 #   e2e_wine_test.sh WINE_RUN PROGRAM OUTPUT_DIR
 set -euo pipefail
@@ -92,6 +93,26 @@ xdotool key ctrl+s
 sleep 1
 printf 'a=1\r\nname=Al\r\n' >"$expected"
 cmp "$named" "$expected" || fail "Ctrl+S wrote: $(od -c "$named")"
+
+echo "== a kept name: Ctrl+D keeps it, a new name, the Names menu recalls the first, Ctrl+S saves it"
+xdotool key ctrl+n
+xdotool type --delay 30 "Kit"
+xdotool key Home shift+Right ctrl+3
+sleep 1
+xdotool key ctrl+d
+sleep 1
+grep -qxF "$(printf '1\t{red}K{yellow}it')" <(tr -d '\r' <"$appdata/Hueloom/Hueloom Names.txt") ||
+  fail "Ctrl+D kept: $(cat "$appdata/Hueloom/Hueloom Names.txt" 2>&1)"
+xdotool key ctrl+n
+xdotool type --delay 30 "Zed"
+xdotool key alt+n
+sleep 1
+xdotool key 1
+sleep 1
+xdotool key ctrl+s
+sleep 1
+printf 'a=1\r\nname=\003K\001it\r\n' >"$expected"
+cmp "$named" "$expected" || fail "the recalled name saved as: $(od -c "$named")"
 
 echo "== Save As onto another file asks first; Yes replaces it"
 victim="$work/game/victim.cfg"
