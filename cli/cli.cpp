@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string_view>
@@ -28,9 +30,12 @@ constexpr std::string_view kHelpFooter = R"(Markup (UTF-8):
   characters (line breaks, tabs, ...) are refused.
   Printed markup is canonical: a lower-case tag at the start of every colour
   run, the first included; "{" is printed as "{{".
-  The game reads the bytes as code page 437: encode, preview and set name on
-  stderr each letter it shows as another, "€ shows as Ç in the game",
-  "😀 can't be written: the game shows ?".
+  The game reads the bytes as code page 437: encode, preview, set and names
+  add name on stderr each letter it shows as another, "€ shows as Ç in the
+  game", "😀 can't be written: the game shows ?".
+
+Kept names live in "Hueloom Names.txt" beside the window's Hueloom.INI,
+numbered; a name keeps its number, so scripts can hold on to it.
 
 Examples:
   hueloom-cli preview 'B{yellow}ob'        prints {yellow}Bob
@@ -38,6 +43,9 @@ Examples:
   hueloom-cli set game.cfg '{red}B{yellow}ob'
                                            writes name=, 03 42 01 6F 62
   hueloom-cli show game.cfg | cat          prints {red}B{yellow}ob
+  hueloom-cli names add '{red}B{yellow}ob' keeps the name, prints its number
+  hueloom-cli set game.cfg --kept 1        writes kept name 1
+  hueloom-cli names | cut -f1              prints the kept names' numbers
 
 Exit codes: 0 success, 1 the command failed, 2 a usage error.)";
 
@@ -79,13 +87,27 @@ std::string helpRow(const std::string& name, std::string_view description)
     return row + '\n';
 }
 
+// The row of a command's or an action's parser: "names add" for add under
+// names. None for the program's.
 const Command* commandOf(const CLI::App* app)
 {
     if (app == nullptr || app->get_parent() == nullptr)
         return nullptr;
+    std::string name = app->get_name();
+    for (const CLI::App* up = app->get_parent(); up->get_parent() != nullptr; up = up->get_parent())
+        name = up->get_name() + ' ' + name;
     const std::span<const Command> all = commands();
-    const auto found = std::ranges::find(all, app->get_name(), &Command::name);
+    const auto found = std::ranges::find(all, name, &Command::name);
     return found == all.end() ? nullptr : &*found;
+}
+
+// The command the parser chose, down to its action.
+const CLI::App* chosenCommand(const CLI::App& app)
+{
+    const CLI::App* chosen = &app;
+    while (!chosen->get_subcommands().empty())
+        chosen = chosen->get_subcommands().front();
+    return chosen;
 }
 
 // The parser's help, its rows and usage lines made from the table: each
@@ -105,10 +127,14 @@ public:
         return get_label("Usage") + ": " + name + ' ' + commandUsage(*command) + '\n';
     }
 
+    // A command's row, followed by those of its actions.
     std::string make_subcommand(const CLI::App* sub) const override
     {
         const Command* command = commandOf(sub);
-        return helpRow(sub->get_name() + ' ' + commandUsage(*command), command->help);
+        std::string rows = helpRow(std::string(command->name) + ' ' + commandUsage(*command), command->help);
+        for (const CLI::App* action : sub->get_subcommands({}))
+            rows += make_subcommand(action);
+        return rows;
     }
 
     std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const override
@@ -181,6 +207,44 @@ std::string oneLine(std::string text)
     return text;
 }
 
+// The options given to the command that the chosen action belongs to:
+// "names --color=never add" gives add an option it does not take, which the
+// parser, falling through to names, would take.
+std::vector<std::string> optionsAbove(const CLI::App& sub)
+{
+    std::vector<std::string> given;
+    for (const CLI::App* up = sub.get_parent(); up && up->get_parent(); up = up->get_parent())
+        for (const Option* option : commandOf(up)->options)
+            if (up->get_option(std::string(option->name))->count() > 0)
+                given.emplace_back(option->name);
+    return given;
+}
+
+// An operand and the option that stands for it are one choice: exactly one
+// of them is given.
+std::string choiceFault(const CLI::App& sub, const Command& command)
+{
+    for (const Operand* operand : command.operands) {
+        const Option* instead = optionInsteadOf(command, *operand);
+        if (!instead)
+            continue;
+        const std::string either = std::string(operand->name) + " or " + optionUsage(*instead);
+        const bool operandGiven = sub.get_option(std::string(operand->name))->count() > 0;
+        const bool optionGiven = sub.get_option(std::string(instead->name))->count() > 0;
+        if (operandGiven && optionGiven)
+            return "give " + either + ", not both";
+        if (!operandGiven && !optionGiven)
+            return "missing " + either;
+    }
+    return {};
+}
+
+// "hueloom-cli: missing FILE (try --help)"
+std::string usageLine(const std::string& fault)
+{
+    return "hueloom-cli: " + printableText(fault) + " (try --help)\n";
+}
+
 // What is wrong with a command line that the parser refused, in the words
 // of the program's other messages. The parser stops at the first fault it
 // checks, which need not be the first one made: an option it does not know
@@ -189,21 +253,27 @@ std::string oneLine(std::string text)
 std::string usageFault(const Parser& app, const std::vector<std::string>& args, const CLI::Error& error)
 {
     const std::vector<std::string> stray = app.strayOperands();
-    const std::vector<CLI::App*> chosen = app.get_subcommands();
-    if (chosen.empty() && !stray.empty())
+    const bool chosen = !app.get_subcommands().empty();
+    if (!chosen && !stray.empty())
         return "unknown command '" + stray.front() + "'";
-    if (const std::vector<std::string> unknown = app.unknownOptions(); !unknown.empty())
+    std::vector<std::string> unknown = app.unknownOptions();
+    if (chosen)
+        std::ranges::copy(optionsAbove(*chosenCommand(app)), std::back_inserter(unknown));
+    if (!unknown.empty())
         return named("unknown option", unknown);
-    if (chosen.empty())
+    if (!chosen)
         return "missing command";
-    const CLI::App& sub = *chosen.front();
+    const CLI::App& sub = *chosenCommand(app);
     const Command& command = *commandOf(&sub);
 
+    // A command with actions takes no operand: the word names no action.
+    if (!stray.empty() && !actionsOf(command).empty())
+        return "unknown command '" + std::string(command.name) + ' ' + stray.front() + "'";
     if (!stray.empty())
         return named("unexpected operand", stray);
     if (dynamic_cast<const CLI::RequiredError*>(&error)) {
         for (const Operand* operand : command.operands)
-            if (sub.get_option(std::string(operand->name))->count() == 0)
+            if (!optionInsteadOf(command, *operand) && sub.get_option(std::string(operand->name))->count() == 0)
                 return "missing " + std::string(operand->name);
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
@@ -246,17 +316,24 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.set_version_flag(std::string(kVersion.name), "hueloom-cli " HUELOOM_VERSION, std::string(kVersion.help));
     app.require_subcommand(1);
     app.failure_message([&app, &args](const CLI::App*, const CLI::Error& error) {
-        return "hueloom-cli: " + printableText(usageFault(app, args, error)) + " (try --help)\n";
+        return usageLine(usageFault(app, args, error));
     });
 
     ParsedArgs parsed;
     // The operands are bound in place: the vector must not move after.
     parsed.positional.resize(2);
+    // Each command's parser, under which its actions' go.
+    std::map<const Command*, CLI::App*> parsers;
     for (const Command& command : commands()) {
-        CLI::App* sub = app.add_subcommand(std::string(command.name), std::string(command.help));
+        const Command* parent = parentOf(command);
+        CLI::App* above = parent ? parsers.at(parent) : &app;
+        CLI::App* sub = above->add_subcommand(std::string(lastWord(command)), std::string(command.help));
+        parsers[&command] = sub;
         sub->set_help_flag(helpFlag, std::string(kHelp.help));
-        sub->group("Commands");
+        sub->group(parent ? "Actions" : "Commands");
         sub->fallthrough();  // --version and unknown options go to the program
+        if (!actionsOf(command).empty())
+            sub->require_subcommand(0, 1);
         for (const Option* option : command.options) {
             if (option->valueName.empty()) {
                 sub->add_flag_callback(std::string(option->name), [&parsed, option] { parsed.flags.insert(option); },
@@ -274,7 +351,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         for (std::size_t i = 0; i < command.operands.size(); ++i) {
             const Operand& operand = *command.operands[i];
             CLI::Option* added = sub->add_option(std::string(operand.name), parsed.positional[i], std::string(operand.help));
-            added->required()->type_name("");
+            added->type_name("");
+            // An operand that an option can stand for is checked after the parse.
+            if (!optionInsteadOf(command, operand))
+                added->required();
             if (operand.check)
                 added->check(CLI::Validator(operand.check, ""));
         }
@@ -299,7 +379,14 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         app.exit(e, out, err);
         return kUsageError;
     }
-    const Command& chosen = *commandOf(app.get_subcommands().front());
+    const CLI::App& sub = *chosenCommand(app);
+    const Command& chosen = *commandOf(&sub);
+    const std::vector<std::string> above = optionsAbove(sub);
+    if (const std::string fault = above.empty() ? choiceFault(sub, chosen) : named("unknown option", above);
+        !fault.empty()) {
+        err << usageLine(fault);
+        return kUsageError;
+    }
     parsed.positional.resize(chosen.operands.size());
     return chosen.run(parsed, io);
 }

@@ -2,6 +2,7 @@
 
 #include "core/markup.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace hueloom::cli {
@@ -10,6 +11,11 @@ std::optional<std::string> ParsedArgs::valueOf(const Option& option) const
 {
     const auto it = values.find(&option);
     return it == values.end() ? std::nullopt : std::optional(it->second);
+}
+
+bool isNumberWord(std::string_view word)
+{
+    return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<Colour> endColourOption(const ParsedArgs& parsed)

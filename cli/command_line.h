@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hueloom::cli {
@@ -30,6 +31,10 @@ struct ParsedArgs {
     bool given(const Option& flag) const { return flags.contains(&flag); }
     std::optional<std::string> valueOf(const Option& option) const;
 };
+
+// Whether a word is a number, as --kept and names remove take one: digits
+// alone.
+bool isNumberWord(std::string_view word);
 
 // The --end-colour option, if given.
 std::optional<Colour> endColourOption(const ParsedArgs& parsed);

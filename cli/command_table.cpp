@@ -1,5 +1,7 @@
 #include "cli/command_table.h"
 
+#include "cli/command_line.h"
+#include "cli/kept_name_commands.h"
 #include "cli/name_commands.h"
 #include "cli/set_show.h"
 #include "core/markup.h"
@@ -28,6 +30,18 @@ std::string checkMarkup(std::string& markup)
     return words::markupErrorText(parseMarkup(markup).error, words::english());
 }
 
+std::string checkNumber(std::string& value)
+{
+    return isNumberWord(value) ? std::string() : "takes a kept name's number, not '" + value + "'";
+}
+
+// A word of digits is a number: a name of digits alone is given as markup
+// with a tag ("{yellow}2024").
+std::string checkNumberOrMarkup(std::string& value)
+{
+    return isNumberWord(value) ? std::string() : checkMarkup(value);
+}
+
 } // namespace
 
 const Option kHelp{"--help", {}, "the help, of the program or of the command it follows", {}, nullptr, "-h"};
@@ -45,9 +59,17 @@ const Option kColor{"--color", "WHEN",
                     "auto (the default: in colour on a terminal, unless NO_COLOR is set and not empty or TERM is "
                     "dumb), always or never",
                     {"auto", "always", "never"}, checkWhen};
+const Option kKept{.name = "--kept",
+                   .valueName = "N",
+                   .help = "writes the kept name numbered N (see names) instead of MARKUP",
+                   .check = checkNumber,
+                   .insteadOf = &kMarkup,
+                   .offered = Offered::KeptNumbers};
 
-const Operand kFile{"FILE", "the game's settings file"};
+const Operand kFile{"FILE", "the game's settings file", nullptr, Offered::Files};
 const Operand kMarkup{"MARKUP", "the name, with {colour} tags", checkMarkup};
+const Operand kNumberOrMarkup{"N|MARKUP", "a kept name: its number, or its markup", checkNumberOrMarkup,
+                              Offered::KeptNumbers};
 
 namespace {
 
@@ -61,11 +83,19 @@ const Command kCommands[]{
     {"set",
      "writes MARKUP, typed into the entry box, as the window saves it: as the name line of FILE, the last line that "
      "contains \"name=\"; prints the name written, like show",
-     {&kStrict, &kColor}, {&kFile, &kMarkup}, runSet},
+     {&kStrict, &kColor, &kKept}, {&kFile, &kMarkup}, runSet},
     {"show",
      "prints the name held by the last line of FILE that contains \"name=\": as canonical markup, or in colour on a "
      "terminal",
      {&kColor}, {&kFile}, runShow},
+    {"names",
+     "prints the kept names, newest first: on each line a number, a tab and the name, as canonical markup or in "
+     "colour on a terminal; a number stays with its name",
+     {&kColor}, {}, runNames},
+    {"names add", "keeps the name that set writes for MARKUP, unless it is kept already, and prints its number",
+     {&kStrict}, {&kMarkup}, runNamesAdd},
+    {"names remove", "removes a kept name, given by its number (digits alone) or its markup", {},
+     {&kNumberOrMarkup}, runNamesRemove},
 };
 
 } // namespace
@@ -73,6 +103,29 @@ const Command kCommands[]{
 std::span<const Command> commands()
 {
     return kCommands;
+}
+
+std::vector<const Command*> actionsOf(const Command& command)
+{
+    std::vector<const Command*> actions;
+    for (const Command& row : kCommands)
+        if (parentOf(row) == &command)
+            actions.push_back(&row);
+    return actions;
+}
+
+const Command* parentOf(const Command& action)
+{
+    const std::size_t space = action.name.rfind(' ');
+    if (space == std::string_view::npos)
+        return nullptr;
+    const auto found = std::ranges::find(kCommands, action.name.substr(0, space), &Command::name);
+    return found == std::end(kCommands) ? nullptr : &*found;
+}
+
+std::string_view lastWord(const Command& command)
+{
+    return command.name.substr(command.name.rfind(' ') + 1);
 }
 
 std::vector<const Option*> commandOptions()
@@ -106,11 +159,23 @@ std::string commandUsage(const Command& command)
 {
     std::string usage;
     for (const Option* option : command.options)
-        usage.append("[").append(optionUsage(*option)).append("] ");
-    for (const Operand* operand : command.operands)
-        usage.append(operand->name).append(" ");
-    usage.pop_back();
+        if (!option->insteadOf)
+            usage.append("[").append(optionUsage(*option)).append("] ");
+    for (const Operand* operand : command.operands) {
+        if (const Option* instead = optionInsteadOf(command, *operand))
+            usage.append("(").append(operand->name).append(" | ").append(optionUsage(*instead)).append(") ");
+        else
+            usage.append(operand->name).append(" ");
+    }
+    if (!usage.empty())
+        usage.pop_back();
     return usage;
+}
+
+const Option* optionInsteadOf(const Command& command, const Operand& operand)
+{
+    const auto found = std::ranges::find(command.options, &operand, &Option::insteadOf);
+    return found == command.options.end() ? nullptr : *found;
 }
 
 std::string listOfWords(const std::vector<std::string>& words, std::string_view conjunction)

@@ -2,7 +2,8 @@
 
 // The commands of hueloom-cli, their operands and options, each described
 // once. The parser, --help, the manual page and the bash completion all say
-// what this table says; a test holds the last two to it.
+// what this table says; a test holds the last two to it. A command's actions
+// are rows of their own, named by the command and the action ("names add").
 
 #include <span>
 #include <string>
@@ -19,6 +20,15 @@ struct ParsedArgs;
 // runs, with its other errors.
 using ValueCheck = std::string (*)(std::string& value);
 
+// What the completion offers for a value, beyond an option's words.
+enum class Offered {
+    Nothing,      // the user's to type, as markup is
+    Files,
+    KeptNumbers,  // the numbers of the kept names
+};
+
+struct Operand;
+
 struct Option {
     std::string_view name;       // "--strict"
     std::string_view valueName;  // "WHEN"; empty for a flag
@@ -26,16 +36,21 @@ struct Option {
     std::vector<std::string_view> values = {};  // the words it takes, as the completion offers them
     ValueCheck check = nullptr;
     std::string_view shortName = {};  // "-h"
+    // Given, it stands for this operand, which is then not given: "--kept N"
+    // for MARKUP. The usage line shows the two as a choice.
+    const Operand* insteadOf = nullptr;
+    Offered offered = Offered::Nothing;
 };
 
 struct Operand {
     std::string_view name;  // "MARKUP"
     std::string_view help;
     ValueCheck check = nullptr;
+    Offered offered = Offered::Nothing;
 };
 
 struct Command {
-    std::string_view name;
+    std::string_view name;  // "show"; "names add" for the action add of names
     std::string_view help;
     std::vector<const Option*> options;  // in the order the usage line lists them
     std::vector<const Operand*> operands;
@@ -51,11 +66,24 @@ extern const Option kEndColour;
 extern const Option kRaw;
 extern const Option kStrict;
 extern const Option kColor;
+extern const Option kKept;
 
 extern const Operand kFile;
 extern const Operand kMarkup;
+extern const Operand kNumberOrMarkup;
 
+// Every command and action, each command before its actions.
 std::span<const Command> commands();
+
+// The rows that are actions of `command`: "names add" and "names remove" of
+// "names".
+std::vector<const Command*> actionsOf(const Command& command);
+
+// The command an action belongs to; none for a command.
+const Command* parentOf(const Command& action);
+
+// The last word of the name: "add" for "names add".
+std::string_view lastWord(const Command& command);
 
 // Every option of the commands once, in the order they first appear.
 std::vector<const Option*> commandOptions();
@@ -67,8 +95,12 @@ std::vector<const Command*> commandsTaking(const Option& option);
 std::string optionUsage(const Option& option);
 
 // What follows the command's name on its usage line:
-// "[--end-colour C] [--raw] [--strict] MARKUP".
+// "[--end-colour C] [--raw] [--strict] MARKUP";
+// "[--strict] [--color WHEN] FILE (MARKUP | --kept N)".
 std::string commandUsage(const Command& command);
+
+// The command's option that stands for the operand; none where it has none.
+const Option* optionInsteadOf(const Command& command, const Operand& operand);
 
 // "encode, preview and set"; "auto, always or never"
 std::string listOfWords(const std::vector<std::string>& words, std::string_view conjunction = "and");

@@ -41,6 +41,19 @@ std::vector<RichChar> markupChars(const std::string& markup)
     return parseMarkup(markup).chars;
 }
 
+void reportLeftOut(const std::vector<RichChar>& typed, std::size_t shown, std::size_t kept, const CommandIo& io)
+{
+    const auto cut = [&](std::size_t from, std::size_t to) {
+        return toMarkup({typed.begin() + std::ptrdiff_t(from), typed.begin() + std::ptrdiff_t(to)});
+    };
+    if (shown < kept)
+        io.err << "hueloom-cli: the length budget of " << kBudgetLimit
+               << " places (a change of colour takes one) left out " << cut(shown, kept) << '\n';
+    if (kept < typed.size())
+        io.err << "hueloom-cli: the limit of " << kNameLimit << " characters left out " << cut(kept, typed.size())
+               << '\n';
+}
+
 int runEncode(const ParsedArgs& parsed, const CommandIo& io)
 {
     const RichText preview = boxContent(markupChars(parsed.positional[0]), endColourOption(parsed), kAutomaticColour);

@@ -1,6 +1,7 @@
 #include "cli/set_show.h"
 
 #include "cli/file_report.h"
+#include "cli/kept_name_commands.h"
 #include "cli/letter_warning.h"
 #include "cli/name_commands.h"
 #include "cli/name_printing.h"
@@ -8,7 +9,6 @@
 #include "core/markup.h"
 #include "core/name_decoder.h"
 #include "core/name_encoder.h"
-#include "core/name_limits.h"
 #include "core/preview_length_scan.h"
 #include "core/utf8.h"
 #include "files/game_file.h"
@@ -18,31 +18,22 @@
 #include <ostream>
 
 namespace hueloom::cli {
-namespace {
-
-// Each limit names what it cut: the length budget the characters between the
-// preview's last and the entry box's last, the name limit the rest.
-void leftOut(const std::vector<RichChar>& typed, std::size_t shown, std::size_t kept, const CommandIo& io)
-{
-    const auto cut = [&](std::size_t from, std::size_t to) {
-        return toMarkup({typed.begin() + std::ptrdiff_t(from), typed.begin() + std::ptrdiff_t(to)});
-    };
-    if (shown < kept)
-        io.err << "hueloom-cli: the length budget of " << kBudgetLimit
-               << " places (a change of colour takes one) left out " << cut(shown, kept) << '\n';
-    if (kept < typed.size())
-        io.err << "hueloom-cli: the limit of " << kNameLimit << " characters left out " << cut(kept, typed.size())
-               << '\n';
-}
-
-} // namespace
 
 int runSet(const ParsedArgs& parsed, const CommandIo& io)
 {
     const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
-    const std::vector<RichChar> typed = markupChars(parsed.positional[1]);
-    // What typing the markup into the empty entry box leaves in the preview box.
+    std::vector<RichChar> typed;
+    if (const std::optional<std::string> number = parsed.valueOf(kKept)) {
+        // Read before the file is touched: an unknown number writes nothing.
+        std::optional<std::vector<RichChar>> kept = keptName(*number, io);
+        if (!kept)
+            return 1;
+        typed = std::move(*kept);
+    } else {
+        typed = markupChars(parsed.positional[1]);
+    }
+    // What typing the name into the empty entry box leaves in the preview box.
     const RichText entry = typedIntoEntryBox(typed);
     const RichText preview = PreviewLengthScan(entry).preview;
     if (stopsForLetters(preview.chars, parsed, io))
@@ -52,7 +43,7 @@ int runSet(const ParsedArgs& parsed, const CommandIo& io)
     GameFile file;
     if (!report(setNameInFile(file, path, name.nameLineText()), io))
         return 1;
-    leftOut(typed, preview.chars.size(), entry.chars.size(), io);
+    reportLeftOut(typed, preview.chars.size(), entry.chars.size(), io);
     const std::vector<RichChar> written = decodeEncodedName(name.bytes);
     if (written.empty() && !typed.empty())
         io.err << "hueloom-cli: warning: the name written is empty: no character of " << toMarkup(typed)

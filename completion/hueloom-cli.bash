@@ -2,17 +2,35 @@
 # The commands, options and values are those of cli/command_table.cpp; the
 # CLI tests hold this file to that table.
 
+# The numbers of the kept names: the first column of what names lists.
+_hueloom_cli_kept_numbers()
+{
+    "$1" names --color=never 2>/dev/null | cut -f1
+}
+
 _hueloom_cli()
 {
     local cur prev words cword
     _init_completion || return
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W 'encode preview set show --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'encode preview set show names --help --version' -- "$cur"))
         return
     fi
 
-    local command=${words[1]}
+    # An action stands right after its command, and is completed as a
+    # command of its own: "names add".
+    local command=${words[1]} first=2
+    if [[ $command == names ]]; then
+        if ((cword == 2)) && [[ $cur != -* ]]; then
+            COMPREPLY=($(compgen -W 'add remove' -- "$cur"))
+            return
+        fi
+        case ${words[2]} in
+            add | remove) command+=" ${words[2]}" first=3 ;;
+        esac
+    fi
+
     if [[ $prev == --end-colour ]]; then
         case $command in
             encode | preview)
@@ -23,7 +41,13 @@ _hueloom_cli()
     fi
     if [[ $prev == --color ]]; then
         case $command in
-            set | show) COMPREPLY=($(compgen -W 'auto always never' -- "$cur")) ;;
+            set | show | names) COMPREPLY=($(compgen -W 'auto always never' -- "$cur")) ;;
+        esac
+        return
+    fi
+    if [[ $prev == --kept ]]; then
+        case $command in
+            set) COMPREPLY=($(compgen -W "$(_hueloom_cli_kept_numbers "$1")" -- "$cur")) ;;
         esac
         return
     fi
@@ -31,12 +55,12 @@ _hueloom_cli()
     # Operands so far: the words after the command that are neither options
     # nor an option's value; "--" ends the options.
     local operands=0 options_ended= i
-    for ((i = 2; i < cword; i++)); do
+    for ((i = first; i < cword; i++)); do
         if [[ $options_ended ]]; then
             ((operands++))
         elif [[ ${words[i]} == -- ]]; then
             options_ended=1
-        elif [[ ${words[i]} == --end-colour || ${words[i]} == --color ]]; then
+        elif [[ ${words[i]} == @(--end-colour|--color|--kept) ]]; then
             ((i++))
         elif [[ ${words[i]} != -?* ]]; then
             ((operands++))
@@ -47,18 +71,21 @@ _hueloom_cli()
         case $command in
             encode) COMPREPLY=($(compgen -W '--end-colour --raw --strict --help' -- "$cur")) ;;
             preview) COMPREPLY=($(compgen -W '--end-colour --strict --help' -- "$cur")) ;;
-            set) COMPREPLY=($(compgen -W '--strict --color --help' -- "$cur")) ;;
+            set) COMPREPLY=($(compgen -W '--strict --color --kept --help' -- "$cur")) ;;
             show) COMPREPLY=($(compgen -W '--color --help' -- "$cur")) ;;
+            names) COMPREPLY=($(compgen -W '--color --help' -- "$cur")) ;;
+            'names add') COMPREPLY=($(compgen -W '--strict --help' -- "$cur")) ;;
+            'names remove') COMPREPLY=($(compgen -W '--help' -- "$cur")) ;;
         esac
         return
     fi
 
-    # set FILE MARKUP and show FILE: the first operand is a file; markup is
-    # the user's to type.
+    # set FILE MARKUP and show FILE: the first operand is a file; names
+    # remove takes a kept name's number; markup is the user's to type.
+    ((operands == 0)) || return
     case $command in
-        set | show)
-            ((operands == 0)) && _filedir
-            ;;
+        set | show) _filedir ;;
+        'names remove') COMPREPLY=($(compgen -W "$(_hueloom_cli_kept_numbers "$1")" -- "$cur")) ;;
     esac
 } &&
     complete -F _hueloom_cli hueloom-cli

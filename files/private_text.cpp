@@ -38,7 +38,9 @@ FileResult editPrivateText(const os::Path& path, const TextEdit& edit)
     // two first writers edits the earlier's file and both changes stay.
     std::optional<std::string> edited = edit({});
     os::Status status;
-    for (int attempt = 0; edited && attempt < kAttempts; ++attempt) {
+    // An edit that changes nothing of an empty text (a removal) may still
+    // change the file's: the loop reads it whatever the first edit gave.
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (!os::identityOf(path)) {
             edited = edit({});
             if (!edited)

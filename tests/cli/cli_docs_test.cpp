@@ -65,28 +65,44 @@ std::string scdocText(const std::string& markup)
     return text;
 }
 
-// "*encode* [*--end-colour* _C_] [*--raw*] [*--strict*] _MARKUP_"
+// "*--color* _WHEN_"
+std::string scdocOption(const Option& option)
+{
+    std::string text = "*" + std::string(option.name) + "*";
+    if (!option.valueName.empty())
+        text += " _" + std::string(option.valueName) + "_";
+    return text;
+}
+
+// "*encode* [*--end-colour* _C_] [*--raw*] [*--strict*] _MARKUP_";
+// "*set* [*--strict*] [*--color* _WHEN_] _FILE_ (_MARKUP_ | *--kept* _N_)"
 std::string scdocUsage(const Command& command)
 {
     std::string usage = "*" + std::string(command.name) + "*";
-    for (const Option* option : command.options) {
-        usage += " [*" + std::string(option->name) + "*";
-        if (!option->valueName.empty())
-            usage += " _" + std::string(option->valueName) + "_";
-        usage += "]";
+    for (const Option* option : command.options)
+        if (!option->insteadOf)
+            usage += " [" + scdocOption(*option) + "]";
+    for (const Operand* operand : command.operands) {
+        const std::string name = "_" + std::string(operand->name) + "_";
+        const Option* instead = optionInsteadOf(command, *operand);
+        usage += " " + (instead ? "(" + name + " | " + scdocOption(*instead) + ")" : name);
     }
-    for (const Operand* operand : command.operands)
-        usage += " _" + std::string(operand->name) + "_";
     return usage;
 }
 
 std::string scdocHeading(const Option& option)
 {
-    std::string heading = option.shortName.empty() ? "" : "*" + std::string(option.shortName) + "*, ";
-    heading += "*" + std::string(option.name) + "*";
-    if (!option.valueName.empty())
-        heading += " _" + std::string(option.valueName) + "_";
-    return heading;
+    return (option.shortName.empty() ? "" : "*" + std::string(option.shortName) + "*, ") + scdocOption(option);
+}
+
+// "names add" as the words of a command line.
+std::vector<std::string> wordsOf(const Command& command)
+{
+    std::vector<std::string> words;
+    std::istringstream in{std::string(command.name)};
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
 }
 
 struct ManSection {
@@ -178,15 +194,25 @@ TEST(CliHelp, SaysWhatTheTableSays)
         EXPECT_NE(program.find(" " + name + " " + commandUsage(command) + " " + std::string(command.help)),
                   std::string::npos)
             << name;
-        const std::string own = help({name, "--help"});
+        std::vector<std::string> args = wordsOf(command);
+        args.emplace_back(kHelp.name);
+        const std::string own = help(args);
         EXPECT_NE(own.find("Usage: hueloom-cli " + name + " " + commandUsage(command)), std::string::npos) << name;
         for (const Option* option : command.options)
             EXPECT_NE(own.find(" " + optionUsage(*option) + " " + std::string(option->help)), std::string::npos)
                 << name << " " << option->name;
+        // An operand that an option stands for is not required.
         for (const Operand* operand : command.operands)
-            EXPECT_NE(own.find(" " + std::string(operand->name) + " REQUIRED " + std::string(operand->help)),
+            EXPECT_NE(own.find(" " + std::string(operand->name) +
+                               (optionInsteadOf(command, *operand) ? " " : " REQUIRED ") + std::string(operand->help)),
                       std::string::npos)
                 << name << " " << operand->name;
+        // A command's help lists its actions.
+        for (const Command* action : actionsOf(command))
+            EXPECT_NE(own.find(" " + std::string(action->name) + " " + commandUsage(*action) + " " +
+                               std::string(action->help)),
+                      std::string::npos)
+                << name << ": " << action->name;
     }
     for (const Option* option : commandOptions()) {
         const std::string lead = "for " + listOfWords(commandNames(commandsTaking(*option))) + ": ";
@@ -223,8 +249,27 @@ std::string sortedWords(std::vector<std::string> words)
     return line;
 }
 
+// The numbers of the kept names in the completion test's folder.
+constexpr const char* kKeptNames = "next\t4\n3\t{red}Ann\n1\tBob\n";
+constexpr const char* kKeptNumbers = "1 3";
+
+// What the completion offers for a value of the kind the table names.
+std::string offersFor(Offered offered)
+{
+    switch (offered) {
+    case Offered::Nothing:
+        return "";
+    case Offered::Files:
+        return "game.cfg";
+    case Offered::KeptNumbers:
+        return kKeptNumbers;
+    }
+    return "";
+}
+
 // Tab after each line of words, as bash with bash-completion does it, in a
-// folder that holds game.cfg.
+// folder that holds game.cfg, with the kept names above and hueloom-cli on
+// the PATH.
 TEST(CliBashCompletion, OffersWhatTheTableHolds)
 {
     struct Case {
@@ -234,26 +279,37 @@ TEST(CliBashCompletion, OffersWhatTheTableHolds)
     std::vector<Case> cases;
     std::vector<std::string> first{std::string(kHelp.name), std::string(kVersion.name)};
     for (const Command& command : commands())
-        first.emplace_back(command.name);
+        if (!parentOf(command))
+            first.emplace_back(command.name);
     cases.push_back({{""}, sortedWords(first)});
     for (const Command& command : commands()) {
-        const std::string name(command.name);
+        const auto typed = [&command](std::vector<std::string> more) {
+            std::vector<std::string> words = wordsOf(command);
+            words.insert(words.end(), more.begin(), more.end());
+            return words;
+        };
         std::vector<std::string> options{std::string(kHelp.name)};
         for (const Option* option : command.options)
             options.emplace_back(option->name);
-        cases.push_back({{name, "-"}, sortedWords(options)});
-        // The first operand: a file is completed, markup is the user's to type.
-        const std::string firstOperand = command.operands.front() == &kFile ? "game.cfg" : "";
-        cases.push_back({{name, ""}, firstOperand});
+        cases.push_back({typed({"-"}), sortedWords(options)});
+        // The first operand as the table describes it; a command's actions
+        // stand right after it, before any option.
+        std::vector<std::string> actions;
+        for (const Command* action : actionsOf(command))
+            actions.emplace_back(lastWord(*action));
+        const std::string firstOperand = command.operands.empty() ? "" : offersFor(command.operands.front()->offered);
+        cases.push_back({typed({""}), actions.empty() ? firstOperand : sortedWords(actions)});
         for (const Option* option : command.options) {
             if (option->valueName.empty()) {
-                cases.push_back({{name, std::string(option->name), ""}, firstOperand});
+                cases.push_back({typed({std::string(option->name), ""}), firstOperand});
                 continue;
             }
-            const std::vector<std::string> values(option->values.begin(), option->values.end());
-            cases.push_back({{name, std::string(option->name), ""}, sortedWords(values)});
+            std::vector<std::string> values(option->values.begin(), option->values.end());
+            cases.push_back({typed({std::string(option->name), ""}),
+                             values.empty() ? offersFor(option->offered) : sortedWords(values)});
             // Its value is no operand.
-            cases.push_back({{name, std::string(option->name), values.front(), ""}, firstOperand});
+            const std::string value = values.empty() ? "1" : values.front();
+            cases.push_back({typed({std::string(option->name), value, ""}), firstOperand});
         }
     }
 
@@ -262,14 +318,19 @@ TEST(CliBashCompletion, OffersWhatTheTableHolds)
     const std::string folder = dir.filePath("work").toStdString();
     ASSERT_TRUE(QDir().mkdir(dir.filePath("work")));
     std::ofstream(folder + "/game.cfg") << "name=A\r\n";
-    std::string script = "source /usr/share/bash-completion/bash_completion\n"
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("config")));
+    std::ofstream(dir.filePath("config/Hueloom Names.txt").toStdString()) << kKeptNames;
+    const std::string program = HUELOOM_CLI;
+    std::string script = "export XDG_CONFIG_HOME='" + dir.filePath("config").toStdString() + "'\n" +
+                         "PATH='" + program.substr(0, program.rfind('/')) + "':$PATH\n" +
+                         "source /usr/share/bash-completion/bash_completion\n"
                          "source " HUELOOM_CLI_BASH_COMPLETION "\n"
                          "function=$(complete -p hueloom-cli | sed -n 's/.*-F \\([^ ]*\\) .*/\\1/p')\n"
                          "offers() {\n"
                          "  COMP_WORDS=(hueloom-cli \"$@\"); COMP_CWORD=$#\n"
                          "  COMP_LINE=\"hueloom-cli $*\"; COMP_POINT=${#COMP_LINE}; COMPREPLY=()\n"
                          "  \"$function\" hueloom-cli \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD - 1]}\"\n"
-                         "  printf '%s\\n' \"${COMPREPLY[@]}\" | sort | xargs\n"
+                         "  printf '%s\\n' \"${COMPREPLY[@]}\" | sort | paste -sd' ' -\n"
                          "}\n";
     for (const Case& c : cases) {
         script += "offers";

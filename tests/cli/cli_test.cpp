@@ -171,7 +171,7 @@ TEST(Cli, RefusesBadCommandLinesWithOneLineAndExitTwo)
         // An option of another command.
         {{"encode", "--color=always", "a"}, "unknown option '--color'"},
         {{"encode"}, "missing MARKUP"},
-        {{"set", "game.cfg"}, "missing MARKUP"},
+        {{"set", "game.cfg"}, "missing MARKUP or --kept N"},
         {{"show"}, "missing FILE"},
         {{"encode", "a", "b"}, "unexpected operand 'b'"},
         {{"encode", "a", "show", "c"}, "unexpected operands 'show' and 'c'"},
@@ -185,6 +185,26 @@ TEST(Cli, RefusesBadCommandLinesWithOneLineAndExitTwo)
         {{"encode", "{purple}a"}, "MARKUP: unknown tag {purple}"},
         {{"preview", "a{red"}, "MARKUP: unclosed '{' in markup"},
         {{"preview", "a\nb"}, "MARKUP: control character U+000A in markup"},
+        // A command with actions: a word that names none of them, and an
+        // option of the command given to its action.
+        {{"names", "frob"}, "unknown command 'names frob'"},
+        {{"names", "--color=never", "frob"}, "unknown command 'names frob'"},
+        {{"names", "add"}, "missing MARKUP"},
+        {{"names", "add", "a", "b"}, "unexpected operand 'b'"},
+        {{"names", "remove"}, "missing N|MARKUP"},
+        {{"names", "remove", "{purple}a"}, "N|MARKUP: unknown tag {purple}"},
+        {{"names", "remove", "--strict", "1"}, "unknown option '--strict'"},
+        {{"names", "add", "--color=never", "a"}, "unknown option '--color'"},
+        {{"names", "--color=never", "add", "a"}, "unknown option '--color'"},
+        {{"names", "remove", "1", "--bogus"}, "unknown option '--bogus'"},
+        // An option that stands for an operand: one of the two.
+        {{"set", "game.cfg", "Bob", "--kept", "1"}, "give MARKUP or --kept N, not both"},
+        {{"set", "--kept=1", "game.cfg", ""}, "give MARKUP or --kept N, not both"},
+        {{"set", "--kept", "1"}, "missing FILE"},
+        {{"set", "game.cfg", "--kept"}, "missing N after --kept"},
+        {{"set", "game.cfg", "--kept", "-1"}, "--kept: takes a kept name's number, not '-1'"},
+        {{"set", "game.cfg", "--kept", "{red}Bob"}, "--kept: takes a kept name's number, not '{red}Bob'"},
+        {{"show", "--kept", "1", "game.cfg"}, "unknown option '--kept'"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);

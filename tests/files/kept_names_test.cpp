@@ -62,6 +62,14 @@ TEST_F(KeptNames, ADamagedFileKeepsEveryLineItCannotRead)
     EXPECT_EQ(after.names().size(), 2u);
 }
 
+// A removal changes nothing of an empty text, only of the file's.
+TEST_F(KeptNames, ARemovalReachesTheFile)
+{
+    writeBytes(namesPath(), "next\t3\n2\t{red}Ann\n1\t{red}Bob\n");
+    ASSERT_TRUE(changeKeptNames([](NameLibrary& names) { return names.remove(1).has_value(); }).ok());
+    EXPECT_EQ(readBytes(namesPath()), "next\t3\n2\t{red}Ann\n");
+}
+
 TEST_F(KeptNames, AFileThatCannotBeReadIsLeftAlone)
 {
     // A folder where the file should be.

@@ -33,13 +33,17 @@ mkdir saves
 
 # words typed (the last one is completed) | offers expected
 cases=(
-  "''|--help --version encode preview set show"
+  "''|--help --version encode names preview set show"
   "s|set show"
+  "names ''|add remove"
+  "names -|--color --help"
+  "names add -|--help --strict"
+  "names add ''|"
   "--|--help --version"
   "encode --r|--raw"
   "encode -|--end-colour --help --raw --strict"
   "preview -|--end-colour --help --strict"
-  "set -|--color --help --strict"
+  "set -|--color --help --kept --strict"
   "show --color ''|always auto never"
   "show --color never ''|game.cfg notes.txt saves"
   "preview --end-colour ''|auto black gray grey red white yellow"
@@ -59,10 +63,11 @@ for case in "${cases[@]}"; do
   [ "$got" = "$expected" ] || fail "hueloom-cli $words<Tab> offers '$got', expected '$expected'"
 done
 
-# The offers agree with hueloom-cli: the commands are those of --help, and
-# every colour is one --end-colour takes.
+# The offers agree with hueloom-cli: the commands are those of --help (where
+# an action's row names its command again), and every colour is one
+# --end-colour takes.
 commands=$(offers '' | tr ' ' '\n' | grep -v '^-' | xargs)
-help_commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | grep -oE '^  [a-z]+' | sort | xargs)
+help_commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | grep -oE '^  [a-z]+' | sort -u | xargs)
 [ "$commands" = "$help_commands" ] || fail "completion offers commands '$commands', --help names '$help_commands'"
 for colour in $(offers preview --end-colour ''); do
   "$cli" preview --end-colour "$colour" A >/dev/null || fail "hueloom-cli refuses --end-colour $colour"

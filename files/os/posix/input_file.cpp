@@ -14,6 +14,11 @@ namespace hueloom::os {
 namespace {
 
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
+// A lock refused while /proc/locks lists no holder of it was let go between
+// the try and the look, and is tried again: passing it would let two saves
+// in at once. Refused this often in a row, it is a lock the system does not
+// list (a file system whose device it names otherwise), and is passed.
+constexpr int kUnlistedTries = 20;
 
 // Waits only while a program that may write the file holds its lock (a
 // save, or a load that a save must not tear): anyone who may read a file may
@@ -24,12 +29,18 @@ Status lock(int fd, const struct stat& file, int operation)
 {
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     std::vector<LockHolder> writers;
+    int unlisted = 0;
     while (::flock(fd, operation | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return posix::failure(errno);
         writers.clear();
-        if (posix::writersHoldingLock(file, writers) && writers.empty())
-            return {};
+        bool listed = false;
+        if (posix::writersHoldingLock(file, writers, listed) && writers.empty()) {
+            if (listed || ++unlisted >= kUnlistedTries)
+                return {};
+            continue;
+        }
+        unlisted = 0;
         if (std::chrono::steady_clock::now() > giveUp) {
             Status held = Status::of(Status::LockHeld);
             if (!writers.empty())

@@ -60,8 +60,9 @@ std::string programOf(pid_t pid)
 } // namespace
 
 // A line of /proc/locks: "1: FLOCK  ADVISORY  WRITE 1234 08:02:131 0 EOF".
-bool writersHoldingLock(const struct stat& file, std::vector<LockHolder>& writers)
+bool writersHoldingLock(const struct stat& file, std::vector<LockHolder>& writers, bool& listed)
 {
+    listed = false;
     std::ifstream locks("/proc/locks");
     if (!locks)
         return false;
@@ -81,6 +82,7 @@ bool writersHoldingLock(const struct stat& file, std::vector<LockHolder>& writer
             continue;  // a waiter, not a holder
         if (!(fields >> advisory >> mode >> pid >> where) || kind != "FLOCK" || where != wanted)
             continue;
+        listed = true;
         Credentials credentials;
         if (!credentialsOf(pid, credentials) || !mayWrite(credentials, file))
             continue;
