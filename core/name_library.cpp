@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace hueloom {
 namespace {
@@ -49,6 +52,14 @@ UnreadLine unread(std::size_t line, std::string_view text, UnreadLine::Why why, 
     return {line, std::string(text), why, {}, other};
 }
 
+std::size_t hashOf(const std::vector<RichChar>& chars)
+{
+    std::uint64_t hash = chars.size();
+    for (const RichChar& c : chars)
+        hash = (hash * 1000003u) ^ (std::uint64_t(c.character) << 32 | c.colour);
+    return std::size_t(hash ^ (hash >> 32));
+}
+
 } // namespace
 
 NameLibrary NameLibrary::fromText(std::string_view text)
@@ -57,6 +68,10 @@ NameLibrary NameLibrary::fromText(std::string_view text)
     const std::vector<std::string_view> lines = linesOf(text);
     // Lines written in by hand get their numbers after every numbered line's.
     std::vector<std::size_t> unnumbered;
+    // The numbers and names read so far, so that a long text is read without
+    // comparing each line with every earlier one.
+    std::unordered_set<int> numbers;
+    std::unordered_multimap<std::size_t, std::size_t> namesByHash;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (line.empty())
@@ -86,19 +101,27 @@ NameLibrary NameLibrary::fromText(std::string_view text)
             library.addUnread(unread(i + 1, line, UnreadLine::Why::NoLetters));
             continue;
         }
-        if (number && library.indexOf(*number)) {
+        if (number && numbers.contains(*number)) {
             library.addUnread(unread(i + 1, line, UnreadLine::Why::NumberTaken, *number));
             continue;
         }
-        if (const std::optional<std::size_t> same = library.indexOf(parsed.chars)) {
+        const std::size_t hash = hashOf(parsed.chars);
+        const auto [first, last] = namesByHash.equal_range(hash);
+        const auto same = std::find_if(first, last, [&](const auto& entry) {
+            return library.names_[entry.second].chars == parsed.chars;
+        });
+        if (same != last) {
             library.addUnread(
-                unread(i + 1, line, UnreadLine::Why::NameTaken, library.names_[*same].number));
+                unread(i + 1, line, UnreadLine::Why::NameTaken, library.names_[same->second].number));
             continue;
         }
-        if (!number)
+        if (!number) {
             unnumbered.push_back(library.names_.size());
-        else
+        } else {
+            numbers.insert(*number);
             library.next_ = std::max(library.next_, *number + 1);
+        }
+        namesByHash.emplace(hash, library.names_.size());
         library.names_.push_back({number.value_or(0), std::move(parsed.chars)});
     }
     for (std::size_t index : unnumbered)

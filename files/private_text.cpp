@@ -36,13 +36,15 @@ FileResult editPrivateText(const os::Path& path, const TextEdit& edit)
     // The edit goes into whatever version the file holds under the lock. The
     // first version is created only where none is yet, so that the later of
     // two first writers edits the earlier's file and both changes stay.
-    std::optional<std::string> edited = edit({});
+    // Whether there is anything to write is the edit's answer for that
+    // version: a removal finds nothing to remove in an empty text.
+    std::optional<std::string> edited;
+    bool answered = false;
     os::Status status;
-    // An edit that changes nothing of an empty text (a removal) may still
-    // change the file's: the loop reads it whatever the first edit gave.
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (!os::identityOf(path)) {
             edited = edit({});
+            answered = true;
             if (!edited)
                 break;
             status = os::createPrivateFile(path, *edited);
@@ -50,14 +52,18 @@ FileResult editPrivateText(const os::Path& path, const TextEdit& edit)
                 break;
         }
         const FileResult rewrite = rewriteFile(
-            path, std::nullopt, IfMissing::Fail, [&](FileContent content) { edited = edit(textOf(content)); },
+            path, std::nullopt, IfMissing::Fail,
+            [&](FileContent content) {
+                edited = edit(textOf(content));
+                answered = true;
+            },
             [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); });
         status = rewrite.cause;
         // Removed between the look and the open: created again above.
         if (rewrite.what != FileResult::What::CannotOpen || os::identityOf(path))
             break;
     }
-    if (!edited)
+    if (answered && !edited)
         return FileResult::nothingWritten();
     if (!status.ok())
         return FileResult::failure(FileResult::What::PreferencesUnwritable, path, status);

@@ -23,9 +23,6 @@ QString shownPath(const hueloom::os::Path& path)
     return QDir::toNativeSeparators(QString::fromStdString(hueloom::displayPath(path)));
 }
 
-namespace {
-
-// The table's sentences through the window's translators.
 hueloom::words::Wording windowWording()
 {
     return {[](const char* english, int count) {
@@ -33,8 +30,6 @@ hueloom::words::Wording windowWording()
             },
             [](const hueloom::os::Path& path) { return shownPath(path).toStdString(); }};
 }
-
-} // namespace
 
 QString failureMessage(const hueloom::FileResult& result)
 {

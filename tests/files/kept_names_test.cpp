@@ -82,6 +82,36 @@ TEST_F(KeptNames, AFileThatCannotBeReadIsLeftAlone)
     EXPECT_TRUE(QFileInfo(namesPath()).isDir());
 }
 
+// Changes that depend on the names the file holds: none of them can be
+// made to an empty text, yet each is written into the file as it is.
+TEST_F(KeptNames, ChangesToTheNamesTheFileHoldsAreWritten)
+{
+    const std::string three = "next\t4\n3\t{red}Bob\n2\t{white}Ann\n1\t{yellow}Zed\n";
+    struct Case {
+        const char* what;
+        NameLibraryChange change;
+        std::string written;
+        What result;
+    };
+    const Case cases[]{
+        {"a removal", [](NameLibrary& names) { return names.remove(2).has_value(); },
+         "next\t4\n3\t{red}Bob\n1\t{yellow}Zed\n", What::Done},
+        {"a move", [](NameLibrary& names) { return names.move(1, 0); },
+         "next\t4\n1\t{yellow}Zed\n3\t{red}Bob\n2\t{white}Ann\n", What::Done},
+        {"a removal of no such name", [](NameLibrary& names) { return names.remove(9).has_value(); }, three,
+         What::NothingWritten},
+    };
+    QDir().mkpath(config.configFolder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(namesPath(), three);
+        NameLibrary after;
+        EXPECT_EQ(changeKeptNames(c.change, &after).what, c.result);
+        EXPECT_EQ(readBytes(namesPath()), c.written);
+        EXPECT_EQ(after.text(), c.written);
+    }
+}
+
 class SharedNames : public test::InTemporaryFolder {};
 
 TEST_F(SharedNames, ExportedNamesImportAsThemselves)

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/name_library.h"
+#include "core/rich_text.h"
+#include "files/kept_names.h"
+
+#include <QDialog>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class KeptNamesModel;
+class QLabel;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+
+// Names > Names…: the kept names, to use, remove and put in order. A window
+// beside the main window, not in its way. The file is read when the window
+// shows, and every change is made to the file as it is then, by number, so
+// that what another copy of Hueloom changed meanwhile stays; the list then
+// shows the names as written.
+class NamesWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit NamesWindow(QWidget* parent = nullptr);
+    ~NamesWindow() override;
+
+    // Reads the file again while the window shows; a hidden window reads it
+    // when it next shows.
+    void reload();
+    // Selects the name with that number, at once or when the names are read.
+    void selectNumber(int number);
+    // The selected name's number; none without a selection.
+    std::optional<int> selectedNumber() const;
+
+signals:
+    // Use: double-click, Enter or the Use button.
+    void useRequested(const std::vector<hueloom::RichChar>& chars);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class Outcome { Written, Unchanged, Failed };
+    // What Undo puts back: a removed name at its place, or a moved name
+    // where it was before.
+    struct Step {
+        bool removed;
+        hueloom::KeptName name;  // its characters only where it was removed
+        std::size_t index;
+    };
+
+    void read();
+    void showLibrary(hueloom::NameLibrary library, std::optional<int> number, int fallbackRow);
+    void showProblems(const QString& failure);
+    Outcome change(const hueloom::NameLibraryChange& edit, std::optional<int> select, int fallbackRow);
+    void updateButtons();
+
+    void useSelected();
+    void removeSelected();
+    void moveSelected(int by);
+    void moveBefore(int number, int before);
+    void undo();
+
+    KeptNamesModel* model_;
+    QListView* list_;
+    QLabel* heading_;
+    QLabel* emptyHint_;
+    QStackedWidget* pages_;
+    QPlainTextEdit* problems_;
+    QPushButton* use_;
+    QPushButton* remove_;
+    QPushButton* moveUp_;
+    QPushButton* moveDown_;
+    QPushButton* undo_;
+    std::vector<Step> undoSteps_;
+    // A number to select once the names are read.
+    std::optional<int> pendingSelection_;
+};
