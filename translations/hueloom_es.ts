@@ -244,6 +244,42 @@
         <source>replaced the line &quot;%1&quot;: its key is not name, but it is the last line that contains &quot;name=&quot;</source>
         <translation>se reemplazó la línea «%1»: su clave no es name, pero es la última línea que contiene «name=»</translation>
     </message>
+    <message>
+        <source>markup is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>control character %1 in markup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unclosed &apos;{&apos; in markup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: its number is not a whole number from 1 up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: an earlier line has its number, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the same name as number %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: it holds no letters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -290,6 +326,32 @@
 %2</source>
         <translation>No se encuentra el archivo de ayuda %1. Se buscó en:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeptNamesModel</name>
+    <message numerus="yes">
+        <source>%n place(s)</source>
+        <comment>a kept name&apos;s length in the game</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <comment>a kept name&apos;s number, as the command line takes it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a kept name for a screen reader: the name, its length</comment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <comment>a kept name&apos;s number for a screen reader</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -398,6 +460,73 @@
             <numerusform>%n omitida</numerusform>
             <numerusform>%n omitidas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>NamesWindow</name>
+    <message>
+        <source>Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No names kept yet. Use Names &gt; Keep This Name (%1) to keep the name in the entry box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kept names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the name into the entry box (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the name from the kept names (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the name up the list (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the name down the list (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes back the last removal or move (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These lines of %1 hold no name Hueloom can read. They stay in the file as they are:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -744,6 +873,119 @@ Esta línea, cuya clave es name, se queda como está:
     <message>
         <source>The game changed the name back: close the game, then save again.</source>
         <translation>El juego ha vuelto a poner el nombre anterior: cierre el juego y luego guarde de nuevo.</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste as Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep This Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept &amp;Names…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to keep: Save would write no letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept as number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already kept as number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept names cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No names kept yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) imported from %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) were kept already, or hold no letters the game writes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) could not be read as a name:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept names.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) exported to %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard holds no text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not pasted as a name: %1.
+
+To paste the text as letters, use Paste (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@ QString shownPath(const hueloom::os::Path& path)
     return QDir::toNativeSeparators(QString::fromStdString(hueloom::displayPath(path)));
 }
 
+namespace {
+
+// The table's sentences through the window's translators, paths as
+// shownPath() shows them.
 hueloom::words::Wording windowWording()
 {
     return {[](const char* english, int count) {
@@ -30,6 +34,8 @@ hueloom::words::Wording windowWording()
             },
             [](const hueloom::os::Path& path) { return shownPath(path).toStdString(); }};
 }
+
+} // namespace
 
 QString failureMessage(const hueloom::FileResult& result)
 {

@@ -3,7 +3,6 @@
 #include "core/markup.h"
 #include "core/name_library.h"
 #include "files/file_result.h"
-#include "words/file_words.h"
 
 #include <QString>
 
@@ -16,10 +15,6 @@ QString textFromPath(const hueloom::os::Path& path);
 // A path in a message: with the system's separators, control characters and
 // bytes that are not UTF-8 as \xNN.
 QString shownPath(const hueloom::os::Path& path);
-
-// The table's sentences through the window's translators, paths as
-// shownPath() shows them.
-hueloom::words::Wording windowWording();
 
 // One translated sentence for a failure; empty for success or a quiet nothing.
 QString failureMessage(const hueloom::FileResult& result);

@@ -4,7 +4,6 @@
 #include "ui/file_messages.h"
 #include "ui/kept_name_delegate.h"
 #include "ui/kept_names_model.h"
-#include "words/name_words.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -270,9 +269,8 @@ void NamesWindow::showProblems(const QString& failure)
     if (!unread.empty()) {
         lines << tr("These lines of %1 hold no name Hueloom can read. They stay in the file as they are:")
                      .arg(shownPath(hueloom::keptNamesFilePath()));
-        const hueloom::words::Wording wording = windowWording();
         for (const hueloom::UnreadLine& line : unread)
-            lines << QString::fromStdString(hueloom::words::unreadLineText(line, wording));
+            lines << unreadLineMessage(line);
     }
     problems_->setPlainText(lines.join(u'\n'));
     problems_->setVisible(!lines.isEmpty());
