@@ -5,15 +5,17 @@
 # are the larger part of what an empty window does not load. So is the main
 # window's form alone (form_window): its controls without the program.
 # The program starts as on a next run: its settings file is remembered, so
-# no dialog opens.
-#   bench/startup_bench.sh [BUILD_DIR] [RUNS]
+# no dialog opens. With a baseline build, that build's hueloom runs too, in
+# turn with this one, and the two are compared.
+#   bench/startup_bench.sh [BUILD_DIR] [RUNS] [BASELINE_BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 runs="${2:-20}"
+baseline="${3:+$(cd "$3" && pwd)}"
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs" ${baseline:+"$baseline"}
 fi
 
 home="$(mktemp -d)"
@@ -31,8 +33,10 @@ timer="$build/bench/first_window_timer"
 : >"$home/minimal.txt"
 : >"$home/text.txt"
 : >"$home/form.txt"
+: >"$home/baseline.txt"
 for _ in $(seq "$runs"); do
   (cd "$build/app" && "$timer" ./hueloom) >>"$home/hueloom.txt"
+  [ -z "$baseline" ] || (cd "$baseline/app" && "$timer" ./hueloom) >>"$home/baseline.txt"
   "$timer" "$build/bench/minimal_window" >>"$home/minimal.txt"
   "$timer" "$build/bench/text_window" >>"$home/text.txt"
   "$timer" "$build/bench/form_window" >>"$home/form.txt"
@@ -47,3 +51,8 @@ printf 'first window (ms):  hueloom %s  minimal %s  text %s  form %s  hueloom/mi
   "$h_ms" "$m_ms" "$t_ms" "$f_ms" "$(ratio "$h_ms" "$m_ms")" "$(ratio "$h_ms" "$t_ms")" "$(ratio "$f_ms" "$t_ms")" "$(ratio "$h_ms" "$f_ms")"
 printf 'peak memory (KiB):  hueloom %s  minimal %s  text %s  form %s  hueloom/minimal %s  hueloom/text %s  form/text %s  hueloom/form %s\n' \
   "$h_kb" "$m_kb" "$t_kb" "$f_kb" "$(ratio "$h_kb" "$m_kb")" "$(ratio "$h_kb" "$t_kb")" "$(ratio "$f_kb" "$t_kb")" "$(ratio "$h_kb" "$f_kb")"
+if [ -n "$baseline" ]; then
+  b_ms=$(column 1 baseline); b_kb=$(column 2 baseline)
+  printf 'against %s:  first window (ms) %s / %s = %s  peak memory (KiB) %s / %s = %s\n' \
+    "$baseline" "$h_ms" "$b_ms" "$(ratio "$h_ms" "$b_ms")" "$h_kb" "$b_kb" "$(ratio "$h_kb" "$b_kb")"
+fi

@@ -2,6 +2,9 @@
 // keys as a player drives them.
 #include "window_fixture.h"
 
+#include "ui/languages.h"
+#include "ui/names_window.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -49,6 +52,7 @@ private slots:
     void copyAsTextCopiesWhatSaveWrites();
     void exportedNamesImportAsThemselves();
     void namesKeptAtOnceByTheWindowAndTheCommandLineAllStay();
+    void keptNamesWindowScreenshots();
 
 private:
     QString path(const QString& name) const { return home->filePath(name); }
@@ -225,6 +229,27 @@ void KeptNamesTest::namesKeptAtOnceByTheWindowAndTheCommandLineAllStay()
     }
     QCOMPARE(names.count('\n'), 1 + 2 * kEach);
 #endif
+}
+
+// The pictures of the Kept Names window for the README, in English and
+// German, at the scale the test runs at.
+void KeptNamesTest::keptNamesWindowScreenshots()
+{
+    for (const QString& language : {kEnglish, QStringLiteral("de")}) {
+        installTranslators(*qApp, language);
+        writeFile(namesFile(), "next\t7\n6\t{red}K{white}o{red}S{yellow}Bob\n5\t{white}Event{red}42\n"
+                               "4\t{gray}Shadow\n3\t{black}Ni{white}ght\n2\t{red}B{yellow}ob\n1\tAnn\n");
+        Window window;
+        QTest::keyClick(window.entry, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* names = window.form.findChild<NamesWindow*>();
+        QVERIFY(names && QTest::qWaitForWindowExposed(names));
+        names->selectNumber(5);
+        QCoreApplication::processEvents();
+        QVERIFY(names->grab().save(QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-kept-names-%1-%2x.png")
+                                       .arg(language)
+                                       .arg(names->devicePixelRatio())));
+    }
+    installTranslators(*qApp, kEnglish);
 }
 
 QTEST_MAIN(KeptNamesTest)
