@@ -34,12 +34,24 @@ timer="$build/bench/first_window_timer"
 : >"$home/text.txt"
 : >"$home/form.txt"
 : >"$home/baseline.txt"
+# One timed start in FOLDER, appended to OUTPUT. On a busy machine the
+# timer's own connection to the X server is now and then refused: that start
+# is made again, as it measured nothing.
+timed() {
+  local output="$1" folder="$2" tries
+  shift 2
+  for tries in 1 2 3; do
+    (cd "$folder" && "$timer" "$@") >>"$output" && return
+  done
+  return 1
+}
+
 for _ in $(seq "$runs"); do
-  (cd "$build/app" && "$timer" ./hueloom) >>"$home/hueloom.txt"
-  [ -z "$baseline" ] || (cd "$baseline/app" && "$timer" ./hueloom) >>"$home/baseline.txt"
-  "$timer" "$build/bench/minimal_window" >>"$home/minimal.txt"
-  "$timer" "$build/bench/text_window" >>"$home/text.txt"
-  "$timer" "$build/bench/form_window" >>"$home/form.txt"
+  timed "$home/hueloom.txt" "$build/app" ./hueloom
+  [ -z "$baseline" ] || timed "$home/baseline.txt" "$baseline/app" ./hueloom
+  timed "$home/minimal.txt" . "$build/bench/minimal_window"
+  timed "$home/text.txt" . "$build/bench/text_window"
+  timed "$home/form.txt" . "$build/bench/form_window"
 done
 
 column() { cut -d' ' -f"$1" "$home/$2.txt" | median; }
