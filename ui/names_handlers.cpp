@@ -39,14 +39,12 @@ QStringList unreadLineMessages(const std::vector<hueloom::UnreadLine>& lines)
     return messages;
 }
 
-// A names file beside the game's, or in the documents.
-QFileDialog* namesFileDialog(QWidget* parent, const QString& objectName)
+// What Import and Export share: a text file of names, chosen anywhere.
+void prepareNamesFileDialog(QFileDialog& dialog, const QString& objectName)
 {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(objectName);
-    dialog->setOption(QFileDialog::DontUseNativeDialog, !hueloom::os::usesSystemFileDialogs());
-    dialog->setNameFilters({TForm1::tr("Text files (*.txt)"), TForm1::tr("All files (*)")});
-    return dialog;
+    dialog.setObjectName(objectName);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !hueloom::os::usesSystemFileDialogs());
+    dialog.setNameFilters({TForm1::tr("Text files (*.txt)"), TForm1::tr("All files (*)")});
 }
 
 } // namespace
@@ -142,12 +140,13 @@ void TForm1::Names1Show()
 // Each name as Save would write it, the file's first line on top.
 void TForm1::Import1Click()
 {
-    const std::unique_ptr<QFileDialog> dialog(namesFileDialog(this, QStringLiteral("ImportDialog1")));
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setWindowTitle(tr("Import Names"));
-    if (dialog->exec() != QDialog::Accepted)
+    QFileDialog dialog(this);
+    prepareNamesFileDialog(dialog, QStringLiteral("ImportDialog1"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setWindowTitle(tr("Import Names"));
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString chosen = dialog->selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
     hueloom::NameLines lines;
     if (const hueloom::FileResult read = hueloom::readNameLinesFile(pathFromText(chosen), lines); read.failed()) {
         showFailure(failureMessage(read));
@@ -191,14 +190,15 @@ void TForm1::Export1Click()
         showFailure(failureMessage(read));
         return;
     }
-    const std::unique_ptr<QFileDialog> dialog(namesFileDialog(this, QStringLiteral("ExportDialog1")));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setWindowTitle(tr("Export Names"));
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
-    dialog->selectFile(tr("Kept names.txt"));
-    if (dialog->exec() != QDialog::Accepted)
+    QFileDialog dialog(this);
+    prepareNamesFileDialog(dialog, QStringLiteral("ExportDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setWindowTitle(tr("Export Names"));
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(tr("Kept names.txt"));
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString chosen = dialog->selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
     const hueloom::FileResult written =
         hueloom::writeNameLinesFile(pathFromText(chosen), hueloom::nameLinesText(library.names()));
     if (written.failed()) {
