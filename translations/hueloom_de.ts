@@ -246,39 +246,39 @@
     </message>
     <message>
         <source>markup is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist kein gültiges UTF-8</translation>
     </message>
     <message>
         <source>control character %1 in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerzeichen %1 im Text</translation>
     </message>
     <message>
         <source>unclosed &apos;{&apos; in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geschlossene Klammer „{“ im Text</translation>
     </message>
     <message>
         <source>unknown tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Tag %1</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>line %1: its number is not a whole number from 1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: ihre Nummer ist keine ganze Zahl ab 1</translation>
     </message>
     <message>
         <source>line %1: an earlier line has its number, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: eine frühere Zeile hat dieselbe Nummer, %2</translation>
     </message>
     <message>
         <source>line %1: the same name as number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: derselbe Name wie Nummer %2</translation>
     </message>
     <message>
         <source>line %1: it holds no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: sie enthält keine Buchstaben</translation>
     </message>
 </context>
 <context>
@@ -333,25 +333,25 @@
     <message numerus="yes">
         <source>%n place(s)</source>
         <comment>a kept name&apos;s length in the game</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stelle</numerusform>
+            <numerusform>%n Stellen</numerusform>
         </translation>
     </message>
     <message>
         <source>#%1</source>
         <comment>a kept name&apos;s number, as the command line takes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a kept name for a screen reader: the name, its length</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Number %1</source>
         <comment>a kept name&apos;s number for a screen reader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nummer %1</translation>
     </message>
 </context>
 <context>
@@ -466,67 +466,67 @@
     <name>NamesWindow</name>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Behaltene Namen</translation>
     </message>
     <message>
         <source>Kept names</source>
-        <translation type="unfinished"></translation>
+        <translation>Behaltene Namen</translation>
     </message>
     <message>
         <source>No names kept yet. Use Names &gt; Keep This Name (%1) to keep the name in the entry box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Namen behalten. Mit Namen &gt; Diesen Namen behalten (%1) nehmen Sie den Namen aus dem Eingabefeld in diese Liste auf.</translation>
     </message>
     <message>
         <source>Lines that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen, die sich nicht lesen lassen</translation>
     </message>
     <message>
         <source>&amp;Kept names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Behaltene &amp;Namen:</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Puts the name into the entry box (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt den Namen ins Eingabefeld (%1)</translation>
     </message>
     <message>
         <source>Removes the name from the kept names (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt den Namen aus den behaltenen Namen (%1)</translation>
     </message>
     <message>
         <source>Moves the name up the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiebt den Namen in der Liste nach oben (%1)</translation>
     </message>
     <message>
         <source>Moves the name down the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiebt den Namen in der Liste nach unten (%1)</translation>
     </message>
     <message>
         <source>Takes back the last removal or move (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt das letzte Entfernen oder Verschieben zurück (%1)</translation>
     </message>
     <message>
         <source>These lines of %1 hold no name Hueloom can read. They stay in the file as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeilen in %1 enthalten keinen Namen, den Hueloom lesen kann. Sie bleiben unverändert in der Datei:</translation>
     </message>
 </context>
 <context>
@@ -876,116 +876,118 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namen</translation>
     </message>
     <message>
         <source>Copy as &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Text kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste as Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Namen &amp;einfügen</translation>
     </message>
     <message>
         <source>&amp;Keep This Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Namen &amp;behalten</translation>
     </message>
     <message>
         <source>Kept &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Behaltene &amp;Namen…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Nothing to keep: Save would write no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu behalten: Speichern würde keine Buchstaben schreiben</translation>
     </message>
     <message>
         <source>Kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nummer %1 behalten</translation>
     </message>
     <message>
         <source>Already kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon als Nummer %1 behalten</translation>
     </message>
     <message>
         <source>The kept names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die behaltenen Namen lassen sich nicht lesen</translation>
     </message>
     <message>
         <source>No names kept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Namen behalten</translation>
     </message>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen importieren</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) imported from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Name aus %1 importiert.</numerusform>
+            <numerusform>%n Namen aus %1 importiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) were kept already, or hold no letters the game writes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Name war schon dabei oder enthält keine Buchstaben, die das Spiel schreibt.</numerusform>
+            <numerusform>%n Namen waren schon dabei oder enthalten keine Buchstaben, die das Spiel schreibt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) could not be read as a name:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile ließ sich nicht als Name lesen:</numerusform>
+            <numerusform>%n Zeilen ließen sich nicht als Name lesen:</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen exportieren</translation>
     </message>
     <message>
         <source>Kept names.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Behaltene Namen.txt</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Name nach %1 exportiert</numerusform>
+            <numerusform>%n Namen nach %1 exportiert</numerusform>
         </translation>
     </message>
     <message>
         <source>the clipboard holds no text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zwischenablage enthält keinen Text</translation>
     </message>
     <message>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht als Name eingefügt: %1.
+
+Um den Text als Buchstaben einzufügen, verwenden Sie Einfügen (%2).</translation>
     </message>
 </context>
 <context>

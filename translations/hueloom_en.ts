@@ -30,9 +30,9 @@
     <message numerus="yes">
         <source>%n place(s)</source>
         <comment>a kept name&apos;s length in the game</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n place</numerusform>
+            <numerusform>%n places</numerusform>
         </translation>
     </message>
 </context>
@@ -64,37 +64,37 @@
     <name>TForm1</name>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) imported from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n name imported from %1.</numerusform>
+            <numerusform>%n names imported from %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) were kept already, or hold no letters the game writes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n name was kept already, or holds no letters the game writes.</numerusform>
+            <numerusform>%n names were kept already, or hold no letters the game writes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) could not be read as a name:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n line could not be read as a name:</numerusform>
+            <numerusform>%n lines could not be read as a name:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n name exported to %1</numerusform>
+            <numerusform>%n names exported to %1</numerusform>
         </translation>
     </message>
 </context>

@@ -246,39 +246,39 @@
     </message>
     <message>
         <source>markup is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no es UTF-8 válido</translation>
     </message>
     <message>
         <source>control character %1 in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>carácter de control %1 en el texto</translation>
     </message>
     <message>
         <source>unclosed &apos;{&apos; in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>llave «{» sin cerrar en el texto</translation>
     </message>
     <message>
         <source>unknown tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>etiqueta desconocida %1</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>line %1: its number is not a whole number from 1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: su número no es un entero a partir de 1</translation>
     </message>
     <message>
         <source>line %1: an earlier line has its number, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: una línea anterior ya tiene su número, %2</translation>
     </message>
     <message>
         <source>line %1: the same name as number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el mismo nombre que el número %2</translation>
     </message>
     <message>
         <source>line %1: it holds no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: no contiene ninguna letra</translation>
     </message>
 </context>
 <context>
@@ -333,25 +333,25 @@
     <message numerus="yes">
         <source>%n place(s)</source>
         <comment>a kept name&apos;s length in the game</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n posición</numerusform>
+            <numerusform>%n posiciones</numerusform>
         </translation>
     </message>
     <message>
         <source>#%1</source>
         <comment>a kept name&apos;s number, as the command line takes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a kept name for a screen reader: the name, its length</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Number %1</source>
         <comment>a kept name&apos;s number for a screen reader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Número %1</translation>
     </message>
 </context>
 <context>
@@ -466,67 +466,67 @@
     <name>NamesWindow</name>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres conservados</translation>
     </message>
     <message>
         <source>Kept names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres conservados</translation>
     </message>
     <message>
         <source>No names kept yet. Use Names &gt; Keep This Name (%1) to keep the name in the entry box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nombres conservados. Use Nombres &gt; Conservar este nombre (%1) para conservar el nombre del cuadro de entrada.</translation>
     </message>
     <message>
         <source>Lines that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas que no se pueden leer</translation>
     </message>
     <message>
         <source>&amp;Kept names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombres conservados:</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Puts the name into the entry box (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone el nombre en el cuadro de entrada (%1)</translation>
     </message>
     <message>
         <source>Removes the name from the kept names (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el nombre de la lista de nombres conservados (%1)</translation>
     </message>
     <message>
         <source>Moves the name up the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube el nombre en la lista (%1)</translation>
     </message>
     <message>
         <source>Moves the name down the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja el nombre en la lista (%1)</translation>
     </message>
     <message>
         <source>Takes back the last removal or move (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace la última eliminación o el último cambio de lugar (%1)</translation>
     </message>
     <message>
         <source>These lines of %1 hold no name Hueloom can read. They stay in the file as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas líneas de %1 no contienen ningún nombre que Hueloom pueda leer. Se quedan tal cual en el archivo:</translation>
     </message>
 </context>
 <context>
@@ -876,116 +876,118 @@ Esta línea, cuya clave es name, se queda como está:
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombres</translation>
     </message>
     <message>
         <source>Copy as &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;texto</translation>
     </message>
     <message>
         <source>&amp;Paste as Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar como nombre</translation>
     </message>
     <message>
         <source>&amp;Keep This Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservar este nombre</translation>
     </message>
     <message>
         <source>Kept &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombres conservados…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Nothing to keep: Save would write no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que conservar: Guardar no escribiría ninguna letra</translation>
     </message>
     <message>
         <source>Kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservado con el número %1</translation>
     </message>
     <message>
         <source>Already kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya estaba conservado con el número %1</translation>
     </message>
     <message>
         <source>The kept names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los nombres conservados</translation>
     </message>
     <message>
         <source>No names kept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nombres conservados</translation>
     </message>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar nombres</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) imported from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se importó %n nombre desde %1.</numerusform>
+            <numerusform>Se importaron %n nombres desde %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) were kept already, or hold no letters the game writes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nombre ya estaba conservado o no contiene letras que el juego escriba.</numerusform>
+            <numerusform>%n nombres ya estaban conservados o no contienen letras que el juego escriba.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) could not be read as a name:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n línea no se pudo leer como nombre:</numerusform>
+            <numerusform>%n líneas no se pudieron leer como nombres:</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar nombres</translation>
     </message>
     <message>
         <source>Kept names.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres conservados.txt</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se exportó %n nombre a %1</numerusform>
+            <numerusform>Se exportaron %n nombres a %1</numerusform>
         </translation>
     </message>
     <message>
         <source>the clipboard holds no text</source>
-        <translation type="unfinished"></translation>
+        <translation>el portapapeles no contiene texto</translation>
     </message>
     <message>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pegó como nombre: %1.
+
+Para pegar el texto como letras, use Pegar (%2).</translation>
     </message>
 </context>
 <context>

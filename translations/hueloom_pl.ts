@@ -249,39 +249,39 @@
     </message>
     <message>
         <source>markup is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst nie jest poprawnym UTF-8</translation>
     </message>
     <message>
         <source>control character %1 in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>znak sterujący %1 w tekście</translation>
     </message>
     <message>
         <source>unclosed &apos;{&apos; in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>niezamknięty nawias „{” w tekście</translation>
     </message>
     <message>
         <source>unknown tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany znacznik %1</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2</translation>
     </message>
     <message>
         <source>line %1: its number is not a whole number from 1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: jego numer nie jest dodatnią liczbą całkowitą</translation>
     </message>
     <message>
         <source>line %1: an earlier line has its number, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: wcześniejszy wiersz ma ten sam numer, %2</translation>
     </message>
     <message>
         <source>line %1: the same name as number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: ta sama nazwa co pod numerem %2</translation>
     </message>
     <message>
         <source>line %1: it holds no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: nie zawiera żadnych liter</translation>
     </message>
 </context>
 <context>
@@ -336,26 +336,26 @@
     <message numerus="yes">
         <source>%n place(s)</source>
         <comment>a kept name&apos;s length in the game</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pozycja</numerusform>
+            <numerusform>%n pozycje</numerusform>
+            <numerusform>%n pozycji</numerusform>
         </translation>
     </message>
     <message>
         <source>#%1</source>
         <comment>a kept name&apos;s number, as the command line takes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a kept name for a screen reader: the name, its length</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Number %1</source>
         <comment>a kept name&apos;s number for a screen reader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numer %1</translation>
     </message>
 </context>
 <context>
@@ -473,67 +473,67 @@
     <name>NamesWindow</name>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane nazwy</translation>
     </message>
     <message>
         <source>Kept names</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane nazwy</translation>
     </message>
     <message>
         <source>No names kept yet. Use Names &gt; Keep This Name (%1) to keep the name in the entry box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zachowano jeszcze żadnej nazwy. Użyj polecenia Nazwy &gt; Zachowaj tę nazwę (%1), aby zachować nazwę z pola wpisywania.</translation>
     </message>
     <message>
         <source>Lines that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze, których nie da się odczytać</translation>
     </message>
     <message>
         <source>&amp;Kept names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane &amp;nazwy:</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Użyj</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;suń</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>W &amp;górę</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>W &amp;dół</translation>
     </message>
     <message>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>Puts the name into the entry box (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia nazwę do pola wpisywania (%1)</translation>
     </message>
     <message>
         <source>Removes the name from the kept names (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa nazwę z listy zachowanych nazw (%1)</translation>
     </message>
     <message>
         <source>Moves the name up the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa nazwę w górę listy (%1)</translation>
     </message>
     <message>
         <source>Moves the name down the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa nazwę w dół listy (%1)</translation>
     </message>
     <message>
         <source>Takes back the last removal or move (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofa ostatnie usunięcie lub przeniesienie (%1)</translation>
     </message>
     <message>
         <source>These lines of %1 hold no name Hueloom can read. They stay in the file as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te wiersze pliku %1 nie zawierają nazwy, którą Hueloom umie odczytać. Zostają w pliku bez zmian:</translation>
     </message>
 </context>
 <context>
@@ -883,121 +883,123 @@ Zastąpić nazwą wiersz pokazany jako pierwszy?</translation>
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwy</translation>
     </message>
     <message>
         <source>Copy as &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj jako &amp;tekst</translation>
     </message>
     <message>
         <source>&amp;Paste as Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej jako &amp;nazwę</translation>
     </message>
     <message>
         <source>&amp;Keep This Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachowaj tę nazwę</translation>
     </message>
     <message>
         <source>Kept &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane &amp;nazwy…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj…</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Nothing to keep: Save would write no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma czego zachować: polecenie Zapisz nie zapisałoby żadnej litery</translation>
     </message>
     <message>
         <source>Kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowano jako numer %1</translation>
     </message>
     <message>
         <source>Already kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta nazwa jest już zachowana jako numer %1</translation>
     </message>
     <message>
         <source>The kept names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać zachowanych nazw</translation>
     </message>
     <message>
         <source>No names kept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zachowanych nazw</translation>
     </message>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj nazwy</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) imported from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaimportowano %n nazwę z %1.</numerusform>
+            <numerusform>Zaimportowano %n nazwy z %1.</numerusform>
+            <numerusform>Zaimportowano %n nazw z %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) were kept already, or hold no letters the game writes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nazwa była już zachowana lub nie zawiera liter, które zapisuje gra.</numerusform>
+            <numerusform>%n nazwy były już zachowane lub nie zawierają liter, które zapisuje gra.</numerusform>
+            <numerusform>%n nazw było już zachowanych lub nie zawiera liter, które zapisuje gra.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) could not be read as a name:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wiersz nie dał się odczytać jako nazwa:</numerusform>
+            <numerusform>%n wiersze nie dały się odczytać jako nazwy:</numerusform>
+            <numerusform>%n wierszy nie dało się odczytać jako nazwy:</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj nazwy</translation>
     </message>
     <message>
         <source>Kept names.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane nazwy.txt</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n nazwę do %1</numerusform>
+            <numerusform>Wyeksportowano %n nazwy do %1</numerusform>
+            <numerusform>Wyeksportowano %n nazw do %1</numerusform>
         </translation>
     </message>
     <message>
         <source>the clipboard holds no text</source>
-        <translation type="unfinished"></translation>
+        <translation>schowek nie zawiera tekstu</translation>
     </message>
     <message>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wklejono jako nazwy: %1.
+
+Aby wkleić tekst jako litery, użyj polecenia Wklej (%2).</translation>
     </message>
 </context>
 <context>

@@ -246,39 +246,39 @@
     </message>
     <message>
         <source>markup is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto não é UTF-8 válido</translation>
     </message>
     <message>
         <source>control character %1 in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>caractere de controle %1 no texto</translation>
     </message>
     <message>
         <source>unclosed &apos;{&apos; in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>chave &quot;{&quot; não fechada no texto</translation>
     </message>
     <message>
         <source>unknown tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tag desconhecida %1</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: %2</translation>
     </message>
     <message>
         <source>line %1: its number is not a whole number from 1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: o número dela não é um inteiro a partir de 1</translation>
     </message>
     <message>
         <source>line %1: an earlier line has its number, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: uma linha anterior já tem o mesmo número, %2</translation>
     </message>
     <message>
         <source>line %1: the same name as number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: o mesmo nome do número %2</translation>
     </message>
     <message>
         <source>line %1: it holds no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: não contém letras</translation>
     </message>
 </context>
 <context>
@@ -333,25 +333,25 @@
     <message numerus="yes">
         <source>%n place(s)</source>
         <comment>a kept name&apos;s length in the game</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n posição</numerusform>
+            <numerusform>%n posições</numerusform>
         </translation>
     </message>
     <message>
         <source>#%1</source>
         <comment>a kept name&apos;s number, as the command line takes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a kept name for a screen reader: the name, its length</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Number %1</source>
         <comment>a kept name&apos;s number for a screen reader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Número %1</translation>
     </message>
 </context>
 <context>
@@ -466,67 +466,67 @@
     <name>NamesWindow</name>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes guardados</translation>
     </message>
     <message>
         <source>Kept names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes guardados</translation>
     </message>
     <message>
         <source>No names kept yet. Use Names &gt; Keep This Name (%1) to keep the name in the entry box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome guardado ainda. Use Nomes &gt; Guardar este nome (%1) para guardar o nome da caixa de entrada.</translation>
     </message>
     <message>
         <source>Lines that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas que não podem ser lidas</translation>
     </message>
     <message>
         <source>&amp;Kept names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomes guardados:</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;escer</translation>
     </message>
     <message>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>Puts the name into the entry box (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca o nome na caixa de entrada (%1)</translation>
     </message>
     <message>
         <source>Removes the name from the kept names (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove o nome da lista de nomes guardados (%1)</translation>
     </message>
     <message>
         <source>Moves the name up the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobe o nome na lista (%1)</translation>
     </message>
     <message>
         <source>Moves the name down the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desce o nome na lista (%1)</translation>
     </message>
     <message>
         <source>Takes back the last removal or move (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfaz a última remoção ou mudança de lugar (%1)</translation>
     </message>
     <message>
         <source>These lines of %1 hold no name Hueloom can read. They stay in the file as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas linhas de %1 não contêm nenhum nome que o Hueloom consiga ler. Elas ficam no arquivo como estão:</translation>
     </message>
 </context>
 <context>
@@ -876,116 +876,118 @@ Substituir pelo nome a linha mostrada primeiro?</translation>
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomes</translation>
     </message>
     <message>
         <source>Copy as &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;texto</translation>
     </message>
     <message>
         <source>&amp;Paste as Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar como &amp;nome</translation>
     </message>
     <message>
         <source>&amp;Keep This Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar este nome</translation>
     </message>
     <message>
         <source>Kept &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomes guardados…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Nothing to keep: Save would write no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para guardar: Salvar não gravaria nenhuma letra</translation>
     </message>
     <message>
         <source>Kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado com o número %1</translation>
     </message>
     <message>
         <source>Already kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Já estava guardado com o número %1</translation>
     </message>
     <message>
         <source>The kept names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler os nomes guardados</translation>
     </message>
     <message>
         <source>No names kept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome guardado ainda</translation>
     </message>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar nomes</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) imported from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nome importado de %1.</numerusform>
+            <numerusform>%n nomes importados de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) were kept already, or hold no letters the game writes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nome já estava guardado ou não tem letras que o jogo grave.</numerusform>
+            <numerusform>%n nomes já estavam guardados ou não têm letras que o jogo grave.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) could not be read as a name:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linha não pôde ser lida como nome:</numerusform>
+            <numerusform>%n linhas não puderam ser lidas como nomes:</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar nomes</translation>
     </message>
     <message>
         <source>Kept names.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes guardados.txt</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nome exportado para %1</numerusform>
+            <numerusform>%n nomes exportados para %1</numerusform>
         </translation>
     </message>
     <message>
         <source>the clipboard holds no text</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de transferência não contém texto</translation>
     </message>
     <message>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi colado como nome: %1.
+
+Para colar o texto como letras, use Colar (%2).</translation>
     </message>
 </context>
 <context>

@@ -249,39 +249,39 @@
     </message>
     <message>
         <source>markup is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>текст не является корректным UTF-8</translation>
     </message>
     <message>
         <source>control character %1 in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>управляющий символ %1 в тексте</translation>
     </message>
     <message>
         <source>unclosed &apos;{&apos; in markup</source>
-        <translation type="unfinished"></translation>
+        <translation>незакрытая скобка «{» в тексте</translation>
     </message>
     <message>
         <source>unknown tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный тег %1</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: %2</translation>
     </message>
     <message>
         <source>line %1: its number is not a whole number from 1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: её номер — не целое положительное число</translation>
     </message>
     <message>
         <source>line %1: an earlier line has its number, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: номер %2 уже занят строкой выше</translation>
     </message>
     <message>
         <source>line %1: the same name as number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: то же имя, что под номером %2</translation>
     </message>
     <message>
         <source>line %1: it holds no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: в ней нет букв</translation>
     </message>
 </context>
 <context>
@@ -336,26 +336,26 @@
     <message numerus="yes">
         <source>%n place(s)</source>
         <comment>a kept name&apos;s length in the game</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n позиция</numerusform>
+            <numerusform>%n позиции</numerusform>
+            <numerusform>%n позиций</numerusform>
         </translation>
     </message>
     <message>
         <source>#%1</source>
         <comment>a kept name&apos;s number, as the command line takes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a kept name for a screen reader: the name, its length</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Number %1</source>
         <comment>a kept name&apos;s number for a screen reader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Номер %1</translation>
     </message>
 </context>
 <context>
@@ -473,67 +473,67 @@
     <name>NamesWindow</name>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомненные имена</translation>
     </message>
     <message>
         <source>Kept names</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомненные имена</translation>
     </message>
     <message>
         <source>No names kept yet. Use Names &gt; Keep This Name (%1) to keep the name in the entry box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомненных имён пока нет. Чтобы запомнить имя из поля ввода, выберите Имена &gt; Запомнить это имя (%1).</translation>
     </message>
     <message>
         <source>Lines that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки, которые не удаётся прочитать</translation>
     </message>
     <message>
         <source>&amp;Kept names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомненные и&amp;мена:</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>Move U&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вверх</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;низ</translation>
     </message>
     <message>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>Puts the name into the entry box (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помещает имя в поле ввода (%1)</translation>
     </message>
     <message>
         <source>Removes the name from the kept names (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет имя из запомненных (%1)</translation>
     </message>
     <message>
         <source>Moves the name up the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещает имя вверх по списку (%1)</translation>
     </message>
     <message>
         <source>Moves the name down the list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещает имя вниз по списку (%1)</translation>
     </message>
     <message>
         <source>Takes back the last removal or move (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменяет последнее удаление или перемещение (%1)</translation>
     </message>
     <message>
         <source>These lines of %1 hold no name Hueloom can read. They stay in the file as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти строки файла %1 не содержат имени, которое Hueloom может прочитать. Они остаются в файле как есть:</translation>
     </message>
 </context>
 <context>
@@ -883,121 +883,123 @@ Replace the line shown first with the name?</source>
     </message>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Имена</translation>
     </message>
     <message>
         <source>Copy as &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать как &amp;текст</translation>
     </message>
     <message>
         <source>&amp;Paste as Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить как &amp;имя</translation>
     </message>
     <message>
         <source>&amp;Keep This Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запомнить это имя</translation>
     </message>
     <message>
         <source>Kept &amp;Names…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Все запомненные имена…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт…</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовые файлы (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Nothing to keep: Save would write no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего запоминать: команда «Сохранить» не записала бы ни одной буквы</translation>
     </message>
     <message>
         <source>Kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомнено под номером %1</translation>
     </message>
     <message>
         <source>Already kept as number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже запомнено под номером %1</translation>
     </message>
     <message>
         <source>The kept names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать запомненные имена</translation>
     </message>
     <message>
         <source>No names kept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомненных имён пока нет</translation>
     </message>
     <message>
         <source>Import Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт имён</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) imported from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Импортировано %n имя из %1.</numerusform>
+            <numerusform>Импортировано %n имени из %1.</numerusform>
+            <numerusform>Импортировано %n имён из %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) were kept already, or hold no letters the game writes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n имя уже было запомнено или не содержит букв, которые записывает игра.</numerusform>
+            <numerusform>%n имени уже были запомнены или не содержат букв, которые записывает игра.</numerusform>
+            <numerusform>%n имён уже были запомнены или не содержат букв, которые записывает игра.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) could not be read as a name:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строку не удалось прочитать как имя:</numerusform>
+            <numerusform>%n строки не удалось прочитать как имя:</numerusform>
+            <numerusform>%n строк не удалось прочитать как имя:</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт имён</translation>
     </message>
     <message>
         <source>Kept names.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомненные имена.txt</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) exported to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Экспортировано %n имя в %1</numerusform>
+            <numerusform>Экспортировано %n имени в %1</numerusform>
+            <numerusform>Экспортировано %n имён в %1</numerusform>
         </translation>
     </message>
     <message>
         <source>the clipboard holds no text</source>
-        <translation type="unfinished"></translation>
+        <translation>в буфере обмена нет текста</translation>
     </message>
     <message>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вставлено как имя: %1.
+
+Чтобы вставить текст буквами, используйте «Вставить» (%2).</translation>
     </message>
 </context>
 <context>

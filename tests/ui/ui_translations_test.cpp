@@ -1,10 +1,14 @@
 // The window in each of its languages: every caption fits its control, every
 // menu's keys are distinct, every count takes its plural form, and the
-// language follows the system or the user's choice.
+// language follows the system or the user's choice. The Names menu and the
+// Kept Names window fit at 100 % and, in a run of their own, at 200 %.
 #include "core/preview_length_scan.h"
+#include "files/kept_names.h"
 #include "files/preferences.h"
+#include "ui/file_messages.h"
 #include "ui/help_viewer.h"
 #include "ui/languages.h"
+#include "ui/names_window.h"
 #include "ui/status_bar.h"
 #include "window_fixture.h"
 
@@ -13,7 +17,9 @@
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QFileDialog>
@@ -23,7 +29,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -40,6 +48,8 @@ private slots:
     void everyCaptionFits();
     void everyMenuHasDistinctKeys_data();
     void everyMenuHasDistinctKeys();
+    void theNamesMenuAndWindowFit_data();
+    void theNamesMenuAndWindowFit();
     void everyLetterWarningIsReadableFromTheKeyboard_data();
     void everyLetterWarningIsReadableFromTheKeyboard();
     void everyCountTakesItsPluralForm_data();
@@ -72,6 +82,20 @@ QStringList overruns(const QString& text, const QFontMetrics& metrics, int room,
     return found;
 }
 
+// A caption as shown: a single & marks the key, && is an &.
+QString shownText(const QString& caption)
+{
+    return QString(caption).replace(QRegularExpression("&(.)"), "\\1");
+}
+
+QStringList menuBarOverruns(const QMenuBar& menus)
+{
+    const QList<QAction*> titles = menus.actions();
+    if (menus.actionGeometry(titles.back()).right() >= menus.width() || menus.heightForWidth(menus.width()) > menus.height())
+        return {QStringLiteral("the menu bar does not hold its menus in one row")};
+    return {};
+}
+
 QStringList captionOverruns(const TForm1& form)
 {
     QStringList found;
@@ -96,22 +120,16 @@ QStringList captionOverruns(const TForm1& form)
     }
     if (notice->verticalScrollBar()->maximum() > 0)
         found << QStringLiteral("Memo1: %1 lines do not all show").arg(notice->blockCount());
-    const QMenuBar* menus = form.menuBar();
-    const QList<QAction*> titles = menus->actions();
-    if (menus->actionGeometry(titles.back()).right() >= menus->width() || menus->heightForWidth(menus->width()) > menus->height())
-        found << QStringLiteral("the menu bar does not hold its menus in one row");
+    found << menuBarOverruns(*form.menuBar());
     return found;
 }
 
-// The key of each item: the letter after a single &.
-QStringList keyClashes(const QString& menu, const QList<QAction*>& actions)
+// The key of each caption: the letter after a single &.
+QStringList keyClashes(const QString& menu, const QStringList& captions)
 {
     QStringList found;
     QHash<QChar, QString> taken;
-    for (const QAction* action : actions) {
-        if (action->isSeparator())
-            continue;
-        const QString text = action->text();
+    for (const QString& text : captions) {
         const QRegularExpressionMatch key = QRegularExpression("&([^&])").match(QString(text).remove("&&"));
         if (!key.hasMatch()) {
             found << QStringLiteral("%1: \"%2\" has no key").arg(menu, text);
@@ -122,6 +140,119 @@ QStringList keyClashes(const QString& menu, const QList<QAction*>& actions)
             found << QStringLiteral("%1: \"%2\" and \"%3\" share %4").arg(menu, taken[letter], text, letter);
         taken.insert(letter, text);
     }
+    return found;
+}
+
+QStringList keyClashes(const QString& menu, const QList<QAction*>& actions)
+{
+    QStringList captions;
+    for (const QAction* action : actions) {
+        if (!action->isSeparator())
+            captions << action->text();
+    }
+    return keyClashes(menu, captions);
+}
+
+// Newest first, the widest name the game takes among them.
+const QByteArray kSomeNames = "next\t5\n"
+                              "4\t{yellow}WWWWWWWWWWW\n"
+                              "3\t{red}B{yellow}ob\n"
+                              "2\t{white}Ann\n"
+                              "1\t{yellow}Zed\n";
+
+// A preferences folder of the test's own while it lives: the preferences
+// the window started with (its recent files), and these kept names.
+class KeptNamesFolder
+{
+public:
+    explicit KeptNamesFolder(const QByteArray& names)
+        : before_(qgetenv(kVariable))
+    {
+        const QString preferences = textFromPath(hueloom::preferencesFilePath());
+        qputenv(kVariable, home_.path().toLocal8Bit());
+        const QString copy = textFromPath(hueloom::preferencesFilePath());
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(preferences, copy);
+        write(names);
+    }
+    ~KeptNamesFolder() { qputenv(kVariable, before_); }
+    KeptNamesFolder(const KeptNamesFolder&) = delete;
+    KeptNamesFolder& operator=(const KeptNamesFolder&) = delete;
+
+    bool write(const QByteArray& names) const
+    {
+        QFile file(textFromPath(hueloom::keptNamesFilePath()));
+        return file.open(QIODevice::WriteOnly) && file.write(names) == names.size();
+    }
+
+private:
+#ifdef Q_OS_WIN
+    static constexpr const char* kVariable = "APPDATA";
+#else
+    static constexpr const char* kVariable = "XDG_CONFIG_HOME";
+#endif
+    QTemporaryDir home_;
+    QByteArray before_;
+};
+
+// A menu widens itself to its widest item and never cuts one; it may take
+// the width of the window it drops from, no more, so that it fits wherever
+// the window does.
+QStringList menuOverruns(const TForm1& form, QMenu* menu)
+{
+    // Names fills itself as it opens.
+    emit menu->aboutToShow();
+    const int width = menu->sizeHint().width();
+    if (width <= form.width())
+        return {};
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            items << shownText(action->text());
+    }
+    return {QStringLiteral("%1 takes %2 of the window's %3 pixels: %4")
+                .arg(shownText(menu->title()))
+                .arg(width)
+                .arg(form.width())
+                .arg(items.join(" | "))};
+}
+
+// Each button's caption within its frame, the heading or the hint whole, and
+// the window on the screen.
+QStringList namesWindowOverruns(const NamesWindow& names)
+{
+    QStringList found;
+    for (const QPushButton* button : names.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        found << overruns(shownText(button->text()), button->fontMetrics(), inside.width(), "button");
+    }
+    for (const QLabel* label : names.findChildren<QLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        const int room = label->contentsRect().width();
+        if (!label->wordWrap()) {
+            found << overruns(shownText(label->text()), label->fontMetrics(), room, "heading");
+            continue;
+        }
+        // A wrapped text breaks between words only.
+        for (const QString& word : label->text().split(u' '))
+            found << overruns(word, label->fontMetrics(), room, "hint");
+        if (label->heightForWidth(label->width()) > label->height())
+            found << QStringLiteral("hint: \"%1\" needs %2 of %3 pixels' height")
+                         .arg(label->text())
+                         .arg(label->heightForWidth(label->width()))
+                         .arg(label->height());
+    }
+    const QRect screen = names.screen()->availableGeometry();
+    if (!screen.contains(names.geometry()))
+        found << QStringLiteral("the window (%1 x %2) is not wholly on the %3 x %4 screen")
+                     .arg(names.width())
+                     .arg(names.height())
+                     .arg(screen.width())
+                     .arg(screen.height());
     return found;
 }
 
@@ -183,14 +314,57 @@ void TranslationsTest::everyMenuHasDistinctKeys()
     QFETCH(QString, language);
     installTranslators(*qApp, language);
     Window window;
+    const KeptNamesFolder kept(kSomeNames);
     QStringList found = keyClashes(QStringLiteral("menu bar"), window.form.menuBar()->actions());
     const QList<QMenu*> menus = window.form.findChildren<QMenu*>(QRegularExpression("1$"));
     for (QMenu* menu : menus) {
-        // Recent Files fills itself as it opens.
+        // Recent Files and Names fill themselves as they open.
         emit menu->aboutToShow();
         found << keyClashes(menu->title(), menu->actions());
     }
-    QCOMPARE(menus.size(), 5);
+    QCOMPARE(menus.size(), 6);
+    // The Kept Names window's heading and buttons; Close takes a key on a
+    // GNOME desktop, as Qt's translation words it there.
+    window.form.findChild<QAction*>("KeptNames1")->trigger();
+    const auto* names = window.form.findChild<NamesWindow*>();
+    QStringList captions{QCoreApplication::translate("QGnomeTheme", "&Close")};
+    for (const QLabel* label : names->findChildren<QLabel*>()) {
+        if (label->buddy())
+            captions << label->text();
+    }
+    for (const QPushButton* button : names->findChildren<QPushButton*>()) {
+        if (button->text().contains(u'&'))
+            captions << button->text();
+    }
+    found << keyClashes(names->windowTitle(), captions);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void TranslationsTest::theNamesMenuAndWindowFit_data()
+{
+    addLanguageRows();
+}
+
+void TranslationsTest::theNamesMenuAndWindowFit()
+{
+    QFETCH(QString, language);
+    installTranslators(*qApp, language);
+    Window window;
+    const KeptNamesFolder kept(kSomeNames);
+    QStringList found = menuBarOverruns(*window.form.menuBar());
+    for (const char* menu : {"Edit1", "Names1"})
+        found << menuOverruns(window.form, window.form.findChild<QMenu*>(menu));
+
+    window.form.findChild<QAction*>("KeptNames1")->trigger();
+    auto* names = window.form.findChild<NamesWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(names));
+    QVERIFY(names->findChild<QLabel*>("NoNamesKept")->isHidden());
+    found << namesWindowOverruns(*names);
+    // No names: the hint in the list's place.
+    QVERIFY(kept.write({}));
+    names->reload();
+    QVERIFY(names->findChild<QLabel*>("NoNamesKept")->isVisible());
+    found << namesWindowOverruns(*names);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
