@@ -465,7 +465,7 @@
 <context>
     <name>NamesWindow</name>
     <message>
-        <source>Names</source>
+        <source>Kept Names</source>
         <translation>Noms gardés</translation>
     </message>
     <message>

@@ -472,7 +472,7 @@
 <context>
     <name>NamesWindow</name>
     <message>
-        <source>Names</source>
+        <source>Kept Names</source>
         <translation>Zachowane nazwy</translation>
     </message>
     <message>

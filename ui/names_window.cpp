@@ -66,7 +66,7 @@ NamesWindow::NamesWindow(QWidget* parent)
     , problems_(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("NamesWindow"));
-    setWindowTitle(tr("Names"));
+    setWindowTitle(tr("Kept Names"));
     // Closing the main window still ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
