@@ -2,6 +2,7 @@
 // a configuration folder of each test's own.
 
 #include "core/markup.h"
+#include "files/file_access.h"
 #include "files/kept_names.h"
 
 #include "files/files_test_support.h"
@@ -149,7 +150,7 @@ TEST_F(CliNames, ADamagedFileIsReportedAndKeptByteForByte)
     const std::string damaged =
         "next\t5\r\n4\t{red}Ann\r\n\xff\xfe junk\r\n3\t{purple}x\r\n\r\n2\t{RED}Ann\r\nx\tBob\r\n7\t\r\nCy\r\n";
     writeBytes(namesPath(), damaged);
-    const std::string at = "hueloom-cli: warning: " + namesPath().toStdString() + ": ";
+    const std::string at = "hueloom-cli: warning: " + displayPath(keptNamesFilePath()) + ": ";
     const std::string reported = at + "line 3: markup is not valid UTF-8\n" + at + "line 4: unknown tag {purple}\n" +
                                  at + "line 6: the same name as number 4\n" + at +
                                  "line 7: its number is not a whole number from 1 up\n" + at +
@@ -176,7 +177,7 @@ TEST_F(CliNames, AFileThatCannotBeReadFailsTheCommand)
     // A folder where the file should be.
     ASSERT_TRUE(QDir().mkpath(namesPath()));
     writeBytes(QString::fromStdString(gamePath()), "name=Old\r\n");
-    const std::string path = namesPath().toStdString();
+    const std::string path = displayPath(keptNamesFilePath());
     struct Case {
         std::vector<std::string> args;
         std::string message;  // how the message begins

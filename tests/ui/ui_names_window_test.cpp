@@ -467,15 +467,26 @@ void NamesWindowTest::namesAreDrawnInTheirColoursOnOlive()
             if (image.pixelColor(x, y) == olive)
                 box |= QRect(x, y, 1, 1);
     QVERIFY(!box.isEmpty());
+    // Each colour's pixels, where the font draws them at full strength: the
+    // red B stands left of the yellow ob.
     int red = 0;
     int yellow = 0;
+    qint64 redX = 0;
+    qint64 yellowX = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            red += image.pixelColor(x, y) == QColor(Qt::red);
-            yellow += image.pixelColor(x, y) == QColor(Qt::yellow);
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == QColor(Qt::red)) {
+                ++red;
+                redX += x;
+            } else if (pixel == QColor(Qt::yellow)) {
+                ++yellow;
+                yellowX += x;
+            }
         }
     }
-    QVERIFY2(red > 0 && yellow > red, qPrintable(QStringLiteral("red %1, yellow %2").arg(red).arg(yellow)));
+    QVERIFY2(red > 0 && yellow > 0 && redX / red < yellowX / yellow,
+             qPrintable(QStringLiteral("red %1, yellow %2").arg(red).arg(yellow)));
 
     // A screen reader reads the name and its places.
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shown.list);
