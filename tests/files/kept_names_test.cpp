@@ -7,6 +7,11 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -72,18 +77,34 @@ TEST_F(KeptNames, ARemovalReachesTheFile)
 
 TEST_F(KeptNames, AFileThatCannotBeReadIsLeftAlone)
 {
-    // A folder where the file should be.
-    QDir().mkpath(namesPath());
-    NameLibrary library = NameLibrary::fromText("1\tKeep me\n");
-    EXPECT_EQ(readKeptNames(library).what, What::CannotOpen);
-    EXPECT_EQ(library.names().size(), 1u) << "unchanged on failure";
-    const FileResult change = changeKeptNames([](NameLibrary& names) { return names.keep(named("x")).has_value(); });
-    EXPECT_EQ(change.what, What::PreferencesUnwritable);
-    EXPECT_TRUE(QFileInfo(namesPath()).isDir());
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        std::function<bool(const QString&)> stillThere;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString& path) { return QDir().mkpath(path); },
+         [](const QString& path) { return QFileInfo(path).isDir(); }},
+#ifndef _WIN32
+        // Read without waiting for a writer that never comes.
+        {"a FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         [](const QString& path) { return QFileInfo(path).isFile() == false && QFileInfo::exists(path); }},
+#endif
+    };
+    for (const Case& c : cases) {
+        QDir(config.configFolder()).removeRecursively();
+        QDir().mkpath(config.configFolder());
+        ASSERT_TRUE(c.make(namesPath())) << c.what;
+        NameLibrary library = NameLibrary::fromText("1\tKeep me\n");
+        EXPECT_EQ(readKeptNames(library).what, What::CannotOpen) << c.what;
+        EXPECT_EQ(library.names().size(), 1u) << c.what << ": unchanged on failure";
+        const FileResult change =
+            changeKeptNames([](NameLibrary& names) { return names.keep(named("x")).has_value(); });
+        EXPECT_EQ(change.what, What::PreferencesUnwritable) << c.what;
+        EXPECT_TRUE(c.stillThere(namesPath())) << c.what;
+    }
 }
 
-// Changes that depend on the names the file holds: none of them can be
-// made to an empty text, yet each is written into the file as it is.
 TEST_F(KeptNames, ChangesToTheNamesTheFileHoldsAreWritten)
 {
     const std::string three = "next\t4\n3\t{red}Bob\n2\t{white}Ann\n1\t{yellow}Zed\n";
