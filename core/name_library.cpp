@@ -72,6 +72,8 @@ NameLibrary NameLibrary::fromText(std::string_view text)
     // comparing each line with every earlier one.
     std::unordered_set<int> numbers;
     std::unordered_multimap<std::size_t, std::size_t> namesByHash;
+    // A repeat of a name written in by hand is told its number once it has one.
+    std::vector<std::pair<std::size_t, std::size_t>> repeatsOf;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (line.empty())
@@ -111,8 +113,8 @@ NameLibrary NameLibrary::fromText(std::string_view text)
             return library.names_[entry.second].chars == parsed.chars;
         });
         if (same != last) {
-            library.addUnread(
-                unread(i + 1, line, UnreadLine::Why::NameTaken, library.names_[same->second].number));
+            repeatsOf.emplace_back(library.unread_.size(), same->second);
+            library.addUnread(unread(i + 1, line, UnreadLine::Why::NameTaken));
             continue;
         }
         if (!number) {
@@ -126,6 +128,8 @@ NameLibrary NameLibrary::fromText(std::string_view text)
     }
     for (std::size_t index : unnumbered)
         library.names_[index].number = library.next_++;
+    for (const auto& [line, name] : repeatsOf)
+        library.unread_[line].other = library.names_[name].number;
     return library;
 }
 

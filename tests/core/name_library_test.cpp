@@ -33,7 +33,8 @@ TEST(NameLibrary, ReadsEachKindOfLineAndKeepsWhatItCannotRead)
                              "4\tSame number\n"
                              "7\t{RED}B{yellow}ob\n"
                              "8\t{red}\n"
-                             "2\tAnn\n";
+                             "2\tAnn\n"
+                             "3\t{white}Hand\n";
     const NameLibrary library = NameLibrary::fromText(text);
     // The line written in by hand is numbered from `next`.
     EXPECT_EQ(listed(library), (std::vector<std::string>{"4 {red}B{yellow}ob", "9 {white}Hand", "2 {yellow}Ann"}));
@@ -43,6 +44,8 @@ TEST(NameLibrary, ReadsEachKindOfLineAndKeepsWhatItCannotRead)
         {7, "4\tSame number", Why::NumberTaken, {}, 4},
         {8, "7\t{RED}B{yellow}ob", Why::NameTaken, {}, 4},
         {9, "8\t{red}", Why::NoLetters, {}, 0},
+        // The line written in by hand came first, and has its number by now.
+        {11, "3\t{white}Hand", Why::NameTaken, {}, 9},
     };
     EXPECT_EQ(library.unreadLines(), expected);
     // Written back, every unread line stays where it stood, and the hand's
@@ -55,7 +58,8 @@ TEST(NameLibrary, ReadsEachKindOfLineAndKeepsWhatItCannotRead)
                               "4\tSame number\n"
                               "7\t{RED}B{yellow}ob\n"
                               "8\t{red}\n"
-                              "2\t{yellow}Ann\n");
+                              "2\t{yellow}Ann\n"
+                              "3\t{white}Hand\n");
     EXPECT_EQ(NameLibrary::fromText(library.text()).text(), library.text());
 }
 
