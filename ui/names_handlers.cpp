@@ -86,7 +86,8 @@ void TForm1::KeepThisName1Click()
     statusBar()->showMessage(kept->added ? tr("Kept as number %1").arg(kept->number)
                                          : tr("Already kept as number %1").arg(kept->number),
                              kPassingMessageTime);
-    if (namesWindow_ && namesWindow_->isVisible()) {
+    // The Kept Names window shows the name, now or when it next opens.
+    if (namesWindow_) {
         namesWindow_->reload();
         namesWindow_->selectNumber(kept->number);
     }
@@ -169,7 +170,7 @@ void TForm1::Import1Click()
         showFailure(failureMessage(changed));
         return;
     }
-    if (namesWindow_ && namesWindow_->isVisible())
+    if (namesWindow_)
         namesWindow_->reload();
     QStringList report{tr("%n name(s) imported from %1.", "", added).arg(QDir::toNativeSeparators(chosen))};
     if (keptAlready > 0)

@@ -47,6 +47,7 @@ class KeptNamesTest : public QObject
 private slots:
     void init();
     void keptNameIsRecalledFromTheMenuInOneUndoStep();
+    void aNameUsedInTheKeptNamesWindowIsOneUndoStep();
     void pasteAsNameTakesMarkupAndRefusesWhatItCannotRead_data();
     void pasteAsNameTakesMarkupAndRefusesWhatItCannotRead();
     void copyAsTextCopiesWhatSaveWrites();
@@ -125,6 +126,33 @@ void KeptNamesTest::keptNameIsRecalledFromTheMenuInOneUndoStep()
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{red}B{yellow}ob"));
     QTest::keyClick(window.entry, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window.entry->length(), 0);
+}
+
+void KeptNamesTest::aNameUsedInTheKeptNamesWindowIsOneUndoStep()
+{
+    writeFile(namesFile(), "next\t3\n2\t{red}B{yellow}ob\n1\t{white}Ann\n");
+    Window window;
+    QTest::keyClicks(window.entry, QStringLiteral("Was"));
+    QTest::keyClick(window.entry, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* names = window.form.findChild<NamesWindow*>();
+    QVERIFY(names && QTest::qWaitForWindowExposed(names));
+    QWidget* list = names->focusWidget();
+    QVERIFY(list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{white}Ann"));
+    QCOMPARE(markup(window.preview->richText()), QStringLiteral("{white}Ann"));
+    // The offscreen platform does not move activation between windows itself.
+    QApplication::setActiveWindow(&window.form);
+    QTest::keyClick(window.entry, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(markup(window.entry->richText()), QStringLiteral("{yellow}Was"));
+    // Opened again, it shows a name kept meanwhile.
+    names->close();
+    pasteAsName(window, QStringLiteral("{gray}Cy"));
+    QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(window.entry, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(names));
+    QCOMPARE(names->selectedNumber(), std::optional<int>(3));
 }
 
 void KeptNamesTest::pasteAsNameTakesMarkupAndRefusesWhatItCannotRead_data()
