@@ -17,6 +17,12 @@
 
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 #ifdef Q_OS_WIN
@@ -46,6 +52,7 @@ class KeptNamesTest : public QObject
 
 private slots:
     void init();
+    void startUpReadsNoKeptNames();
     void keptNameIsRecalledFromTheMenuInOneUndoStep();
     void aNameUsedInTheKeptNamesWindowIsOneUndoStep();
     void pasteAsNameTakesMarkupAndRefusesWhatItCannotRead_data();
@@ -94,6 +101,36 @@ QMenu* KeptNamesTest::openNamesMenu(Window& window)
     if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
         return nullptr;
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Start-up is as fast with many names as with none: the window opens the
+// file only when a command needs it. Linux tells each open of a file.
+void KeptNamesTest::startUpReadsNoKeptNames()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the opens of a file are watched with inotify");
+#else
+    writeFile(namesFile(), "next\t2\n1\t{red}B{yellow}ob\n");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(namesFile()).constData(), IN_OPEN) >= 0);
+    const auto opened = [watch] {
+        char events[4096];
+        return ::read(watch, events, sizeof events) > 0;
+    };
+    {
+        Window window;
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        QTest::keyClicks(window.entry, QStringLiteral("Al"));
+        QCoreApplication::processEvents();
+        QVERIFY2(!opened(), "the window opened the kept names as it started");
+        QMenu* menu = openNamesMenu(window);
+        QVERIFY(menu);
+        menu->close();
+    }
+    QVERIFY2(opened(), "the Names menu read no kept names");
+    ::close(watch);
+#endif
 }
 
 void KeptNamesTest::keptNameIsRecalledFromTheMenuInOneUndoStep()
