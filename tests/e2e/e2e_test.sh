@@ -111,6 +111,8 @@ window_named "^$open_caption\$" >/dev/null || fail "no open dialog"
 xdotool type --delay 10 "$current"
 xdotool key Return
 title_becomes "$main" "${editor_caption}current.cfg" || fail "caption is '$(xdotool getwindowname "$main")'"
+# The caption changes before the closing dialog has handed back the focus.
+back_to "$main"
 # Waits long enough for a loaded machine: keys sent before the name is in
 # the box would colour another letter.
 xdotool key ctrl+e

@@ -87,7 +87,7 @@ TEST_F(FileCommands, FailuresExitWithTheMessageAndTouchNothing)
          "hueloom-cli: Cannot open file " + pathOf("missing.cfg") + ": " + notFound + "\n"},
         {{"show", noName}, 1, "hueloom-cli: " + noName + " has no line with \"name=\"\n"},
         {{"set", noName, "{purple}x"}, 2, "hueloom-cli: MARKUP: unknown tag {purple} (try --help)\n"},
-        {{"set", noName}, 2, "hueloom-cli: missing MARKUP (try --help)\n"},
+        {{"set", noName}, 2, "hueloom-cli: missing MARKUP or --kept N (try --help)\n"},
         {{"show"}, 2, "hueloom-cli: missing FILE (try --help)\n"},
     };
     for (const Case& c : cases) {
