@@ -11,7 +11,6 @@
 #include "files/kept_names.h"
 #include "words/name_words.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace hueloom::cli {
@@ -28,14 +27,6 @@ void reportUnreadLines(const NameLibrary& library, const CommandIo& io)
         io.err << "hueloom-cli: warning: " << path << ": " << words::unreadLineText(line, words::english()) << '\n';
 }
 
-// A word of digits as a number; none for one too large to be any name's.
-std::optional<int> numberOf(const std::string& digits)
-{
-    int number = 0;
-    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return fault == std::errc() && end == digits.data() + digits.size() ? std::optional(number) : std::nullopt;
-}
-
 std::string noNameNumbered(const std::string& number)
 {
     return "no kept name is numbered " + number;
@@ -46,7 +37,7 @@ std::string noNameNumbered(const std::string& number)
 std::optional<std::size_t> indexOfWord(const NameLibrary& library, const std::string& word)
 {
     if (isNumberWord(word)) {
-        const std::optional<int> number = numberOf(word);
+        const std::optional<int> number = keptNameNumber(word);
         return number ? library.indexOf(*number) : std::nullopt;
     }
     const std::vector<RichChar> given = markupChars(word);
@@ -79,7 +70,7 @@ int runNamesAdd(const ParsedArgs& parsed, const CommandIo& io)
     const RichText preview = PreviewLengthScan(entry).preview;
     if (stopsForLetters(preview.chars, parsed, io))
         return 1;
-    const std::vector<RichChar> written = nameAsWritten(typed);
+    const std::vector<RichChar> written = writtenName(preview);
     if (written.empty()) {
         io.err << "hueloom-cli: nothing kept: "
                << (typed.empty() ? "the name is empty"
@@ -142,7 +133,7 @@ std::optional<std::vector<RichChar>> keptName(const std::string& number, const C
     if (!report(readKeptNames(library), io))
         return std::nullopt;
     reportUnreadLines(library, io);
-    const std::optional<int> wanted = numberOf(number);
+    const std::optional<int> wanted = keptNameNumber(number);
     const std::optional<std::size_t> index = wanted ? library.indexOf(*wanted) : std::nullopt;
     if (!index) {
         io.err << "hueloom-cli: nothing written: " << noNameNumbered(number) << '\n';

@@ -38,7 +38,9 @@ std::vector<std::string_view> linesOf(std::string_view text)
     return lines;
 }
 
-std::optional<int> numberIn(std::string_view digits)
+} // namespace
+
+std::optional<int> keptNameNumber(std::string_view digits)
 {
     int number = 0;
     const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
@@ -46,6 +48,8 @@ std::optional<int> numberIn(std::string_view digits)
         return std::nullopt;
     return number;
 }
+
+namespace {
 
 UnreadLine unread(std::size_t line, std::string_view text, UnreadLine::Why why, int other = 0)
 {
@@ -80,7 +84,7 @@ NameLibrary NameLibrary::fromText(std::string_view text)
             continue;
         const std::size_t tab = line.find('\t');
         if (tab != std::string_view::npos && line.substr(0, tab) == kNextKey) {
-            if (const std::optional<int> next = numberIn(line.substr(tab + 1)))
+            if (const std::optional<int> next = keptNameNumber(line.substr(tab + 1)))
                 library.next_ = std::max(library.next_, *next);
             else
                 library.addUnread(unread(i + 1, line, UnreadLine::Why::BadNumber));
@@ -88,7 +92,7 @@ NameLibrary NameLibrary::fromText(std::string_view text)
         }
         const std::string_view markup = tab == std::string_view::npos ? line : line.substr(tab + 1);
         std::optional<int> number;
-        if (tab != std::string_view::npos && !(number = numberIn(line.substr(0, tab)))) {
+        if (tab != std::string_view::npos && !(number = keptNameNumber(line.substr(0, tab)))) {
             library.addUnread(unread(i + 1, line, UnreadLine::Why::BadNumber));
             continue;
         }
@@ -225,13 +229,17 @@ int placeCount(const std::vector<RichChar>& chars)
     return PreviewLengthScan(entry).placesUsed;
 }
 
+std::vector<RichChar> writtenName(const RichText& preview)
+{
+    return decodeEncodedName(NameEncoder(preview).bytes);
+}
+
 std::vector<RichChar> nameAsWritten(const std::vector<RichChar>& typed)
 {
     RichText entry{{typed.begin(), typed.begin() + std::min<std::ptrdiff_t>(kNameLimit, std::ssize(typed))}, kYellow};
     if (!entry.chars.empty())
         entry.endColour = entry.chars.back().colour;
-    const RichText preview = PreviewLengthScan(entry).preview;
-    return decodeEncodedName(NameEncoder(preview).bytes);
+    return writtenName(PreviewLengthScan(entry).preview);
 }
 
 NameLines readNameLines(std::string_view text)

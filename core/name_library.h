@@ -80,9 +80,16 @@ private:
     void addUnread(UnreadLine line);
 };
 
+// A kept name's number as the file and the command line write it: digits
+// alone, from 1 up; none for any other word.
+std::optional<int> keptNameNumber(std::string_view digits);
+
 // The places a name takes in the game: a character each, and one more for
 // each colour change, as the preview counts them.
 int placeCount(const std::vector<RichChar>& chars);
+
+// What Save writes of the preview box's content, as the game shows it.
+std::vector<RichChar> writtenName(const RichText& preview);
 
 // What `set` writes for a name typed into the empty entry box, as the game
 // shows it: cut to the name limit, trimmed to the places, in game colours.

@@ -923,11 +923,11 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
     </message>
     <message>
         <source>Kept as number %1</source>
-        <translation>Als Nummer %1 behalten</translation>
+        <translation>Unter Nummer %1 behalten</translation>
     </message>
     <message>
         <source>Already kept as number %1</source>
-        <translation>Schon als Nummer %1 behalten</translation>
+        <translation>Schon unter Nummer %1 behalten</translation>
     </message>
     <message>
         <source>The kept names cannot be read</source>

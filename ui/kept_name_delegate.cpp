@@ -1,6 +1,7 @@
 #include "ui/kept_name_delegate.h"
 
 #include "core/name_limits.h"
+#include "ui/game_colour_qt.h"
 #include "ui/kept_names_model.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 
 namespace {
 
-// The preview's background, on which the game's colours read as in the game.
-const QColor kOlive(128, 128, 0);
 // Around the olive box, so that a selected row shows it is selected.
 constexpr int kMargin = 2;
 // Between the box's edge and the name.
@@ -131,7 +130,7 @@ void KeptNameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect nameBox = QStyle::visualRect(
         option.direction, area,
         QRect(area.left() + kMargin, area.top() + kMargin, metrics.nameBoxWidth, area.height() - 2 * kMargin));
-    painter->fillRect(nameBox, kOlive);
+    painter->fillRect(nameBox, kPreviewBackground);
     painter->setFont(metrics.nameFont);
     const QFontMetricsF name(metrics.nameFont);
     const qreal room = nameBox.right() + 1 - kPadding;
@@ -149,7 +148,7 @@ void KeptNameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // an ellipsis where the box does.
     if (x > room && row.runCount > 0) {
         const QRectF end(room - metrics.ellipsisWidth, nameBox.top(), metrics.ellipsisWidth + kPadding, nameBox.height());
-        painter->fillRect(end, kOlive);
+        painter->fillRect(end, kPreviewBackground);
         painter->drawText(QPointF(end.left(), baseline), kEllipsis);
     }
     painter->setClipping(false);

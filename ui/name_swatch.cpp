@@ -7,8 +7,6 @@
 
 namespace {
 
-// The preview box's background, behind every name as the game shows it.
-const QColor kPreviewBackground(128, 128, 0);
 constexpr int kIconSide = 64;  // drawn large, scaled down crisply by the style
 constexpr int kMargin = 8;
 

@@ -1,7 +1,5 @@
 #include "ui/unit1.h"
 
-#include "core/name_decoder.h"
-#include "core/name_encoder.h"
 #include "core/name_library.h"
 #include "core/name_limits.h"
 #include "files/kept_names.h"
@@ -52,7 +50,7 @@ void prepareNamesFileDialog(QFileDialog& dialog, const QString& objectName)
 // What Save would write now, as the game shows it.
 std::vector<hueloom::RichChar> TForm1::nameAsSaved() const
 {
-    return hueloom::decodeEncodedName(hueloom::NameEncoder(ui->RichEdit4->richText()).bytes);
+    return hueloom::writtenName(ui->RichEdit4->richText());
 }
 
 // A whole name replaces the entry box's, as one step Undo takes back; the

@@ -11,10 +11,7 @@
 #define QT_TRANSLATE_N_NOOP(context, text) text
 
 namespace hueloom::words {
-namespace {
 
-// %1 to %9 in `text` replaced by `args`, in one pass, so that an argument's
-// own % signs stay as they are.
 std::string fill(const std::string& text, std::initializer_list<std::string> args)
 {
     std::string out;
@@ -30,6 +27,8 @@ std::string fill(const std::string& text, std::initializer_list<std::string> arg
     }
     return out;
 }
+
+namespace {
 
 class Sentences {
 public:

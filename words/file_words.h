@@ -7,6 +7,7 @@
 #include "files/file_result.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace hueloom::words {
@@ -22,6 +23,10 @@ struct Wording {
     // A path as the edge shows it.
     std::function<std::string(const os::Path& path)> showPath;
 };
+
+// `text` with %1 to %9 replaced by `args`, in one pass, so that an
+// argument's own % signs stay as they are.
+std::string fill(const std::string& text, std::initializer_list<std::string> args);
 
 // The command line's: English, and paths as displayPath() shows them.
 Wording english();

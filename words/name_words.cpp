@@ -3,29 +3,10 @@
 #define QT_TRANSLATE_NOOP(context, text) text
 
 namespace hueloom::words {
-namespace {
-
-// One argument in place of %1, another in place of %2.
-std::string filled(const std::string& text, const std::string& first, const std::string& second = {})
-{
-    std::string out;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '%' && at + 1 < text.size() && (text[at + 1] == '1' || text[at + 1] == '2')) {
-            out += text[at + 1] == '1' ? first : second;
-            ++at;
-        } else {
-            out += text[at];
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 std::string markupErrorText(const MarkupError& error, const Wording& wording)
 {
     using Code = MarkupError::Code;
-    const auto say = [&](const char* english) { return filled(wording.translate(english, -1), error.detail); };
+    const auto say = [&](const char* english) { return fill(wording.translate(english, -1), {error.detail}); };
     switch (error.code) {
     case Code::None:
         return {};
@@ -46,7 +27,7 @@ std::string unreadLineText(const UnreadLine& line, const Wording& wording)
     using Why = UnreadLine::Why;
     const std::string number = std::to_string(line.line);
     const auto say = [&](const char* english, const std::string& detail) {
-        return filled(wording.translate(english, -1), number, detail);
+        return fill(wording.translate(english, -1), {number, detail});
     };
     switch (line.why) {
     case Why::Markup:
