@@ -2,10 +2,12 @@
 
 #include "core/utf8.h"
 #include "files/os/cut_save.h"
+#include "files/os/lock_wait.h"
 #include "files/os/program.h"
 
 #include <algorithm>
 #include <new>
+#include <thread>
 #include <utility>
 
 namespace hueloom {
@@ -14,6 +16,11 @@ namespace {
 // Room past the size the file reported, so that the read which finds the
 // end needs no larger block; files that grow or report no size get one.
 constexpr std::size_t kReadAhead = 64 * 1024;
+
+// Two of the coarsest steps of a file's times on the systems we run on
+// (Windows counts in 15.6 ms ticks), with room to spare.
+constexpr std::chrono::nanoseconds kFileClockTick = std::chrono::milliseconds(50);
+constexpr auto kUnprovenReadPause = std::chrono::milliseconds(20);
 
 // A program that rewrites the file while it is saved (the game itself) is
 // given this many chances before the save gives up.
@@ -27,6 +34,8 @@ void noteCutSave(os::CutSave cutSave, const std::vector<os::IgnoredCopy>& ignore
         result.notices.push_back(FileResult::Notice::CutSaveUndone);
     else if (cutSave == os::CutSave::Left)
         result.notices.push_back(FileResult::Notice::CutSaveLeft);
+    else if (cutSave == os::CutSave::LeftAsChanged)
+        result.notices.push_back(FileResult::Notice::CutSaveLeftAsChanged);
     for (const os::IgnoredCopy& copy : ignored)
         if (std::ranges::find(result.ignoredCopies, copy) == result.ignoredCopies.end())
             result.ignoredCopies.push_back(copy);
@@ -34,18 +43,39 @@ void noteCutSave(os::CutSave cutSave, const std::vector<os::IgnoredCopy>& ignore
 
 } // namespace
 
-FileResult readWholeFile(const os::Path& path, FileContent& content, os::InputFile::Purpose purpose)
+// A read without the lock proves itself: the file the same before and after,
+// and last changed well before the first look: the system's file times
+// advance once per clock tick, so a write just after the look could leave
+// them as they were. A read it cannot prove is made again
+// until the lock's deadline.
+FileResult readWholeFile(const os::Path& path, FileContent& content, os::InputFile::Purpose purpose,
+                         os::Reach reach)
 {
-    os::InputFile file;
-    if (const os::Status opened = file.open(path, purpose); !opened.ok()) {
-        FileResult failed = FileResult::failure(FileResult::What::CannotOpen, path, opened);
-        noteCutSave(file.cutSave(), {}, failed);
-        return failed;
+    const os::Deadline deadline = os::lockDeadline();
+    while (true) {
+        const std::int64_t firstLook = os::fileClockNow();
+        os::InputFile file;
+        if (const os::Status opened = file.open(path, purpose, reach); !opened.ok()) {
+            FileResult failed = FileResult::failure(FileResult::What::CannotOpen, path, opened);
+            noteCutSave(file.cutSave(), {}, failed);
+            return failed;
+        }
+        const os::FileIdentity before = file.identity();
+        FileContent read;
+        FileResult result = readWholeFile(file, read);
+        result.path = path;
+        const bool proven = file.isLocked() ||
+                            (file.identityNow() == before && before.changed < firstLook - kFileClockTick.count());
+        if (!result.ok() || proven) {
+            if (result.ok())
+                content = std::move(read);
+            noteCutSave(file.cutSave(), file.ignoredCopies(), result);
+            return result;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return FileResult::failure(FileResult::What::CannotOpen, path, os::Status::of(os::Status::ChangingWhileRead));
+        std::this_thread::sleep_for(kUnprovenReadPause);
     }
-    FileResult result = readWholeFile(file, content);
-    result.path = path;
-    noteCutSave(file.cutSave(), file.ignoredCopies(), result);
-    return result;
 }
 
 FileResult readWholeFile(os::InputFile& file, FileContent& content)
@@ -125,14 +155,14 @@ bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdent
 }
 
 Rewrite rewriteSteps(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
-                     const Reread& reread, const ContentWriter& content)
+                     const Reread& reread, const ContentWriter& content, os::Reach reach)
 {
     Rewrite result;
     os::InputFile held;
     // A file that is not there yet is created; nothing can hold it before.
     const auto hold = [&] {
         held = os::InputFile();
-        const os::Status opened = held.open(path, os::InputFile::Purpose::Save);
+        const os::Status opened = held.open(path, os::InputFile::Purpose::Save, reach);
         if (opened.ok() && held.cutSave() != os::CutSave::None)
             result.cutSave = held.cutSave();
         if (opened.ok())
@@ -187,7 +217,7 @@ Rewrite rewriteSteps(const os::Path& path, std::optional<os::FileIdentity> known
             !readAgain(held))
             return result;
         os::ReplacementFile replacement;
-        if (result.status = replacement.open(path); !result.status.ok())
+        if (result.status = replacement.open(path, reach); !result.status.ok())
             return result;
         const bool whole = content([&](std::string_view piece) {
             result.status = replacement.write(piece);
@@ -254,7 +284,7 @@ Rewrite rewriteSteps(const os::Path& path, std::optional<os::FileIdentity> known
     if (theirs) {
         // Theirs again, unchanged: the file must not keep ours over it.
         os::ReplacementFile replacement;
-        if (replacement.open(path).ok() && replacement.write(std::string_view(theirs->data(), theirs->size())).ok())
+        if (replacement.open(path, reach).ok() && replacement.write(std::string_view(theirs->data(), theirs->size())).ok())
             replacement.commit(held.identity());
     }
     if (stranded.empty()) {
@@ -269,9 +299,9 @@ Rewrite rewriteSteps(const os::Path& path, std::optional<os::FileIdentity> known
 } // namespace
 
 FileResult rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
-                       const Reread& reread, const ContentWriter& content)
+                       const Reread& reread, const ContentWriter& content, os::Reach reach)
 {
-    return resultOf(rewriteSteps(path, known, ifMissing, reread, content), path);
+    return resultOf(rewriteSteps(path, known, ifMissing, reread, content, reach), path);
 }
 
 bool isSameFile(const std::optional<os::FileIdentity>& a, const std::optional<os::FileIdentity>& b)

@@ -24,7 +24,8 @@ struct FileContent {
 // A Look writes nothing: it fails as CannotOpen with the notice CutSaveLeft
 // where a save was cut off.
 FileResult readWholeFile(const os::Path& path, FileContent& content,
-                         os::InputFile::Purpose purpose = os::InputFile::Purpose::Load);
+                         os::InputFile::Purpose purpose = os::InputFile::Purpose::Load,
+                         os::Reach reach = os::Reach::Followed);
 // The same from a file held open, from its start; the result names no path.
 FileResult readWholeFile(os::InputFile& file, FileContent& content);
 
@@ -48,7 +49,7 @@ using Reread = std::function<void(FileContent)>;
 // then read and rewritten instead).
 enum class IfMissing { Fail, Create, CreateAlone };
 FileResult rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
-                       const Reread& reread, const ContentWriter& content);
+                       const Reread& reread, const ContentWriter& content, os::Reach reach = os::Reach::Followed);
 
 // Whether two identities name the same file, whatever its version.
 bool isSameFile(const std::optional<os::FileIdentity>& a, const std::optional<os::FileIdentity>& b);

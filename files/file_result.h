@@ -38,6 +38,7 @@ struct FileResult {
         CutSaveFinished,      // a save of `path` that was cut off has been finished
         CutSaveUndone,        // ... has been undone
         CutSaveLeft,          // ... was found by a look and left for the next load or save
+        CutSaveLeftAsChanged, // ... and the file was written since: it is left as it is, the copies named
         NameLineAdded,        // the file had no name line: the name became its last line
         OtherProgramsChangesKept,  // another program changed the file since the load
         ReplacedLineWithOtherKey,  // `otherKeyLine` was replaced although its key is not name

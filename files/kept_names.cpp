@@ -22,7 +22,7 @@ FileResult readKeptNames(NameLibrary& library)
     std::string text;
     FileResult read = readPrivateText(path, text);
     // No names kept yet is no failure.
-    if (!read.ok() && !os::identityOf(path))
+    if (!read.ok() && !os::nameExists(path))
         read = {};
     if (read.ok())
         library = NameLibrary::fromText(text);

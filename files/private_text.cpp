@@ -22,7 +22,7 @@ std::string textOf(const FileContent& content)
 FileResult readPrivateText(const os::Path& path, std::string& text)
 {
     FileContent content;
-    FileResult read = readWholeFile(path, content);
+    FileResult read = readWholeFile(path, content, os::InputFile::Purpose::Load, os::Reach::OwnFile);
     if (read.ok())
         text = textOf(content);
     return read;
@@ -42,7 +42,7 @@ FileResult editPrivateText(const os::Path& path, const TextEdit& edit)
     bool answered = false;
     os::Status status;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (!os::identityOf(path)) {
+        if (!os::nameExists(path)) {
             edited = edit({});
             answered = true;
             if (!edited)
@@ -57,10 +57,10 @@ FileResult editPrivateText(const os::Path& path, const TextEdit& edit)
                 edited = edit(textOf(content));
                 answered = true;
             },
-            [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); });
+            [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); }, os::Reach::OwnFile);
         status = rewrite.cause;
         // Removed between the look and the open: created again above.
-        if (rewrite.what != FileResult::What::CannotOpen || os::identityOf(path))
+        if (rewrite.what != FileResult::What::CannotOpen || os::nameExists(path))
             break;
     }
     if (answered && !edited)
@@ -69,7 +69,7 @@ FileResult editPrivateText(const os::Path& path, const TextEdit& edit)
         return FileResult::failure(FileResult::What::PreferencesUnwritable, path, status);
     // A first write killed before it ended left its partial file; an open
     // removes what is provably ours of it.
-    os::InputFile().open(path);
+    os::InputFile().open(path, os::InputFile::Purpose::Load, os::Reach::OwnFile);
     return {};
 }
 

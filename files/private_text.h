@@ -2,7 +2,9 @@
 
 // The player's own small text files beside each other in the configuration
 // folder (Hueloom.INI, the kept names): read without waiting on readers,
-// edited under the lock, crash-safe, created for this user alone.
+// edited under the lock, crash-safe, created for this user alone, and never
+// reached through a link: a link, a file with other names or another user's
+// file in their place is refused, and nothing is written anywhere.
 
 #include "files/file_result.h"
 #include "files/os/file_system.h"

@@ -26,7 +26,12 @@ void TForm1::FormActivate()
         openFile(fileToOpen_);
         return;
     }
-    const std::optional<std::string> stored = hueloom::readPreferredFile();
+    std::optional<std::string> stored;
+    // Hueloom.INI there but refused (a link, say): the window goes on as at
+    // a first start, and says why.
+    if (const hueloom::FileResult read = hueloom::readPreferences(stored);
+        read.failed() && hueloom::os::nameExists(hueloom::preferencesFilePath()))
+        showFailure(failureMessage(read));
     if (!stored) {
         chooseFirstFile();
         return;

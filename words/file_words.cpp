@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 #include "files/file_access.h"
+#include "files/os/lock_wait.h"
 
 #include <initializer_list>
 
@@ -69,15 +70,17 @@ std::string copyFaultText(os::CopyFault fault, const Sentences& say)
         return say(QT_TRANSLATE_NOOP("FileMessages", "it was made for another file"));
     case Fault::NotWhole:
         return say(QT_TRANSLATE_NOOP("FileMessages", "it is not whole"));
+    case Fault::FileChangedSince:
+        return {};  // told with the notice it belongs to
     }
     return {};
 }
 
 std::string lockHeldText(const os::LockHolder& holder, const Sentences& say)
 {
-    const int seconds = int(os::kLockWait.count());
+    const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(os::lockWait()).count());
     if (holder.pid == 0)
-        return say.counted(QT_TRANSLATE_N_NOOP("FileMessages", "another save of it has not ended for %n seconds"),
+        return say.counted(QT_TRANSLATE_N_NOOP("FileMessages", "another program has held its lock for %n seconds"),
                            seconds);
     if (holder.program.empty())
         return say.counted(QT_TRANSLATE_N_NOOP("FileMessages", "process %1 has held its lock for %n seconds"),
@@ -127,8 +130,18 @@ std::string causeClause(const os::Status& cause, const Sentences& say)
     case Code::NewContentKept:
         return say(QT_TRANSLATE_NOOP("FileMessages", "%1; the new content is whole in %2"),
                    {system, say.path(cause.path)});
+    case Code::TheirsKept:
+        return say(QT_TRANSLATE_NOOP("FileMessages",
+                                     "another program put its own version in place during the save, and it could not "
+                                     "be put back (%1): it is kept in %2"),
+                   {system, say.path(cause.path)});
     case Code::FolderNotSynced:
         return say(QT_TRANSLATE_NOOP("FileMessages", "its folder could not be synced: %1"), {system});
+    case Code::CleanUpLeft:
+        return say(QT_TRANSLATE_NOOP("FileMessages",
+                                     "what the save left beside it, %1, could not be removed; it is harmless, and the "
+                                     "next load of the file removes it"),
+                   {say.path(cause.path)});
     case Code::OldVersionStillOpen:
         return say(QT_TRANSLATE_NOOP("FileMessages",
                                      "another program still has the old one open for writing, and what it writes "
@@ -140,6 +153,9 @@ std::string causeClause(const os::Status& cause, const Sentences& say)
                                      "another program kept changing it while it was saved, and the bytes it wrote "
                                      "into a version the save replaced are lost (%1 in all)"),
                    {std::to_string(cause.lost)});
+    case Code::ChangingWhileRead:
+        return say(QT_TRANSLATE_NOOP("FileMessages",
+                                     "another program holds its lock, and it kept changing while it was read"));
     case Code::ContentNotProduced:
         return say(QT_TRANSLATE_NOOP("FileMessages", "the content could not be produced"));
     case Code::SizeUnknown:
@@ -159,6 +175,14 @@ std::string causeClause(const os::Status& cause, const Sentences& say)
         return say(QT_TRANSLATE_NOOP("FileMessages", "not every attribute could be read"));
     case Code::OwnerNotGiven:
         return say(QT_TRANSLATE_NOOP("FileMessages", "the owner, group or mode could not be given"));
+    case Code::OwnFileIsLink:
+        return say(QT_TRANSLATE_NOOP("FileMessages",
+                                     "it is a link, and Hueloom's own files are never reached through one"));
+    case Code::OwnFileHasOtherNames:
+        return say(QT_TRANSLATE_NOOP("FileMessages",
+                                     "it has other names (hard links), and Hueloom's own files must have none"));
+    case Code::OwnFileOwnedByOther:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "another user owns it, and Hueloom uses only your own files"));
     }
     return {};
 }
@@ -272,9 +296,10 @@ std::string noticesText(const FileResult& result, const Wording& wording)
     std::string text;
     const auto add = [&text](const std::string& sentence) { text += (text.empty() ? "" : ". ") + sentence; };
     for (const os::IgnoredCopy& copy : result.ignoredCopies)
-        add(say(QT_TRANSLATE_NOOP("FileMessages",
+        if (copy.why != os::CopyFault::FileChangedSince)
+            add(say(QT_TRANSLATE_NOOP("FileMessages",
                                   "A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)"),
-                {say.path(result.path), say.path(copy.path), copyFaultText(copy.why, say)}));
+                    {say.path(result.path), say.path(copy.path), copyFaultText(copy.why, say)}));
     for (const Notice notice : result.notices) {
         switch (notice) {
         case Notice::CutSaveFinished:
@@ -294,6 +319,17 @@ std::string noticesText(const FileResult& result, const Wording& wording)
                                       "A save of %1 was cut off before it ended; the next save or load of it finishes "
                                       "it"),
                     {say.path(result.path)}));
+            break;
+        case Notice::CutSaveLeftAsChanged:
+            add(say(QT_TRANSLATE_NOOP("FileMessages",
+                                      "A save of %1 was cut off before it ended, and the file is not what that cut "
+                                      "left: another program may have written it since, so it was left as it is"),
+                    {say.path(result.path)}));
+            for (const os::IgnoredCopy& copy : result.ignoredCopies)
+                if (copy.why == os::CopyFault::FileChangedSince)
+                    add(say(QT_TRANSLATE_NOOP("FileMessages", "That save's copy %1 is kept; the next load of the "
+                                                              "file removes it"),
+                            {say.path(copy.path)}));
             break;
         case Notice::NameLineAdded:
             add(say(QT_TRANSLATE_NOOP("FileMessages",

@@ -224,7 +224,59 @@ Copy inspect(CutSaveSite& site, Path path, CopyTrailer::Role role)
 bool holds(CutSaveSite& site, const Copy& copy)
 {
     std::uint64_t sum = 0;
-    return site.fileSize() == copy.length && sumOf(site.file(), copy.length, sum) && sum == copy.checksum;
+    return copy.fault == CopyFault::None && site.fileSize() == copy.length && sumOf(site.file(), copy.length, sum) &&
+           sum == copy.checksum;
+}
+
+// Bytes of a copy's content at `at`, zeros past its end; false on a failed read.
+bool contentAt(const Copy& copy, std::uint64_t at, char* into, std::size_t size)
+{
+    std::fill(into, into + size, '\0');
+    if (copy.fault != CopyFault::None)
+        return true;
+    for (std::size_t done = 0; at + done < copy.length && done < size;) {
+        const std::size_t wanted = std::size_t(std::min<std::uint64_t>(size - done, copy.length - at - done));
+        const std::optional<std::size_t> got = copy.found.file->readAt(at + done, into + done, wanted);
+        if (!got || *got == 0)
+            return false;
+        done += *got;
+    }
+    return true;
+}
+
+// Whether the file is what a write in place cut at some step left: the new
+// or the old copy's length (the write sets the new length first, the undo
+// the old), and each disk sector either the new copy's bytes there or the
+// old one's, zeros past either's end. Anything else was written since, by
+// another program, and is not ours to overwrite.
+bool leftByCut(CutSaveSite& site, const Copy& next, const Copy& old)
+{
+    const std::uint64_t length = site.fileSize();
+    const bool newLength = next.fault == CopyFault::None && length == next.length;
+    const bool oldLength = old.fault == CopyFault::None && length == old.length;
+    if (!newLength && !oldLength)
+        return false;
+    constexpr std::size_t kSector = 512;
+    std::vector<char> file(kBlock), fromNew(kBlock), fromOld(kBlock);
+    for (std::uint64_t at = 0; at < length; at += kBlock) {
+        const std::size_t size = std::size_t(std::min<std::uint64_t>(kBlock, length - at));
+        for (std::size_t done = 0; done < size;) {
+            const std::optional<std::size_t> got = site.file().readAt(at + done, file.data() + done, size - done);
+            if (!got || *got == 0)
+                return false;
+            done += *got;
+        }
+        if (!contentAt(next, at, fromNew.data(), size) || !contentAt(old, at, fromOld.data(), size))
+            return false;
+        for (std::size_t sector = 0; sector < size; sector += kSector) {
+            const std::size_t n = std::min(kSector, size - sector);
+            const char* bytes = file.data() + sector;
+            if ((next.fault != CopyFault::None || !std::equal(bytes, bytes + n, fromNew.data() + sector)) &&
+                (old.fault != CopyFault::None || !std::equal(bytes, bytes + n, fromOld.data() + sector)))
+                return false;
+        }
+    }
+    return true;
 }
 
 // The copies of one save, by their common stem.
@@ -249,7 +301,11 @@ bool cutSaveLeftBehind(CutSaveSite& site)
     std::string markedStem;
     if (site.readMark(markedStem) == CutSaveSite::Mark::Present)
         return true;
-    return !site.entriesStartingWith(site.ourPrefixBeside()).empty();
+    // A copy kept for the player is no step of a save.
+    return std::ranges::any_of(site.entriesStartingWith(site.ourPrefixBeside()), [](const Path& entry) {
+        const std::string name = entry.filename().string();
+        return endsWith(name, kPartialSuffix) || endsWith(name, kNewCopySuffix) || endsWith(name, kOldCopySuffix);
+    });
 }
 
 // The mark names the copies of a write in place wherever the file was opened
@@ -309,8 +365,30 @@ Status recoverCutSave(CutSaveSite& site, CutSave& did, std::vector<IgnoredCopy>&
             continue;
         Copy next = inspect(site, newPath, CopyTrailer::Role::New);
         Copy old = inspect(site, oldPath, CopyTrailer::Role::Old);
-        const bool cut = s.byMark || (mark == CutSaveSite::Mark::Unsupported && next.found.present && old.found.present);
+        // Without marks, two whole copies of ours stand for a cut write;
+        // anything less trusted is as if absent.
+        const bool cut = s.byMark || (mark == CutSaveSite::Mark::Unsupported && next.fault == CopyFault::None &&
+                                      old.fault == CopyFault::None);
         CutAction action = decideCutSave(cut, next.fault, old.fault);
+        const bool mayTake = action == CutAction::TakeNew || action == CutAction::TakeOld;
+        if (mayTake && !holds(site, next) && !holds(site, old) && !leftByCut(site, next, old)) {
+            // Written since the cut: theirs stays, and our copies are told
+            // once, then leftovers. Unmarked, two whole copies would stand for
+            // a cut again: the old one, which the file has outlived, goes.
+            if (s.byMark) {
+                site.removeMark();
+            } else {
+                old.found.file.reset();
+                site.remove(oldPath);
+                old.found.present = false;
+            }
+            did = CutSave::LeftAsChanged;
+            for (const Copy* copy : {&next, &old})
+                if (copy->found.present)
+                    left.push_back({copy->path, copy->fault == CopyFault::None ? CopyFault::FileChangedSince
+                                                                               : copy->fault});
+            continue;
+        }
         if (action == CutAction::TakeNew && !holds(site, next)) {
             if (site.takeContent(*next.found.file, next.length).ok())
                 did = CutSave::Finished;

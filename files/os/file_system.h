@@ -57,10 +57,15 @@ struct Status {
         CutSaveNotUndone,    // ... and could not be undone (`system`); its old version is whole in `path`
         CopiesKept,          // the write failed (`system`); the old content is whole in `path`, the new in `otherPath`
         NewContentKept,      // the replacement failed (`system`); the new content is whole in `path`
+        // Another program put its version in place during the save, and it
+        // could not be put back (`system`): ours is in place, theirs in `path`.
+        TheirsKept,
         FolderNotSynced,     // the folder could not be synced (`system`)
+        CleanUpLeft,         // `path`, left beside the file by the save (and its mark), stays until the next load
         OldVersionStillOpen, // another program still has the replaced version open for writing
         ChangedDuringSave,   // another program changed it while it was saved, beyond an append
         KeptChanging,        // another program kept changing it while it was saved; `lost` bytes it wrote are lost
+        ChangingWhileRead,   // another program holds its lock, and it kept changing while read without it
         ContentNotProduced,  // the content to write could not be produced
         SizeUnknown,         // its size cannot be told
         TooLarge,            // larger than half the machine's memory
@@ -70,6 +75,11 @@ struct Status {
         CapabilitiesWouldBeLost,  // this user may not set the file's capabilities
         AttributesUnreadable,     // not every attribute could be read
         OwnerNotGiven,            // the owner, group or mode could not be given
+        // One of the player's own files is refused: it is a link (or a
+        // reparse point), has other names, or another user owns it.
+        OwnFileIsLink,
+        OwnFileHasOtherNames,
+        OwnFileOwnedByOther,
     };
     Code code = Ok;
     std::string system;  // the system's own words (strerror, FormatMessage), UTF-8; may be empty
@@ -122,6 +132,9 @@ enum class CutSave {
     Finished,  // the file now holds that save's new version
     Undone,    // the new version was not whole: the file holds the old one again
     Left,      // a look found one and left it as it was: the file may be torn
+    // The file is not what that save's cut left: another program wrote it
+    // since, and it was left as it is, with the save's copies beside it.
+    LeftAsChanged,
 };
 
 // Why a copy beside a file is not taken as that file's.
@@ -135,6 +148,7 @@ enum class CopyFault {
     ForeignOwner,      // owned by neither this user, the file's owner nor root
     ForAnotherFile,    // its trailer names another file, or it has none
     NotWhole,          // its length or checksum is not what its trailer says
+    FileChangedSince,  // a copy of a cut save, kept: the file was written since
 };
 
 // A copy beside a file that a load left alone, and why.
@@ -143,6 +157,13 @@ struct IgnoredCopy {
     CopyFault why = CopyFault::None;
     bool operator==(const IgnoredCopy&) const = default;
 };
+
+// Where a path may lead: wherever the system's links take it (the game's
+// settings file, which may well be a link), or to the player's own file
+// alone: a regular file with no other name, owned by this user, reached
+// without following a link (Hueloom's own files, in a folder others may
+// share).
+enum class Reach { Followed, OwnFile };
 
 // A save of a settings file takes well under a second; a save's lock held
 // longer than this belongs to something stuck, and waiting on is no answer.
@@ -155,17 +176,19 @@ enum class Writers {
     CannotTell,  // the system does not say (no leases on that file system, or another owner's file)
 };
 
-// A regular file held for one load or one save: opened, then locked against
-// every other save of it, by this program or another, until it is closed.
-// Only a lock that a program able to write the file holds is waited for, and
-// only for a while; a reader's lock is no save and is passed by. Opening
-// never blocks on a FIFO and never follows a link by text. Once locked, a
-// save that was cut off in the middle of a write in place is finished or
-// undone from the copies it kept, found through the mark it left on the file
-// itself (so through any of the file's names) or beside the name opened;
-// only copies that provably belong to the file are used or removed. Where
-// the file may be torn and no copy can be trusted, opening fails and names
-// the copies. A torn file is never read as if it were whole.
+// A regular file held for one load or one save. A save locks it against
+// every other save, by this program or another, until it is closed, waiting
+// for whoever holds the lock (anyone who may read a file may lock it) and
+// failing with LockHeld at the deadline: a lock is never passed. A load or a
+// look takes the lock only where it is free, and otherwise reads without it
+// (see readWholeFile, which proves such a read). Opening never blocks on a
+// FIFO and never follows a link by text. Once locked, a save that was cut
+// off in the middle of a write in place is finished or undone from the
+// copies it kept, found through the mark it left on the file itself (so
+// through any of the file's names) or beside the name opened; only copies
+// that provably belong to the file are used or removed. A file that may be
+// torn is never read without the lock, and where no copy can be trusted,
+// opening fails and names the copies.
 class InputFile {
 public:
     InputFile();
@@ -178,8 +201,10 @@ public:
     // watch that must never write, shares it too, and where a cut save may
     // have left anything it changes nothing and fails, with cutSave() Left.
     enum class Purpose { Load, Save, Look };
-    Status open(const Path& path, Purpose purpose = Purpose::Load);
+    Status open(const Path& path, Purpose purpose = Purpose::Load, Reach reach = Reach::Followed);
     bool isOpen() const;
+    // Whether the lock is held; a load or a look may read without it.
+    bool isLocked() const;
     // The version opened (or taken over from a save), and the file now, which
     // tells whether a program that does not lock wrote to it since.
     const FileIdentity& identity() const;
@@ -223,7 +248,7 @@ public:
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-    Status open(const Path& target);
+    Status open(const Path& target, Reach reach = Reach::Followed);
     Status write(std::string_view bytes);
     Status commit(const std::optional<FileIdentity>& expected);
     // Puts the new file in place only where no file has the name: Changed
@@ -238,6 +263,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Whether the path names anything, a link to nothing included.
+bool nameExists(const Path& path);
+
+// The system's clock now, in the units of FileIdentity's times.
+std::int64_t fileClockNow();
 
 // The identity of the file a path names now, following links as the system
 // does; nullopt when there is none.

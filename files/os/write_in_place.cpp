@@ -78,14 +78,17 @@ Status writeInPlace(InPlaceSite& site, std::uint64_t newLength, std::uint64_t ne
     // The old copy first, and on disk before the mark and the new one go: the
     // new one alone marks a finished write. What a failed removal leaves, the
     // next open removes.
+    // What stays is harmless, as a load finishes a cut save only on a file
+    // that is provably what the cut left, but the player hears of it.
     if (!site.removeCopy(InPlaceCopy::Old))
-        return inPlaceBut({});
+        return inPlaceBut(Status::of(Status::CleanUpLeft, site.copyPath(InPlaceCopy::Old)));
     if (Status synced = site.syncFolder(); !synced.ok())
         return inPlaceBut(synced);
     // The new copy stays while the mark may: the next open finds the two
     // agree and removes both.
-    if (site.unmarkTarget())
-        site.removeCopy(InPlaceCopy::New);
+    if (!site.unmarkTarget())
+        return inPlaceBut(Status::of(Status::CleanUpLeft, site.copyPath(InPlaceCopy::New)));
+    site.removeCopy(InPlaceCopy::New);
     return inPlaceBut({});
 }
 

@@ -28,10 +28,28 @@ using test::entriesOf;
 using test::readBytes;
 using test::writeBytes;
 using Role = os::CopyTrailer::Role;
+using Fault = os::CopyFault;
 
-const std::string kOld = "a=1\r\nname=old\r\nb=2\r\n";
-const std::string kNew = "a=1\r\nname=Bob\r\nb=2\r\n";
-const std::string kTorn = "a=1\r\nname=Bo";
+// A few disk sectors, so that a write cut between two leaves some of each.
+std::string settingsNamed(const std::string& name)
+{
+    std::string text = "a=1\r\nname=" + name + "\r\n";
+    for (int line = 0; text.size() < 1400; ++line)
+        text += "line" + std::to_string(line) + "=" + std::string(40, 'x') + "\r\n";
+    return text;
+}
+
+const std::string kOld = settingsNamed("old");
+const std::string kNew = settingsNamed("Bobby");
+// What a write in place cut after its first sector leaves: the new length,
+// which it sets first, and the new content's first sector over the old.
+const std::string kTorn = [] {
+    std::string torn = kOld;
+    torn.resize(kNew.size(), '\0');
+    return kNew.substr(0, 512) + torn.substr(512);
+}();
+// The game wrote the file after the cut.
+const std::string kWrittenSince = kNew + "volume=5\r\n";
 
 std::string encoded(const QString& path)
 {
@@ -152,6 +170,7 @@ TEST_P(CutSave, IsFinishedOrUndoneOnlyFromCopiesOfTheFile)
     EXPECT_EQ(test::writtenBytes(file.document().buffer()), c.after) << c.what;
     EXPECT_EQ(loaded.has(FileResult::Notice::CutSaveFinished), c.did == os::CutSave::Finished) << c.what;
     EXPECT_EQ(loaded.has(FileResult::Notice::CutSaveUndone), c.did == os::CutSave::Undone) << c.what;
+    EXPECT_EQ(loaded.has(FileResult::Notice::CutSaveLeftAsChanged), c.did == os::CutSave::LeftAsChanged) << c.what;
     EXPECT_FALSE(isMarked(path)) << c.what;
     std::vector<os::CopyFault> ignored;
     for (const os::IgnoredCopy& copy : loaded.ignoredCopies) {
@@ -164,30 +183,44 @@ TEST_P(CutSave, IsFinishedOrUndoneOnlyFromCopiesOfTheFile)
             EXPECT_FALSE(c.ignored.empty()) << c.what << ": a copy of the file itself stays: " << entry.toStdString();
         }
     }
+    // Told once: the next load takes our copies for leftovers.
+    if (c.ignored == std::vector<os::CopyFault>(c.ignored.size(), Fault::FileChangedSince) &&
+        c.did == os::CutSave::LeftAsChanged) {
+        const FileResult again = file.LoadFromFile(test::pathFromText(path));
+        EXPECT_TRUE(again.ok() && again.notices.empty() && again.ignoredCopies.empty()) << test::said(again);
+        EXPECT_EQ(readBytes(path), c.after) << c.what;
+        EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"}) << c.what;
+    }
 }
 
-using Fault = os::CopyFault;
 INSTANTIATE_TEST_SUITE_P(
     Copies, CutSave,
     testing::Values(
         CutCase{"torn while written", true, Plant::Good, Plant::Good, kTorn, os::CutSave::Finished, kNew, {}},
+        CutCase{"written by another program since the cut", true, Plant::Good, Plant::Good, kWrittenSince,
+                os::CutSave::LeftAsChanged, kWrittenSince, {Fault::FileChangedSince, Fault::FileChangedSince}},
+        CutCase{"written over the whole sector the cut reached", true, Plant::Good, Plant::Good,
+                "x" + kTorn.substr(1), os::CutSave::LeftAsChanged, "x" + kTorn.substr(1),
+                {Fault::FileChangedSince, Fault::FileChangedSince}},
         CutCase{"cut after the write, before the copies went", true, Plant::Good, Plant::Good, kNew,
                 os::CutSave::None, kNew, {}},
         CutCase{"cut after the old copy went", true, Plant::Good, Plant::None, kNew, os::CutSave::None, kNew, {}},
         CutCase{"cut before the file was marked", false, Plant::Good, Plant::Good, kOld, os::CutSave::None, kOld,
                 {}},
-        CutCase{"the new copy is a FIFO", true, Plant::Fifo, Plant::Good, kTorn, os::CutSave::Undone, kOld,
-                {Fault::NotRegular}},
-        CutCase{"the new copy is cut short", true, Plant::Cut, Plant::Good, kTorn, os::CutSave::Undone, kOld,
-                {Fault::NotWhole}},
+        CutCase{"the new copy is a FIFO", true, Plant::Fifo, Plant::Good, kTorn, os::CutSave::LeftAsChanged, kTorn,
+                {Fault::NotRegular, Fault::FileChangedSince}},
+        CutCase{"the new copy is cut short", true, Plant::Cut, Plant::Good, kTorn, os::CutSave::LeftAsChanged, kTorn,
+                {Fault::NotWhole, Fault::FileChangedSince}},
+        CutCase{"the new copy is cut short, the file is the old", true, Plant::Cut, Plant::Good, kOld,
+                os::CutSave::None, kOld, {Fault::NotWhole}},
         CutCase{"the new copy was made for another file", true, Plant::ForOtherFile, Plant::Good, kTorn,
-                os::CutSave::Undone, kOld, {Fault::ForAnotherFile}},
-        CutCase{"others may write the new copy", true, Plant::Writable, Plant::Good, kTorn, os::CutSave::Undone,
-                kOld, {Fault::OthersMayWrite}},
-        CutCase{"the new copy has a second name", true, Plant::Linked, Plant::Good, kTorn, os::CutSave::Undone,
-                kOld, {Fault::OtherNames}},
+                os::CutSave::LeftAsChanged, kTorn, {Fault::ForAnotherFile, Fault::FileChangedSince}},
+        CutCase{"others may write the new copy", true, Plant::Writable, Plant::Good, kTorn,
+                os::CutSave::LeftAsChanged, kTorn, {Fault::OthersMayWrite, Fault::FileChangedSince}},
+        CutCase{"the new copy has a second name", true, Plant::Linked, Plant::Good, kTorn,
+                os::CutSave::LeftAsChanged, kTorn, {Fault::OtherNames, Fault::FileChangedSince}},
         CutCase{"another user owns the new copy", true, Plant::ForeignOwner, Plant::Good, kTorn,
-                os::CutSave::Undone, kOld, {Fault::ForeignOwner}},
+                os::CutSave::LeftAsChanged, kTorn, {Fault::ForeignOwner, Fault::FileChangedSince}},
         CutCase{"marked, and no copy can be trusted", true, Plant::ForOtherFile, Plant::Fifo, kTorn,
                 os::CutSave::None, "", {}},
         CutCase{"marked, and the copies are gone", true, Plant::None, Plant::None, kTorn, os::CutSave::None, "",
@@ -206,8 +239,8 @@ TEST(CutSaveInCli, ShowAndSetSayWhatTheyFinished)
         std::string file;
     };
     const Case cases[] = {
-        {{"show"}, {}, "{yellow}Bob\n", kNew},
-        {{"set"}, {"Alice"}, "{yellow}Alice\n", "a=1\r\nname=Alice\r\nb=2\r\n"},
+        {{"show"}, {}, "{yellow}Bobby\n", kNew},
+        {{"set"}, {"Alice"}, "{yellow}Alice\n", settingsNamed("Alice")},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;

@@ -1,5 +1,7 @@
 // Linux only: permission bits, another user, locks held by another reader,
 // and a second copy of the program held in a system call (strace).
+#include "core/markup.h"
+#include "files/kept_names.h"
 #include "files/os/beside_names.h"
 #include "files/preferences.h"
 #include "files/recent_files.h"
@@ -187,6 +189,82 @@ TEST(PreferencesLeftovers, OnlyOursGoWithTheNextSave)
             ::close(std::exchange(holder, -1));
         QDir(leftover).removeRecursively();
         QFile::remove(leftover);
+    }
+}
+
+// The player's own files are never reached through a link, nor taken when
+// they have other names or belong to another user: read and write are
+// refused, saying why, and nothing is written anywhere.
+TEST(OwnFiles, RefusedWhenNotTheirsAlone)
+{
+    test::IsolatedConfig config;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.path() + "/.profile";
+    const std::string profile = "export PATH\n";
+    struct File {
+        const char* what;
+        QString path;
+        std::function<bool()> write;
+        std::function<FileResult()> read;
+    };
+    const File files[] = {
+        {"Hueloom.INI", config.iniPath(), [] { return writePreferredFile("/games/a.cfg").ok(); },
+         [] {
+             std::optional<std::string> stored;
+             return readPreferences(stored);
+         }},
+        {"the kept names", QString::fromStdString(keptNamesFilePath().string()),
+         [] {
+             const std::vector<RichChar> two = parseMarkup("{white}Two").chars;
+             return changeKeptNames([&two](NameLibrary& library) { return library.keep(two).has_value(); }).ok();
+         },
+         [] {
+             NameLibrary library;
+             return readKeptNames(library);
+         }},
+    };
+    struct Plant {
+        const char* what;
+        std::function<void(const QString&)> make;
+        os::Status::Code why;
+    };
+    const Plant plants[] = {
+        {"a link to another file", [&](const QString& at) { ASSERT_TRUE(QFile::link(target, at)); },
+         os::Status::OwnFileIsLink},
+        {"a link to nothing", [&](const QString& at) { ASSERT_TRUE(QFile::link(elsewhere.path() + "/none", at)); },
+         os::Status::OwnFileIsLink},
+        {"another name of another file",
+         [&](const QString& at) {
+             ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0);
+         },
+         os::Status::OwnFileHasOtherNames},
+        {"another user's",
+         [&](const QString& at) {
+             writeBytes(at, "[File]\nFilename=/theirs\n");
+             test::giveToUnprivilegedOwner(at);
+         },
+         os::Status::OwnFileOwnedByOther},
+    };
+    QDir().mkpath(config.configFolder());
+    for (const File& file : files) {
+        for (const Plant& plant : plants) {
+            if (plant.why == os::Status::OwnFileOwnedByOther && ::geteuid() != 0)
+                continue;  // only root gives a file away; CI runs as root
+            writeBytes(target, profile);
+            QFile::remove(file.path);
+            plant.make(file.path);
+            const std::string planted = plant.why == os::Status::OwnFileOwnedByOther ? readBytes(file.path) : "";
+            const FileResult read = file.read();
+            EXPECT_EQ(read.cause.code, plant.why) << file.what << ", " << plant.what << ": " << test::said(read);
+            EXPECT_FALSE(file.write()) << file.what << ", " << plant.what;
+            EXPECT_EQ(readBytes(target), profile) << file.what << ", " << plant.what;
+            EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + "/none")) << file.what << ", " << plant.what;
+            if (!planted.empty())
+                EXPECT_EQ(readBytes(file.path), planted) << file.what << ", " << plant.what;
+            EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{QFileInfo(file.path).fileName()})
+                << file.what << ", " << plant.what;
+            QFile::remove(file.path);
+        }
     }
 }
 

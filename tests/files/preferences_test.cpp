@@ -165,8 +165,12 @@ TEST_F(Preferences, LinesEndInLfCrLfOrCrAlone)
 // cut off is finished before the file is read, never read torn.
 TEST_F(Preferences, ACutSaveIsFinishedBeforeTheFileIsRead)
 {
-    const std::string whole = "[File]\nFilename=/games/new.cfg\n";
-    writeBytes(config.iniPath(), whole.substr(0, 20));
+    const std::string whole = "[File]\nFilename=/games/new-name.cfg\n";
+    const std::string old = "[File]\nFilename=/games/old.cfg\n";
+    // Cut after the write set the new length, before the new content.
+    std::string torn = old;
+    torn.resize(whole.size(), '\0');
+    writeBytes(config.iniPath(), torn);
 #ifdef _WIN32
     const std::string_view name = "hueloom.ini";  // names that ignore case are tagged in lower case
 #else
@@ -176,12 +180,12 @@ TEST_F(Preferences, ACutSaveIsFinishedBeforeTheFileIsRead)
 #ifdef _WIN32
     // Windows keeps no mark: the two copies side by side stand for one.
     writeBytes(stem + ".new", test::copyWithTrailer(config.iniPath(), true, whole));
-    writeBytes(stem + ".old", test::copyWithTrailer(config.iniPath(), false, "[File]\nFilename=/games/old.cfg\n"));
+    writeBytes(stem + ".old", test::copyWithTrailer(config.iniPath(), false, old));
 #else
-    test::plantCutSave(config.iniPath(), stem, whole, "[File]\nFilename=/games/old.cfg\n");
+    test::plantCutSave(config.iniPath(), stem, whole, old);
 #endif
 
-    EXPECT_EQ(readPreferredFile(), "/games/new.cfg");
+    EXPECT_EQ(readPreferredFile(), "/games/new-name.cfg");
     EXPECT_EQ(readBytes(config.iniPath()), whole);
     EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{"Hueloom.INI"});
 }

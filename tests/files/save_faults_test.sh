@@ -59,7 +59,8 @@ inject_all() {
         elif [ "$code" -eq 1 ]; then
           [ -s "$work/err" ] || fail "$what without a message"
           if ! cmp -s "$file" "$old"; then
-            cmp -s "$file" "$new" && grep -q -e 'folder could not be synced' -e 'standard output' "$work/err" ||
+            cmp -s "$file" "$new" && grep -q -e 'folder could not be synced' -e 'standard output' \
+              -e 'the new version is in place, but what the save left beside it' "$work/err" ||
               fail "$what and the file is neither old nor new with a reason: $(cat "$work/err")"
           fi
         else
@@ -70,7 +71,8 @@ inject_all() {
         if [ "$(leftovers)" -ne 0 ] && ! grep -q 'is whole in' "$work/err"; then
           # Only a removal that failed after the save may leave one, for the next save.
           "$cli" set "$file" Bob > /dev/null 2> "$work/next-err" || fail "$what, then the next save failed: $(cat "$work/next-err")"
-          { [ "$code" -eq 0 ] || grep -q 'folder could not be synced' "$work/err"; } && [ "$(leftovers)" -eq 0 ] ||
+          { [ "$code" -eq 0 ] || grep -q -e 'folder could not be synced' -e 'left beside it' "$work/err"; } &&
+            [ "$(leftovers)" -eq 0 ] ||
             fail "$what left a file of ours"
         fi
         check_extra "$what"

@@ -3,7 +3,8 @@
 # each moment fixed by an strace delay rather than left to chance:
 #   - a rewrite of the replaced version during the rename is saved over again;
 #   - lines appended during a write in place are never lost or called kept;
-#   - a reader's lock stalls neither a load nor a save;
+#   - a held lock, a reader's too, is waited for by a save to its deadline,
+#     and read past by a load;
 #   - copies another user planted beside the file are never applied.
 # Needs root (it adds users); CI runs as root.
 set -euo pipefail
@@ -19,7 +20,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # truncates it and writes a version of its own into it.
 file="$work/game.cfg"
 printf 'name=Old\r\nvolume=5\r\n' > "$file"
-strace -f -qq -o /dev/null -e trace=renameat -e inject=renameat:delay_enter=3000000 \
+strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:delay_enter=3000000 \
   "$cli" set "$file" Newname > /dev/null 2> "$work/err" &
 saving=$!
 # Opened while the rename waits (the new version's name is there), written
@@ -41,6 +42,24 @@ if [ "$code" -eq 0 ]; then
 else
   grep -q 'volume=9' "$file" || fail "rewrite during the rename: exit $code and the other program's version is gone"
 fi
+
+# 1b. Two saves of one hard-linked file at once, through its two names, one
+# of them in a PID namespace of its own, where /proc tells nothing of the
+# other: the second waits for the first's lock, and no line is lost.
+mkdir "$work/p" "$work/q"
+printf 'a=1\r\nname=OldOldOldOld\r\nb=2\r\nc=3\r\n' > "$work/p/g.cfg"
+ln "$work/p/g.cfg" "$work/q/l.cfg"
+strace -f -qq -o /dev/null -e inject=ftruncate:delay_exit=3000000:when=2 \
+  "$cli" set "$work/p/g.cfg" X > /dev/null 2> "$work/err1" &
+first=$!
+sleep 1
+code2=0
+unshare -fp --mount-proc strace -f -qq -o /dev/null -e inject=ftruncate:delay_enter=4000000:when=2 \
+  "$cli" set "$work/q/l.cfg" Y > /dev/null 2> "$work/err2" || code2=$?
+code1=0; wait "$first" || code1=$?
+[ "$code1" -eq 0 ] && [ "$code2" -eq 0 ] || fail "two saves at once: exit $code1 and $code2: $(cat "$work/err1" "$work/err2")"
+[ "$(cat "$work/p/g.cfg")" = "$(printf 'a=1\r\nname=Y\r\nb=2\r\nc=3\r\n')" ] ||
+  fail "two saves at once: the file is $(od -c "$work/p/g.cfg" | head -3)"
 
 # 2. In place (a hard-linked file): a line appended every 20 ms while it is
 # saved again and again. Every appended line ends in the file, whole; a
@@ -96,32 +115,59 @@ grep -q 'it has been finished' "$work/err" || fail "cut through another name: no
 "$cli" set "$work/b/other.cfg" Bob > /dev/null 2> "$work/err" || fail "cut through another name: set failed"
 [ "$("$cli" show "$work/a/game.cfg" 2>&1)" = "{yellow}Bob" ] || fail "cut through another name: a later save was undone"
 
-# 3. A reader's lock: another user who may only read the file holds a shared
-# lock on it for as long as it likes.
+# 3. A lock is never passed, whoever holds it: a save waits for it to its
+# deadline and fails, naming the holder, the file as it was. A load does not
+# wait: it reads without the lock, and proves the read. The deadline is cut
+# short for the test.
 id hueloom-reader > /dev/null 2>&1 || useradd --no-create-home hueloom-reader
 file="$work/locked.cfg"
 printf 'name=Old\r\n' > "$file"
 chmod 644 "$file"
-# A session of its own, so that all of it goes at the end (and no process
-# of it keeps the test's output open).
-setsid runuser -u hueloom-reader -- flock -s "$file" sleep 60 > /dev/null 2>&1 &
-reader=$!
+touch -d '-1 min' "$file"
+for holder in "runuser -u hueloom-reader -- flock -s" "flock -s" "flock -x"; do
+  # A session of its own, so that all of it goes at the end (and no process
+  # of it keeps the test's output open).
+  setsid $holder "$file" sleep 60 > /dev/null 2>&1 &
+  held=$!
+  sleep 0.5
+  start=$(date +%s%N)
+  timeout 20 "$cli" show "$file" > "$work/out" 2> "$work/err" || fail "$holder: show failed: $(cat "$work/err")"
+  [ "$(cat "$work/out")" = "{yellow}Old" ] || fail "$holder: show read $(cat "$work/out")"
+  [ $(( ($(date +%s%N) - start) / 1000000 )) -lt 1000 ] || fail "$holder: show waited for the lock"
+  code=0
+  HUELOOM_TEST_LOCK_WAIT_MS=1500 timeout 20 "$cli" set "$file" Bob > /dev/null 2> "$work/err" || code=$?
+  [ "$code" -eq 1 ] || fail "$holder: a held lock was passed (set exit $code)"
+  grep -q '(flock) has held its lock' "$work/err" || fail "$holder: the holder is not named: $(cat "$work/err")"
+  [ "$(cat "$file")" = "$(printf 'name=Old\r\n')" ] || fail "$holder: set wrote under a held lock"
+  kill -- -"$held" 2> /dev/null || true
+  wait "$held" 2> /dev/null || true
+done
+
+# 3b. A reader holding the lock whole never hangs a load: a copy kept for
+# the player (".kept") beside the file sends no load through the recovery,
+# and a leftover the recovery must see to makes the load wait for the lock,
+# to its deadline.
+cp "$file" "$work/beside.cfg"
+touch -d '-1 min' "$work/beside.cfg"
+prefix=$(python3 -c "
+import sys
+h = 2166136261
+for c in sys.argv[1].encode(): h = ((h ^ c) * 16777619) & 0xffffffff
+print('.~hueloom-%08x-' % h)" beside.cfg)
+setsid runuser -u hueloom-reader -- flock -x "$work/beside.cfg" sleep 60 > /dev/null 2>&1 &
+held=$!
 sleep 0.5
-start=$(date +%s)
-timeout 20 "$cli" show "$file" > /dev/null 2> "$work/err" || fail "a reader's lock: show failed: $(cat "$work/err")"
-timeout 20 "$cli" set "$file" Bob > /dev/null 2> "$work/err" || fail "a reader's lock: set failed: $(cat "$work/err")"
-[ $(( $(date +%s) - start )) -lt 10 ] || fail "a reader's lock stalled show and set"
-[ "$(cat "$file")" = "$(printf 'name=Bob\r\n')" ] || fail "a reader's lock: set did not save"
-kill -- -"$reader" 2> /dev/null || true
-# One who may write the file is waited for: a save must not tear a load.
-setsid flock -s "$file" sleep 60 > /dev/null 2>&1 &
-writer=$!
-sleep 0.5
+printf 'old\r\n' > "$work/${prefix}12345678.kept"
 code=0
-timeout 3 "$cli" set "$file" Carol > /dev/null 2>&1 || code=$?
-[ "$code" -eq 124 ] || fail "a lock of one who may write the file was not waited for (exit $code)"
-kill -- -"$writer" 2> /dev/null || true
-[ "$(cat "$file")" = "$(printf 'name=Bob\r\n')" ] || fail "a save went on under a lock of one who may write"
+timeout 10 "$cli" show "$work/beside.cfg" > /dev/null 2> "$work/err" || code=$?
+[ "$code" -eq 0 ] || fail "a kept copy beside the file made show wait (exit $code): $(cat "$work/err")"
+printf 'partial' > "$work/${prefix}12345678.tmp"
+code=0
+HUELOOM_TEST_LOCK_WAIT_MS=1500 timeout 10 "$cli" show "$work/beside.cfg" > /dev/null 2> "$work/err" || code=$?
+[ "$code" -eq 1 ] || fail "a leftover beside a locked file: show exit $code, not a failure at the deadline"
+kill -- -"$held" 2> /dev/null || true
+wait "$held" 2> /dev/null || true
+rm -f "$work"/.~hueloom-*
 
 # 4. Another user plants a cut save's copies beside a file in a shared
 # folder, under the file's own prefix: they are never applied.
@@ -141,6 +187,58 @@ code=0
 [ "$(cat "$shared/game.cfg")" = "$(printf 'name=Alice\r\nsecret=1\r\n')" ] || fail "planted copies were applied"
 grep -q 'left alone' "$work/err" || fail "planted copies: not named: $(cat "$work/err")"
 [ -e "$shared/${prefix}deadbeef.new" ] || fail "planted copies: removed"
+
+# 4b. The same on a file system that keeps no marks (ramfs): another user's
+# empty copies are no cut save, and never a reason to refuse the file.
+mkdir "$work/ramfs"
+if mount -t ramfs ramfs "$work/ramfs" 2> /dev/null; then
+  chmod 1777 "$work/ramfs"
+  printf 'name=Alice\r\n' > "$work/ramfs/game.cfg"
+  runuser -u hueloom-planter -- sh -c "cd '$work/ramfs'; : > '${prefix}00000000.new'; : > '${prefix}00000000.old'"
+  "$cli" show "$work/ramfs/game.cfg" > /dev/null 2> "$work/err" || fail "no marks, planted copies: show failed: $(cat "$work/err")"
+  "$cli" set "$work/ramfs/game.cfg" Bob > /dev/null 2> "$work/err" || fail "no marks, planted copies: set failed: $(cat "$work/err")"
+  [ "$(cat "$work/ramfs/game.cfg")" = "$(printf 'name=Bob\r\n')" ] || fail "no marks, planted copies: not saved"
+  umount "$work/ramfs"
+else
+  fail "ramfs cannot be mounted here"
+fi
+
+# 4c. A save whose mark could not be removed says so, and a later load
+# through another name leaves what the game wrote since.
+mkdir "$work/m" "$work/n"
+printf 'name=Old\r\nvolume=1\r\n' > "$work/m/g.cfg"
+ln "$work/m/g.cfg" "$work/n/g.cfg"
+code=0
+strace -f -qq -o /dev/null -e trace=fremovexattr -e inject=fremovexattr:error=EIO:when=1 \
+  "$cli" set "$work/m/g.cfg" '{red}Alice' > /dev/null 2> "$work/err" || code=$?
+[ "$code" -eq 1 ] && grep -q 'harmless' "$work/err" || fail "a mark left: set exit $code: $(cat "$work/err")"
+printf 'name=\003Alice\r\nvolume=5\r\n' > "$work/m/g.cfg"
+"$cli" show "$work/n/g.cfg" > /dev/null 2> "$work/err" || fail "a mark left: show failed: $(cat "$work/err")"
+[ "$(cat "$work/m/g.cfg")" = "$(printf 'name=\003Alice\r\nvolume=5\r\n')" ] ||
+  fail "a mark left: the game's change is gone: $(od -c "$work/m/g.cfg" | head -3)"
+grep -q 'left as it is' "$work/err" || fail "a mark left: the load did not say it left the file: $(cat "$work/err")"
+
+# 4d. A version renamed over the file while the save's own rename waits is
+# not replaced unseen: the save starts again from it.
+file="$work/renamed.cfg"
+printf 'name=Old\r\nvolume=1\r\n' > "$file"
+code=0
+strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:delay_enter=2000000:when=1 \
+  "$cli" set "$file" Newname > /dev/null 2> "$work/err" &
+saving=$!
+python3 - "$file" <<'P'
+import glob, os, sys, time
+folder = os.path.dirname(sys.argv[1])
+while not glob.glob(os.path.join(folder, '.~hueloom-*.tmp')): time.sleep(0.005)
+with open(sys.argv[1] + '.game', 'wb') as f: f.write(b'name=Old\r\nvolume=5\r\n')
+os.rename(sys.argv[1] + '.game', sys.argv[1])
+P
+wait "$saving" || code=$?
+if [ "$code" -eq 0 ]; then
+  [ "$(cat "$file")" = "$(printf 'name=Newname\r\nvolume=5\r\n')" ] || fail "a rename over the file: exit 0, the file is $(od -c "$file" | head -3)"
+else
+  grep -q 'volume=5' "$file" || fail "a rename over the file: exit $code and the game's version is gone"
+fi
 
 # 5. A relative path that opens, though the folder's full path is longer
 # than the system's limit for a path.

@@ -256,9 +256,20 @@ TEST_F(Win32FileSystem, OpeningRemovesWhatAKilledSaveLeftButNotALiveSavesFile)
 // else under our names is left alone and named.
 TEST_F(Win32FileSystem, OpeningFinishesOrUndoesACutWriteInPlace)
 {
-    const std::string kOld = "a=1\r\nname=old\r\nb=2\r\n";
-    const std::string kNew = "a=1\r\nname=Bob\r\nb=2\r\n";
-    const std::string kTorn = "a=1\r\nname=Bo";
+    // A few disk sectors, so that a write cut between two leaves some of each.
+    const auto settingsNamed = [](const std::string& name) {
+        std::string text = "a=1\r\nname=" + name + "\r\n";
+        for (int line = 0; text.size() < 1400; ++line)
+            text += "line" + std::to_string(line) + "=" + std::string(40, 'x') + "\r\n";
+        return text;
+    };
+    const std::string kOld = settingsNamed("old");
+    const std::string kNew = settingsNamed("Bobby");
+    // The new length, set first, and the new content's first sector over the old.
+    std::string kTorn = kOld;
+    kTorn.resize(kNew.size(), '\0');
+    kTorn = kNew.substr(0, 512) + kTorn.substr(512);
+    const std::string kWrittenSince = kNew + "volume=5\r\n";
     enum class Plant { None, Good, Folder, ForOtherFile, Cut, Linked };
     struct Case {
         const char* what;
@@ -272,15 +283,20 @@ TEST_F(Win32FileSystem, OpeningFinishesOrUndoesACutWriteInPlace)
     const Case cases[] = {
         {"torn while written", Plant::Good, Plant::Good, kTorn, CutSave::Finished, kNew, {}},
         {"cut after the write, before the copies went", Plant::Good, Plant::Good, kNew, CutSave::None, kNew, {}},
+        {"written by another program since the cut", Plant::Good, Plant::Good, kWrittenSince,
+         CutSave::LeftAsChanged, kWrittenSince, {CopyFault::FileChangedSince}},
         {"cut before the write began", Plant::Good, Plant::None, kOld, CutSave::None, kOld, {}},
-        {"the new copy is a folder", Plant::Folder, Plant::Good, kTorn, CutSave::Undone, kOld,
+        // Unmarked, only two whole copies of ours stand for a cut: any other
+        // is as if absent, never a reason to refuse the file.
+        {"the new copy is a folder", Plant::Folder, Plant::Good, kTorn, CutSave::None, kTorn,
          {CopyFault::NotRegular}},
-        {"the new copy was made for another file", Plant::ForOtherFile, Plant::Good, kTorn, CutSave::Undone, kOld,
+        {"the new copy was made for another file", Plant::ForOtherFile, Plant::Good, kTorn, CutSave::None, kTorn,
          {CopyFault::ForAnotherFile}},
-        {"the new copy is cut short", Plant::Cut, Plant::Good, kTorn, CutSave::Undone, kOld, {CopyFault::NotWhole}},
-        {"the new copy has a second name", Plant::Linked, Plant::Good, kTorn, CutSave::Undone, kOld,
+        {"the new copy is cut short", Plant::Cut, Plant::Good, kTorn, CutSave::None, kTorn, {CopyFault::NotWhole}},
+        {"the new copy has a second name", Plant::Linked, Plant::Good, kTorn, CutSave::None, kTorn,
          {CopyFault::OtherNames}},
-        {"no copy can be trusted", Plant::ForOtherFile, Plant::Cut, kTorn, CutSave::None, "", {}},
+        {"no copy can be trusted", Plant::ForOtherFile, Plant::Cut, kTorn, CutSave::None, kTorn,
+         {CopyFault::ForAnotherFile, CopyFault::NotWhole}},
         {"a lone old copy", Plant::None, Plant::Good, kOld, CutSave::None, kOld, {}},
     };
     const auto write = [](const fs::path& path, const std::string& bytes) {

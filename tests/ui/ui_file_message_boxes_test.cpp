@@ -101,9 +101,11 @@ QStringList causeData(const Status& status)
     case Status::CopiesKept:
         return {kSystem, shown(kNewCopy), shown(kOldCopy)};
     case Status::CutSaveNoCopies:
+    case Status::CleanUpLeft:
         return {shown(kNewCopy)};
     case Status::CutSaveNotUndone:
     case Status::NewContentKept:
+    case Status::TheirsKept:
         return {kSystem, shown(kNewCopy)};
     case Status::KeptChanging:
         return {QStringLiteral("4096")};
@@ -140,10 +142,10 @@ std::vector<Case> cases()
         {QStringLiteral("Hueloom.INI"), shown(kNewCopy)});
     add(failure(What::LineBreakInFileName, kIni), {QStringLiteral("Hueloom.INI")});
 
-    // Every cause, as a save's (OwnerNotGiven is the last code), and as what
+    // Every cause, as a save's (OwnFileOwnedByOther is the last code), and as what
     // failed after the new version was in place. Whoever holds the lock, as
     // far as the system tells.
-    for (int code = Status::Failed; code <= Status::OwnerNotGiven; ++code) {
+    for (int code = Status::Failed; code <= Status::OwnFileOwnedByOther; ++code) {
         for (const bool inPlace : {false, true}) {
             const Status why = cause(Status::Code(code), inPlace);
             add(failure(What::CannotCreate, kGame, why), game + causeData(why));
@@ -174,6 +176,10 @@ std::vector<Case> cases()
         told.ignoredCopies = {{at(kOldCopy), fault}};
         all.push_back({told, {shown(kGame), shown(kOldCopy)}, true});
     }
+    FileResult leftAsChanged = loaded;
+    leftAsChanged.notices = {Notice::CutSaveLeftAsChanged};
+    leftAsChanged.ignoredCopies = {{at(kNewCopy), Fault::FileChangedSince}};
+    all.push_back({leftAsChanged, {shown(kGame), shown(kNewCopy)}, true});
     loaded.notices = {Notice::CutSaveFinished, Notice::NameLineAdded, Notice::OtherProgramsChangesKept};
     loaded.ignoredCopies = {{at(kOldCopy), Fault::OthersMayWrite}, {at(kNewCopy), Fault::ForeignOwner}};
     all.push_back({loaded, {shown(kGame), shown(kOldCopy), shown(kNewCopy)}, true});

@@ -1,4 +1,5 @@
 #include "files/os/file_system.h"
+#include "files/os/lock_wait.h"
 #include "files/os/posix/beside_target.h"
 #include "files/os/posix/lock_holders.h"
 #include "files/os/posix/open_writers.h"
@@ -7,49 +8,18 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
-#include <chrono>
-#include <thread>
-
 namespace hueloom::os {
 namespace {
 
-constexpr auto kLockPoll = std::chrono::milliseconds(5);
-// A lock refused while /proc/locks lists no holder of it was let go between
-// the try and the look, and is tried again: passing it would let two saves
-// in at once. Refused this often in a row, it is a lock the system does not
-// list (a file system whose device it names otherwise), and is passed.
-constexpr int kUnlistedTries = 20;
-
-// Waits only while a program that may write the file holds its lock (a
-// save, or a load that a save must not tear): anyone who may read a file may
-// lock it, and a reader is no save. Passing a reader's lock leaves this
-// save unlocked, which the checks of the file's version before each step
-// still guard.
-Status lock(int fd, const struct stat& file, int operation)
+Status lock(int fd, const struct stat& file, int operation, Deadline deadline)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
-    std::vector<LockHolder> writers;
-    int unlisted = 0;
-    while (::flock(fd, operation | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return posix::failure(errno);
-        writers.clear();
-        bool listed = false;
-        if (posix::writersHoldingLock(file, writers, listed) && writers.empty()) {
-            if (listed || ++unlisted >= kUnlistedTries)
-                return {};
-            continue;
-        }
-        unlisted = 0;
-        if (std::chrono::steady_clock::now() > giveUp) {
-            Status held = Status::of(Status::LockHeld);
-            if (!writers.empty())
-                held.holder = writers.front();
-            return held;
-        }
-        std::this_thread::sleep_for(kLockPoll);
-    }
-    return {};
+    return awaitLock(
+        deadline,
+        [&](bool& taken) {
+            taken = ::flock(fd, operation | LOCK_NB) == 0;
+            return taken || errno == EWOULDBLOCK || errno == EINTR ? Status{} : posix::failure(errno);
+        },
+        [&] { return posix::lockHolderOf(file); });
 }
 
 } // namespace
@@ -59,32 +29,56 @@ InputFile::~InputFile() = default;
 InputFile::InputFile(InputFile&&) noexcept = default;
 InputFile& InputFile::operator=(InputFile&&) noexcept = default;
 
-Status InputFile::open(const Path& path, Purpose purpose)
+// A save waits for the lock whoever holds it; a load or a look takes it only
+// if it is free, as anyone who may read the file may hold it, and otherwise
+// reads without it and proves what it read. A file a save was cut off in the
+// middle of is never read without the lock.
+Status InputFile::open(const Path& path, Purpose purpose, Reach reach)
 {
+    const bool own = reach == Reach::OwnFile;
+    // The kernel follows links, never a text rule; an own file is looked at
+    // and opened as the link itself, which then fails.
+    const auto look = [own](const Path& at, struct stat& named) {
+        return own ? ::lstat(at.c_str(), &named) : ::stat(at.c_str(), &named);
+    };
     impl_ = std::make_unique<Impl>();
+    const Deadline deadline = lockDeadline();
     // A save that replaces the file between our open and our lock leaves us
     // holding the old one: then again, with the file the path names now.
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Looked at before opening: opening a device can rewind a tape or
-        // hang up a modem. The kernel follows links, never a text rule.
+        // hang up a modem.
         struct stat named {};
-        if (::stat(path.c_str(), &named) != 0)
+        if (look(path, named) != 0)
             return posix::failure(errno);
+        if (S_ISLNK(named.st_mode))
+            return Status::of(Status::OwnFileIsLink);
         if (!S_ISREG(named.st_mode))
             return posix::notRegular();
         // Non-blocking, in case a FIFO took the file's place since the look.
-        posix::Descriptor file(posix::retryInterrupted(
-            [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); }));
+        posix::Descriptor file(posix::retryInterrupted([&] {
+            return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (own ? O_NOFOLLOW : 0));
+        }));
         if (!file.valid())
-            return posix::failure(errno);
+            return errno == ELOOP && own ? Status::of(Status::OwnFileIsLink) : posix::failure(errno);
         struct stat opened {};
         if (::fstat(file.get(), &opened) != 0)
             return posix::failure(errno);
         if (!S_ISREG(opened.st_mode))
             return posix::notRegular();
-        if (Status locked = lock(file.get(), opened, purpose == Purpose::Save ? LOCK_EX : LOCK_SH); !locked.ok())
-            return locked;
-        if (::stat(path.c_str(), &named) != 0 || !posix::sameFile(named, opened))
+        if (own) {
+            if (Status mine = posix::ownFileFault(opened); !mine.ok())
+                return mine;
+        }
+        bool locked = false;
+        if (purpose == Purpose::Save) {
+            if (Status taken = lock(file.get(), opened, LOCK_EX, deadline); !taken.ok())
+                return taken;
+            locked = true;
+        } else {
+            locked = ::flock(file.get(), LOCK_SH | LOCK_NB) == 0;
+        }
+        if (look(path, named) != 0 || !posix::sameFile(named, opened))
             continue;
 
         Path resolved;
@@ -97,27 +91,32 @@ Status InputFile::open(const Path& path, Purpose purpose)
                 return Status::of(Status::CutSaveLeft);
             }
             if (purpose == Purpose::Load) {
-                // Taken whole to finish a cut save: the file may change
-                // between the shared lock's release and the whole one.
-                if (Status locked = lock(file.get(), opened, LOCK_EX); !locked.ok())
-                    return locked;
-                if (::stat(path.c_str(), &named) != 0 || !posix::sameFile(named, opened))
+                // Kept whole to the end of the load: trading it for a shared
+                // one could wait on a save that came in between.
+                if (Status taken = lock(file.get(), opened, LOCK_EX, deadline); !taken.ok())
+                    return taken;
+                locked = true;
+                if (look(path, named) != 0 || !posix::sameFile(named, opened))
                     continue;
             }
             const Status tidied =
                 posix::tidyBeside(file.get(), resolved.parent_path(), name, impl_->cutSave, impl_->ignored);
             if (!tidied.ok())
                 return tidied;
-            if (purpose == Purpose::Load)
-                ::flock(file.get(), LOCK_SH);
         }
         if (::fstat(file.get(), &opened) != 0)
             return posix::failure(errno);
         impl_->file = std::move(file);
+        impl_->locked = locked;
         impl_->identity = posix::identityFrom(opened);
         return {};
     }
     return Status::of(Status::ReplacedWhileOpened);
+}
+
+bool InputFile::isLocked() const
+{
+    return impl_ && impl_->locked;
 }
 
 bool InputFile::isOpen() const

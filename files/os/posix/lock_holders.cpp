@@ -2,52 +2,12 @@
 
 #include <sys/sysmacros.h>
 
-#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace hueloom::os::posix {
 namespace {
-
-struct Credentials {
-    uid_t uid = 0;
-    std::vector<gid_t> groups;
-};
-
-// The effective user and every group of a process; false once it is gone.
-bool credentialsOf(pid_t pid, Credentials& credentials)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    if (!status)
-        return false;
-    bool found = false;
-    for (std::string line; std::getline(status, line);) {
-        std::istringstream fields(line.substr(line.find(':') + 1));
-        if (line.starts_with("Uid:")) {
-            uid_t real = 0;
-            found = bool(fields >> real >> credentials.uid);
-        } else if (line.starts_with("Gid:")) {
-            gid_t real = 0, effective = 0;
-            if (fields >> real >> effective)
-                credentials.groups.push_back(effective);
-        } else if (line.starts_with("Groups:")) {
-            for (gid_t group = 0; fields >> group;)
-                credentials.groups.push_back(group);
-        }
-    }
-    return found;
-}
-
-bool mayWrite(const Credentials& who, const struct stat& file)
-{
-    if (who.uid == 0)
-        return true;
-    if (who.uid == file.st_uid)
-        return (file.st_mode & S_IWUSR) != 0;
-    if (std::ranges::find(who.groups, file.st_gid) != who.groups.end())
-        return (file.st_mode & S_IWGRP) != 0;
-    return (file.st_mode & S_IWOTH) != 0;
-}
 
 std::string programOf(pid_t pid)
 {
@@ -57,38 +17,51 @@ std::string programOf(pid_t pid)
     return program;
 }
 
+// btrfs lists a file under its superblock's device, where stat gives the
+// subvolume's: there the holder is known by having the file open.
+bool hasOpen(pid_t pid, const struct stat& file)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        struct stat opened {};
+        if (::stat(entry.path().c_str(), &opened) == 0 && opened.st_dev == file.st_dev &&
+            opened.st_ino == file.st_ino)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // A line of /proc/locks: "1: FLOCK  ADVISORY  WRITE 1234 08:02:131 0 EOF".
-bool writersHoldingLock(const struct stat& file, std::vector<LockHolder>& writers, bool& listed)
+LockHolder lockHolderOf(const struct stat& file)
 {
-    listed = false;
     std::ifstream locks("/proc/locks");
-    if (!locks)
-        return false;
     std::ostringstream device;
     device << std::hex;
     device.fill('0');
     device.width(2);
     device << major(file.st_dev) << ':';
     device.width(2);
-    device << minor(file.st_dev) << ':' << std::dec << file.st_ino;
-    const std::string wanted = device.str();
+    device << minor(file.st_dev) << ':';
+    const std::string wantedDevice = device.str();
+    const std::string wantedInode = ':' + std::to_string(file.st_ino);
+    LockHolder elsewhere;
     for (std::string line; std::getline(locks, line);) {
         std::istringstream fields(line);
         std::string number, kind, advisory, mode, where;
         pid_t pid = 0;
         if (!(fields >> number >> kind) || kind == "->")
             continue;  // a waiter, not a holder
-        if (!(fields >> advisory >> mode >> pid >> where) || kind != "FLOCK" || where != wanted)
+        if (!(fields >> advisory >> mode >> pid >> where) || kind != "FLOCK" || pid <= 0 ||
+            !where.ends_with(wantedInode))
             continue;
-        listed = true;
-        Credentials credentials;
-        if (!credentialsOf(pid, credentials) || !mayWrite(credentials, file))
-            continue;
-        writers.push_back({pid, programOf(pid)});
+        if (where == wantedDevice + std::to_string(file.st_ino))
+            return {pid, programOf(pid)};
+        if (elsewhere.pid == 0 && hasOpen(pid, file))
+            elsewhere = {pid, programOf(pid)};
     }
-    return true;
+    return elsewhere;
 }
 
 } // namespace hueloom::os::posix

@@ -35,6 +35,18 @@ inline FileIdentity identityFrom(const struct stat& status)
             std::int64_t(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
 }
 
+// Why a file, opened without following a link, is not the player's own.
+inline Status ownFileFault(const struct stat& file)
+{
+    if (S_ISLNK(file.st_mode))
+        return Status::of(Status::OwnFileIsLink);
+    if (file.st_nlink != 1)
+        return Status::of(Status::OwnFileHasOtherNames);
+    if (file.st_uid != ::geteuid())
+        return Status::of(Status::OwnFileOwnedByOther);
+    return {};
+}
+
 inline bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -99,7 +111,8 @@ private:
 namespace hueloom::os {
 
 struct InputFile::Impl {
-    posix::Descriptor file;  // locked against other saves
+    posix::Descriptor file;
+    bool locked = false;  // against every save; else a load proves its read
     FileIdentity identity;
     CutSave cutSave = CutSave::None;
     std::vector<IgnoredCopy> ignored;

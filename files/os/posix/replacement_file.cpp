@@ -51,6 +51,7 @@ struct ReplacementFile::Impl {
     Status keepMetadata();
     Status awaitWritersGone();
     Status replaceTarget();
+    Status removeExchanged();
     Status writeInPlace();
     void discardNext();
 
@@ -158,6 +159,38 @@ Status ReplacementFile::Impl::awaitWritersGone()
     return {};
 }
 
+// The exchange put our version in the file's place and the one it replaced
+// under our name: that must be the version this save read. Another one,
+// renamed over the file meanwhile, is put back, and the save starts again
+// from it.
+Status ReplacementFile::Impl::removeExchanged()
+{
+    struct stat out {};
+    const bool looked = ::fstatat(folder.get(), nextName.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!looked || (expected && !sameVersion(posix::identityFrom(out), *expected))) {
+        if (::renameat2(folder.get(), nextName.c_str(), folder.get(), name.c_str(), RENAME_EXCHANGE) != 0) {
+            // Ours stays in place; theirs keeps our name, and nothing of
+            // this save may remove it.
+            Status stuck = Status::because(Status::TheirsKept, std::strerror(errno));
+            stuck.path = resolved.parent_path() / nextName;
+            stuck.written = true;
+            nextName.clear();
+            committed = true;
+            return stuck;
+        }
+        return Status::of(Status::Changed);
+    }
+    if (::unlinkat(folder.get(), nextName.c_str(), 0) != 0 && errno != ENOENT) {
+        // Ours is in place; what it replaced is a leftover for the next open.
+        Status left = Status::of(Status::CleanUpLeft, resolved.parent_path() / nextName);
+        left.written = true;
+        nextName.clear();
+        committed = true;
+        return left;
+    }
+    return {};
+}
+
 Status ReplacementFile::Impl::replaceTarget()
 {
     if (unnamed) {
@@ -177,7 +210,15 @@ Status ReplacementFile::Impl::replaceTarget()
     if (mustBeNew) {
         if (::renameat2(folder.get(), nextName.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE) != 0)
             return errno == EEXIST ? Status::of(Status::Changed) : posix::failure(errno);
+    } else if (::renameat2(folder.get(), nextName.c_str(), folder.get(), name.c_str(), RENAME_EXCHANGE) == 0) {
+        if (Status out = removeExchanged(); !out.ok())
+            return out;
+    } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != ENOENT) {
+        return posix::failure(errno);
     } else if (::renameat(folder.get(), nextName.c_str(), folder.get(), name.c_str()) != 0) {
+        // No file to exchange with, or no exchange on this file system:
+        // there a version renamed over the file at this instant is
+        // replaced unseen.
         return posix::failure(errno);
     }
     nextName.clear();
@@ -344,17 +385,29 @@ ReplacementFile::~ReplacementFile()
         impl_->discardNext();
 }
 
-Status ReplacementFile::open(const Path& target)
+Status ReplacementFile::open(const Path& target, Reach reach)
 {
     Impl& d = *impl_;
-    if (Status resolved = posix::resolve(target, d.resolved); !resolved.ok())
+    const bool own = reach == Reach::OwnFile;
+    if (own) {
+        // The name itself, which replaces a link rather than what it leads to.
+        std::error_code error;
+        d.resolved = std::filesystem::absolute(target, error);
+        if (error)
+            return posix::failure(error.value());
+    } else if (Status resolved = posix::resolve(target, d.resolved); !resolved.ok()) {
         return resolved;
+    }
     d.name = d.resolved.filename().string();
     d.folder = posix::Descriptor(::open(d.resolved.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!d.folder.valid())
         return posix::failure(errno);
     struct stat status {};
     if (::fstatat(d.folder.get(), d.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (own) {
+            if (Status mine = posix::ownFileFault(status); !mine.ok())
+                return mine;
+        }
         if (!S_ISREG(status.st_mode))
             return posix::notRegular();
         // Replacing needs only the folder's permission; a file that this

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 #include <sys/mman.h>
+#include <time.h>
 
 namespace hueloom::os {
 namespace {
@@ -24,6 +25,19 @@ std::optional<FileIdentity> identityOf(const Path& path)
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
     return posix::identityFrom(status);
+}
+
+bool nameExists(const Path& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+std::int64_t fileClockNow()
+{
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 // Huge pages: a 100 MB settings file then takes some fifty page faults

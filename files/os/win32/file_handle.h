@@ -40,6 +40,9 @@ private:
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
+// A FILETIME-like count of 100 ns steps, in nanoseconds.
+std::int64_t nanoseconds(LARGE_INTEGER time);
+
 // The identity of an open file; nullopt (and the last error set) when the
 // system cannot tell it.
 std::optional<FileIdentity> identityOfHandle(HANDLE handle);
@@ -61,5 +64,9 @@ Status checkDiskFile(HANDLE handle);
 
 // Whether the path names a folder (a folder cannot be opened as a file).
 bool isFolder(const std::wstring& path);
+
+// Why a file, opened with FILE_FLAG_OPEN_REPARSE_POINT, is not the player's
+// own: a reparse point (a link) or a file with other names.
+Status ownFileFault(HANDLE handle);
 
 } // namespace hueloom::os::win32

@@ -2,15 +2,12 @@
 #include "files/os/win32/wide_text.h"
 
 namespace hueloom::os::win32 {
-namespace {
 
 // FILETIME and the FILE_BASIC_INFO times count 100 ns steps.
 std::int64_t nanoseconds(LARGE_INTEGER time)
 {
     return time.QuadPart * 100;
 }
-
-} // namespace
 
 std::optional<FileIdentity> identityOfHandle(HANDLE handle)
 {
@@ -55,9 +52,26 @@ bool isFolder(const std::wstring& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+Status ownFileFault(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info))
+        return lastErrorStatus();
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return Status::of(Status::OwnFileIsLink);
+    if (info.nNumberOfLinks != 1)
+        return Status::of(Status::OwnFileHasOtherNames);
+    return {};
+}
+
 } // namespace hueloom::os::win32
 
 namespace hueloom::os {
+
+bool nameExists(const Path& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::optional<FileIdentity> identityOf(const Path& path)
 {
@@ -69,6 +83,16 @@ std::optional<FileIdentity> identityOf(const Path& path)
     if (!file.valid())
         return std::nullopt;
     return win32::identityOfHandle(file.get());
+}
+
+std::int64_t fileClockNow()
+{
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    LARGE_INTEGER time;
+    time.LowPart = now.dwLowDateTime;
+    time.HighPart = LONG(now.dwHighDateTime);
+    return win32::nanoseconds(time);
 }
 
 } // namespace hueloom::os

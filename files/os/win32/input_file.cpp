@@ -1,4 +1,5 @@
 #include "files/os/file_system.h"
+#include "files/os/lock_wait.h"
 #include "files/os/win32/beside_target.h"
 #include "files/os/win32/file_handle.h"
 #include "files/os/win32/wide_text.h"
@@ -13,23 +14,23 @@ namespace {
 // stops only other saves, never a reader or the game.
 constexpr DWORD kLockOffsetHigh = 0xfffffff0;
 
-constexpr int kLockPollMilliseconds = 5;
 // A program that appends closes the file within milliseconds.
 constexpr int kWriterWaitMilliseconds = 5000;
 
-Status lockExclusive(HANDLE file)
+Status tryLock(HANDLE file, bool& taken)
 {
-    for (int waited = 0;; waited += kLockPollMilliseconds) {
-        OVERLAPPED at{};
-        at.OffsetHigh = kLockOffsetHigh;
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
-            return {};
-        if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING)
-            return win32::lastErrorStatus();
-        if (waited >= std::chrono::milliseconds(kLockWait).count())
-            return Status::of(Status::LockHeld);
-        Sleep(kLockPollMilliseconds);
-    }
+    OVERLAPPED at{};
+    at.OffsetHigh = kLockOffsetHigh;
+    taken = LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+    if (taken || GetLastError() == ERROR_LOCK_VIOLATION || GetLastError() == ERROR_IO_PENDING)
+        return {};
+    return win32::lastErrorStatus();
+}
+
+// Windows does not say who holds a lock.
+Status lockExclusive(HANDLE file, Deadline deadline)
+{
+    return awaitLock(deadline, [file](bool& taken) { return tryLock(file, taken); }, [] { return LockHolder{}; });
 }
 
 bool sameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b)
@@ -40,7 +41,8 @@ bool sameFile(const std::optional<FileIdentity>& a, const std::optional<FileIden
 } // namespace
 
 struct InputFile::Impl {
-    win32::FileHandle file;  // locked against other saves
+    win32::FileHandle file;
+    bool locked = false;  // against every save; else a load proves its read
     FileIdentity identity;
     CutSave cutSave = CutSave::None;
     std::vector<IgnoredCopy> ignored;
@@ -51,11 +53,13 @@ InputFile::~InputFile() = default;
 InputFile::InputFile(InputFile&&) noexcept = default;
 InputFile& InputFile::operator=(InputFile&&) noexcept = default;
 
-// Windows takes the lock whole for loads too: any handle that may read the
-// file may lock it, and no call tells a reader's lock from a save's.
-Status InputFile::open(const Path& path, Purpose purpose)
+// Windows has one kind of lock: a load takes it where it is free, as a save
+// does, and otherwise reads without it and proves what it read.
+Status InputFile::open(const Path& path, Purpose purpose, Reach reach)
 {
+    const bool own = reach == Reach::OwnFile;
     impl_ = std::make_unique<Impl>();
+    const Deadline deadline = lockDeadline();
     if (win32::isFolder(path.native()))
         return win32::notRegular();
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -63,13 +67,25 @@ Status InputFile::open(const Path& path, Purpose purpose)
         // the identity taken here tells later whether they did.
         win32::FileHandle file(CreateFileW(path.c_str(), GENERIC_READ,
                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                           nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+                                           nullptr, OPEN_EXISTING,
+                                           FILE_FLAG_SEQUENTIAL_SCAN | (own ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
+                                           nullptr));
         if (!file.valid())
             return win32::lastErrorStatus();
+        if (own) {
+            if (Status mine = win32::ownFileFault(file.get()); !mine.ok())
+                return mine;
+        }
         if (Status kind = win32::checkDiskFile(file.get()); !kind.ok())
             return kind;
-        if (Status locked = lockExclusive(file.get()); !locked.ok())
-            return locked;
+        bool locked = false;
+        if (purpose == Purpose::Save) {
+            if (Status taken = lockExclusive(file.get(), deadline); !taken.ok())
+                return taken;
+            locked = true;
+        } else if (Status tried = tryLock(file.get(), locked); !tried.ok()) {
+            return tried;
+        }
         const std::optional<FileIdentity> identity = win32::identityOfHandle(file.get());
         if (!identity)
             return win32::lastErrorStatus();
@@ -80,16 +96,25 @@ Status InputFile::open(const Path& path, Purpose purpose)
         const std::optional<std::wstring> resolved = win32::resolvedPath(file.get(), path.native());
         if (!resolved)
             return win32::lastErrorStatus();
-        if (purpose == Purpose::Look && win32::cutSaveLeftBeside(*resolved, file.get())) {
-            impl_->cutSave = CutSave::Left;
-            return Status::of(Status::CutSaveLeft);
+        if (win32::cutSaveLeftBeside(*resolved, file.get())) {
+            if (purpose == Purpose::Look) {
+                impl_->cutSave = CutSave::Left;
+                return Status::of(Status::CutSaveLeft);
+            }
+            if (!locked) {
+                if (Status taken = lockExclusive(file.get(), deadline); !taken.ok())
+                    return taken;
+                locked = true;
+            }
+            if (Status tidied = win32::tidyBeside(*resolved, file.get(), impl_->cutSave, impl_->ignored);
+                !tidied.ok())
+                return tidied;
         }
-        if (Status tidied = win32::tidyBeside(*resolved, file.get(), impl_->cutSave, impl_->ignored); !tidied.ok())
-            return tidied;
         const std::optional<FileIdentity> now = win32::identityOfHandle(file.get());
         if (!now)
             return win32::lastErrorStatus();
         impl_->file = std::move(file);
+        impl_->locked = locked;
         impl_->identity = *now;
         return {};
     }
@@ -99,6 +124,11 @@ Status InputFile::open(const Path& path, Purpose purpose)
 bool InputFile::isOpen() const
 {
     return impl_ && impl_->file.valid();
+}
+
+bool InputFile::isLocked() const
+{
+    return impl_ && impl_->locked;
 }
 
 const FileIdentity& InputFile::identity() const

@@ -83,9 +83,10 @@ ReplacementFile::~ReplacementFile()
         impl_->discardNext();
 }
 
-Status ReplacementFile::open(const Path& target)
+Status ReplacementFile::open(const Path& target, Reach reach)
 {
     Impl& d = *impl_;
+    const bool own = reach == Reach::OwnFile;
     d.discardNext();
     const std::wstring& given = target.native();
     if (win32::isFolder(given))
@@ -94,13 +95,19 @@ Status ReplacementFile::open(const Path& target)
     std::optional<std::wstring> resolved;
     win32::FileHandle existing(CreateFileW(given.c_str(), FILE_READ_ATTRIBUTES,
                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                           nullptr, OPEN_EXISTING, 0, nullptr));
+                                           nullptr, OPEN_EXISTING, own ? FILE_FLAG_OPEN_REPARSE_POINT : 0,
+                                           nullptr));
     if (existing.valid()) {
+        if (own) {
+            if (Status mine = win32::ownFileFault(existing.get()); !mine.ok())
+                return mine;
+        }
         if (Status kind = win32::checkDiskFile(existing.get()); !kind.ok())
             return kind;
         if (!win32::identityOfHandle(existing.get()))
             return win32::lastErrorStatus();
-        resolved = win32::resolvedPath(existing.get(), given);
+        // An own file is replaced under its name, never where a link leads.
+        resolved = own ? win32::fullPath(given) : win32::resolvedPath(existing.get(), given);
         d.inPlace = win32::linkCountOfHandle(existing.get()) > 1;
         d.attributes = win32::attributesOfHandle(existing.get()) & kKeptAttributes;
     } else if (GetLastError() == ERROR_FILE_NOT_FOUND) {
