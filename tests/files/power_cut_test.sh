@@ -67,8 +67,8 @@ saved_sysctls=()
 cleanup() {
   [ -z "$holder" ] || { kill -TERM "$holder" 2> /dev/null || true; wait "$holder" 2> /dev/null || true; }
   if mountpoint -q "$mnt"; then umount "$mnt" || umount -l "$mnt" || true; fi
-  losetup -j "$work/run.img" -O NAME -n 2> /dev/null | xargs -r -n1 losetup -d 2> /dev/null || true
-  losetup -j "$work/cut.img" -O NAME -n 2> /dev/null | xargs -r -n1 losetup -d 2> /dev/null || true
+  losetup -l -n -O NAME,BACK-FILE | awk -v images="$work/" 'index($2, images) == 1 { print $1 }' |
+    xargs -r -n1 losetup -d 2> /dev/null || true
   for setting in "${saved_sysctls[@]}"; do sysctl -q -w "$setting" > /dev/null || true; done
   rm -rf "$work"
 }
@@ -292,7 +292,6 @@ cut_each_call() {
     local call what succeeded=0
     call="$(sed -n "${n}p" "$work/calls" | cut -d' ' -f2-)"
     what="$fs $kind, cut before call $n of $calls ($call)"
-    [ "$n" -ne "$calls" ] || what="$fs $kind, cut after the last call (exit ${call##* })"
     cp --sparse=always "$template" "$work/run.img"
     attach_and_mount "$work/run.img" "$options"
     start_save "$kind" "$n" "$preload"
@@ -310,7 +309,13 @@ cut_each_call() {
       unmount_and_detach
       continue
     fi
-    [ "$n" -ne "$calls" ] || [ "${call##* }" != 0 ] || succeeded=1
+    # Named by the call it was held at, should a save's calls vary.
+    call="$(grep '^held ' "$work/log" | cut -d' ' -f3-)"
+    what="$fs $kind, cut before call $n of $calls ($call)"
+    case "$call" in
+      "exit_group "*) what="$fs $kind, cut after the last call (exit ${call#exit_group })" ;;
+    esac
+    [ "$call" != "exit_group 0" ] || succeeded=1
     # The power cut: the disk as it is now.
     cp --sparse=always "$work/run.img" "$work/cut.img"
     kill -TERM "$holder"
@@ -340,7 +345,8 @@ keep_for_recovery() {
   local call="$1"
   [ ! -e "$work/recovery.img" ] || return 0
   case "$call" in
-    write*/linked/g.cfg | pwrite*/linked/g.cfg | ftruncate*/linked/g.cfg | fallocate*/linked/g.cfg)
+    write*/linked/g.cfg | pwrite*/linked/g.cfg | ftruncate*/linked/g.cfg | fallocate*/linked/g.cfg | \
+      copy_file_range*/linked/g.cfg)
       cp --sparse=always "$work/cut.img" "$work/recovery.img" ;;
   esac
 }
