@@ -204,11 +204,16 @@ int main(int argc, char** argv)
             return 128 + SIGKILL;
         }
         if (held) {
-            pause();
+            // A short sleep rather than pause(): a stop that came just
+            // before it would leave pause() waiting for ever.
+            usleep(10000);
             continue;
         }
-        if (waitpid(child, &status, 0) == -1)
-            continue; // EINTR: a stop request, handled above
+        if (waitpid(child, &status, 0) == -1) {
+            if (errno == EINTR)
+                continue; // a stop request, handled above
+            return 2;
+        }
         if (WIFEXITED(status))
             return counted < holdAt ? 3 : WEXITSTATUS(status);
         if (WIFSIGNALED(status))

@@ -12,7 +12,8 @@
 # (the cut), the save killed, the original unmounted and the copy mounted in
 # its place, so that the journal replays. Through every name, the file must
 # then load as the old or the new version, whole and byte for byte, the new
-# one if the save had already exited 0, and a later save must work.
+# one if the save had already exited 0, and a later save must work and leave
+# no file of ours.
 #
 # Covered, on each file system:
 #   own       a file of its own, replaced by a rename
@@ -20,7 +21,8 @@
 #             in place with copies beside it; the first load after the cut
 #             goes through either name in turn
 #   names     `names add`: the private names file under XDG_CONFIG_HOME
-#   recovery  on ext4, the load that finishes a cut write in place, itself
+#   recovery  the load that finishes a cut write in place (from the disk of
+#             the first linked cut before the file itself is written), itself
 #             cut at each of its calls
 # and a negative control on each file system: the cut after the last call of
 # each path, with the save's syncs of files, and then of folders, made no-ops
@@ -31,7 +33,8 @@
 # (vm.dirty_writeback_centisecs=0, a long vm.dirty_expire_centisecs), ext4 is
 # mounted with a long commit= and noauto_da_alloc, btrfs with a long commit=,
 # and xfs's log worker (fs.xfs.xfssyncd_centisecs) is slowed; the old values
-# are put back at the end.
+# are put back at the end. What reached the loop device counts as on the
+# disk: a drive's volatile cache, which only a flush empties, is not modelled.
 #
 # Needs root and loop devices: without them it skips (exit 77), saying why,
 # unless HUELOOM_REQUIRE_LOOP=1, which makes that a failure. POWER_CUT_FS
@@ -322,7 +325,7 @@ cut_each_call() {
     wait "$holder" 2> /dev/null || true
     holder=""
     unmount_and_detach
-    [ "$fs:$kind:$preload" != ext4:linked: ] || keep_for_recovery "$call"
+    [ "$kind:$preload" != linked: ] || keep_for_recovery "$call"
     if ! attach_and_mount "$work/cut.img" "$copy_options"; then
       fail "$what: the file system did not mount after the cut"
       [ -z "$dev" ] || losetup -d "$dev"
@@ -335,7 +338,7 @@ cut_each_call() {
     esac
     unmount_and_detach
   done
-  echo "$fs $kind: cut at $((calls - first + 1)) of $calls calls; whole versions after them: $(sort "$work/versions" | uniq -c | xargs)"
+  echo "$fs $kind: cut at $((calls - first + 1)) of $calls calls ($(cut -d' ' -f2 "$work/calls" | xargs)); whole versions after them: $(sort "$work/versions" | uniq -c | xargs)"
 }
 
 # The first cut before the file itself is changed in place leaves it marked
@@ -379,13 +382,11 @@ for fs in ${POWER_CUT_FS:-ext4 xfs btrfs}; do
   for kind in own linked names; do
     cut_each_call "$fs" "$kind" "$template"
   done
-  if [ "$fs" = ext4 ]; then
-    if [ -e "$work/recovery.img" ]; then
-      cut_each_call ext4 recovery "$work/recovery.img"
-      rm -f "$work/recovery.img"
-    else
-      fail "ext4 linked: no cut left the file marked before its write in place, so the recovery was not cut"
-    fi
+  if [ -e "$work/recovery.img" ]; then
+    cut_each_call "$fs" recovery "$work/recovery.img"
+    rm -f "$work/recovery.img"
+  else
+    fail "$fs linked: no cut left the file marked before its write in place, so the recovery was not cut"
   fi
   negative_control "$fs" "$template" files
   negative_control "$fs" "$template" folders
