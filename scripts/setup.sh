@@ -7,6 +7,6 @@ exec "$(dirname "$0")/install-packages.sh" \
   libgtest-dev googletest libcli11-dev \
   clang libclang-rt-dev \
   libx11-dev xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation \
-  time strace e2fsprogs \
+  time strace e2fsprogs xfsprogs btrfs-progs \
   librsvg2-bin scdoc groff-base appstream desktop-file-utils bash-completion \
   dpkg-dev file lintian

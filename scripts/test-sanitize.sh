@@ -12,6 +12,8 @@
 #                          a sanitized program ends too slowly for its fixed
 #                          waits (File > Exit had not ended it after 15 s); the
 #                          window tests run the same window headless here
+#   power_cut              not registered in a sanitized build: it cuts the
+#                          same saves on real file systems once, in the plain one
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${HUELOOM_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
