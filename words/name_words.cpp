@@ -47,7 +47,8 @@ std::string unreadLineText(const UnreadLine& line, const Wording& wording)
     case Why::NoLetters:
         return say(QT_TRANSLATE_NOOP("FileMessages", "line %1: it holds no letters"), {});
     case Why::NoNumberLeft:
-        return say(QT_TRANSLATE_NOOP("FileMessages", "line %1: no number is left for it; every number up to %2 has been given"),
+        return say(QT_TRANSLATE_NOOP("FileMessages",
+                                     "line %1: no number is left for it; every number up to %2 has been given"),
                    std::to_string(kLargestKeptNumber));
     }
     return {};
@@ -55,9 +56,8 @@ std::string unreadLineText(const UnreadLine& line, const Wording& wording)
 
 std::string noNumberLeftText(const Wording& wording)
 {
-    return fill(wording.translate(QT_TRANSLATE_NOOP("FileMessages", "every number up to %1 has been given to a kept name"),
-                                  -1),
-                {std::to_string(kLargestKeptNumber)});
+    const char* english = QT_TRANSLATE_NOOP("FileMessages", "every number up to %1 has been given to a kept name");
+    return fill(wording.translate(english, -1), {std::to_string(kLargestKeptNumber)});
 }
 
 } // namespace hueloom::words
