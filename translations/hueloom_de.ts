@@ -998,12 +998,12 @@ To paste the text as letters, use Paste (%2).</source>
 Um den Text als Buchstaben einzufügen, verwenden Sie Einfügen (%2).</translation>
     </message>
     <message>
-        <source>Not kept: %1.</source>
-        <translation>Nicht behalten: %1.</translation>
+        <source>Not kept: %1</source>
+        <translation>Nicht behalten: %1</translation>
     </message>
     <message>
-        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1.</source>
-        <translation>Nichts importiert: Die Datei enthält mehr neue Namen, als noch Nummern für behaltene Namen frei sind (die letzte ist %1).</translation>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Nichts importiert: Die Datei enthält mehr neue Namen, als noch Nummern für behaltene Namen frei sind (die letzte ist %1)</translation>
     </message>
 </context>
 <context>

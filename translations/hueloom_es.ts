@@ -998,12 +998,12 @@ To paste the text as letters, use Paste (%2).</source>
 Para pegar el texto como letras, use Pegar (%2).</translation>
     </message>
     <message>
-        <source>Not kept: %1.</source>
-        <translation>No se conservó: %1.</translation>
+        <source>Not kept: %1</source>
+        <translation>No se conservó: %1</translation>
     </message>
     <message>
-        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1.</source>
-        <translation>No se importó nada: el archivo tiene más nombres nuevos que números libres para nombres conservados (el último es %1).</translation>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>No se importó nada: el archivo tiene más nombres nuevos que números libres para nombres conservados (el último es %1)</translation>
     </message>
 </context>
 <context>

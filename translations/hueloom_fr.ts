@@ -998,12 +998,12 @@ To paste the text as letters, use Paste (%2).</source>
 Pour coller le texte comme des lettres, utilisez Coller (%2).</translation>
     </message>
     <message>
-        <source>Not kept: %1.</source>
-        <translation>Non gardé : %1.</translation>
+        <source>Not kept: %1</source>
+        <translation>Non gardé : %1</translation>
     </message>
     <message>
-        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1.</source>
-        <translation>Rien n&apos;a été importé : le fichier contient plus de nouveaux noms qu&apos;il ne reste de numéros pour les noms gardés (le dernier est %1).</translation>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Rien n&apos;a été importé : le fichier contient plus de nouveaux noms qu&apos;il ne reste de numéros pour les noms gardés (le dernier est %1)</translation>
     </message>
 </context>
 <context>

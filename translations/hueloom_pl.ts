@@ -1010,12 +1010,12 @@ To paste the text as letters, use Paste (%2).</source>
 Aby wkleić tekst jako litery, użyj polecenia Wklej (%2).</translation>
     </message>
     <message>
-        <source>Not kept: %1.</source>
-        <translation>Nie zachowano: %1.</translation>
+        <source>Not kept: %1</source>
+        <translation>Nie zachowano: %1</translation>
     </message>
     <message>
-        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1.</source>
-        <translation>Nic nie zaimportowano: plik zawiera więcej nowych nazw, niż pozostało numerów dla zachowanych nazw (ostatni to %1).</translation>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Nic nie zaimportowano: plik zawiera więcej nowych nazw, niż pozostało numerów dla zachowanych nazw (ostatni to %1)</translation>
     </message>
 </context>
 <context>

@@ -998,12 +998,12 @@ To paste the text as letters, use Paste (%2).</source>
 Para colar o texto como letras, use Colar (%2).</translation>
     </message>
     <message>
-        <source>Not kept: %1.</source>
-        <translation>Não foi guardado: %1.</translation>
+        <source>Not kept: %1</source>
+        <translation>Não foi guardado: %1</translation>
     </message>
     <message>
-        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1.</source>
-        <translation>Nada foi importado: o arquivo tem mais nomes novos do que números livres para nomes guardados (o último é %1).</translation>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Nada foi importado: o arquivo tem mais nomes novos do que números livres para nomes guardados (o último é %1)</translation>
     </message>
 </context>
 <context>

@@ -1010,12 +1010,12 @@ To paste the text as letters, use Paste (%2).</source>
 Чтобы вставить текст буквами, используйте «Вставить» (%2).</translation>
     </message>
     <message>
-        <source>Not kept: %1.</source>
-        <translation>Не запомнено: %1.</translation>
+        <source>Not kept: %1</source>
+        <translation>Не запомнено: %1</translation>
     </message>
     <message>
-        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1.</source>
-        <translation>Ничего не импортировано: в файле больше новых имён, чем осталось номеров для запомненных имён (последний — %1).</translation>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Ничего не импортировано: в файле больше новых имён, чем осталось номеров для запомненных имён (последний — %1)</translation>
     </message>
 </context>
 <context>

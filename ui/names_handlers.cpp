@@ -85,7 +85,7 @@ void TForm1::KeepThisName1Click()
         return;
     }
     if (kept.outcome == Outcome::NoNumberLeft) {
-        showFailure(tr("Not kept: %1.").arg(noNumberLeftMessage()));
+        showFailure(tr("Not kept: %1").arg(noNumberLeftMessage()));
         return;
     }
     statusBar()->showMessage(kept.outcome == Outcome::Added ? tr("Kept as number %1").arg(kept.number)
@@ -172,7 +172,7 @@ void TForm1::Import1Click()
     }
     if (kept.noNumberLeft) {
         showFailure(tr("Nothing imported: the file holds more new names than there are numbers left for kept "
-                       "names, which end at %1.")
+                       "names, which end at %1")
                         .arg(hueloom::kLargestKeptNumber));
         return;
     }
