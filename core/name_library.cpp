@@ -152,6 +152,7 @@ NameLibrary NameLibrary::fromText(std::string_view text)
         else
             unnumberable.emplace_back(index, unread(line + 1, lines[line], UnreadLine::Why::NoNumberLeft));
     }
+    // A name still without a number is one of those lines.
     for (const auto& [line, name] : repeatsOf) {
         if (const int number = library.names_[name].number)
             library.unread_[line].other = number;
@@ -159,13 +160,13 @@ NameLibrary NameLibrary::fromText(std::string_view text)
             library.unread_[line].why = UnreadLine::Why::NoNumberLeft;
     }
     if (!unnumberable.empty())
-        library.unkeep(std::move(unnumberable));
+        library.turnIntoUnreadLines(std::move(unnumberable));
     return library;
 }
 
 // The names at the given indexes, in ascending order, become the unread
 // lines given, where they stand.
-void NameLibrary::unkeep(std::vector<std::pair<std::size_t, UnreadLine>> dropped)
+void NameLibrary::turnIntoUnreadLines(std::vector<std::pair<std::size_t, UnreadLine>> dropped)
 {
     std::vector<KeptName> names;
     std::vector<UnreadLine> unread;

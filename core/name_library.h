@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hueloom {
@@ -100,7 +101,7 @@ private:
 
     void addUnread(UnreadLine line);
     std::size_t numbersLeft() const;
-    void unkeep(std::vector<std::pair<std::size_t, UnreadLine>> dropped);
+    void turnIntoUnreadLines(std::vector<std::pair<std::size_t, UnreadLine>> dropped);
 };
 
 // A kept name's number as the file and the command line write it: digits
