@@ -82,21 +82,26 @@ int runNamesAdd(const ParsedArgs& parsed, const CommandIo& io)
 
     // The change may run again on a version another copy of the program
     // wrote meanwhile: `kept` is that of the version written.
-    std::optional<NameLibrary::Kept> kept;
+    using Outcome = NameLibrary::Kept::Outcome;
+    NameLibrary::Kept kept;
     NameLibrary after;
     const FileResult result = changeKeptNames(
         [&](NameLibrary& library) {
             kept = library.keep(written);
-            return kept->added;
+            return kept.outcome == Outcome::Added;
         },
         &after);
     if (!report(result, io))
         return 1;
     reportUnreadLines(after, io);
     reportLeftOut(typed, preview.chars.size(), entry.chars.size(), io);
-    if (!kept->added)
-        io.err << "hueloom-cli: " << toMarkup(written) << " is kept already, as number " << kept->number << '\n';
-    io.out << kept->number << '\n';
+    if (kept.outcome == Outcome::NoNumberLeft) {
+        io.err << "hueloom-cli: nothing kept: " << words::noNumberLeftText(words::english()) << '\n';
+        return 1;
+    }
+    if (kept.outcome == Outcome::KeptAlready)
+        io.err << "hueloom-cli: " << toMarkup(written) << " is kept already, as number " << kept.number << '\n';
+    io.out << kept.number << '\n';
     return 0;
 }
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <limits>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::string_view kNextKey = "next";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Far from int's end, so that next + 1 never overflows.
-constexpr int kLargestNumber = std::numeric_limits<int>::max() / 2;
 
 // The text's lines without their ends (LF, CR LF or CR) and without a byte
 // order mark; a last line end adds no empty line.
@@ -38,15 +36,20 @@ std::vector<std::string_view> linesOf(std::string_view text)
     return lines;
 }
 
+std::optional<int> numberUpTo(std::string_view digits, int largest)
+{
+    int number = 0;
+    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (fault != std::errc() || end != digits.data() + digits.size() || number < 1 || number > largest)
+        return std::nullopt;
+    return number;
+}
+
 } // namespace
 
 std::optional<int> keptNameNumber(std::string_view digits)
 {
-    int number = 0;
-    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (fault != std::errc() || end != digits.data() + digits.size() || number < 1 || number > kLargestNumber)
-        return std::nullopt;
-    return number;
+    return numberUpTo(digits, kLargestKeptNumber);
 }
 
 namespace {
@@ -64,14 +67,21 @@ std::size_t hashOf(const std::vector<RichChar>& chars)
     return std::size_t(hash ^ (hash >> 32));
 }
 
+// Names by what they hold, without copying them.
+struct SameChars {
+    std::size_t operator()(const std::vector<RichChar>* chars) const { return hashOf(*chars); }
+    bool operator()(const std::vector<RichChar>* a, const std::vector<RichChar>* b) const { return *a == *b; }
+};
+
 } // namespace
 
 NameLibrary NameLibrary::fromText(std::string_view text)
 {
     NameLibrary library;
     const std::vector<std::string_view> lines = linesOf(text);
-    // Lines written in by hand get their numbers after every numbered line's.
-    std::vector<std::size_t> unnumbered;
+    // Lines written in by hand get their numbers after every numbered line's:
+    // each name's index, and its line's.
+    std::vector<std::pair<std::size_t, std::size_t>> unnumbered;
     // The numbers and names read so far, so that a long text is read without
     // comparing each line with every earlier one.
     std::unordered_set<int> numbers;
@@ -84,7 +94,8 @@ NameLibrary NameLibrary::fromText(std::string_view text)
             continue;
         const std::size_t tab = line.find('\t');
         if (tab != std::string_view::npos && line.substr(0, tab) == kNextKey) {
-            if (const std::optional<int> next = keptNameNumber(line.substr(tab + 1)))
+            // One past the largest: every number has been given.
+            if (const std::optional<int> next = numberUpTo(line.substr(tab + 1), kLargestKeptNumber + 1))
                 library.next_ = std::max(library.next_, *next);
             else
                 library.addUnread(unread(i + 1, line, UnreadLine::Why::BadNumber));
@@ -122,7 +133,7 @@ NameLibrary NameLibrary::fromText(std::string_view text)
             continue;
         }
         if (!number) {
-            unnumbered.push_back(library.names_.size());
+            unnumbered.emplace_back(library.names_.size(), i);
         } else {
             numbers.insert(*number);
             library.next_ = std::max(library.next_, *number + 1);
@@ -130,11 +141,60 @@ NameLibrary NameLibrary::fromText(std::string_view text)
         namesByHash.emplace(hash, library.names_.size());
         library.names_.push_back({number.value_or(0), std::move(parsed.chars)});
     }
-    for (std::size_t index : unnumbered)
-        library.names_[index].number = library.next_++;
-    for (const auto& [line, name] : repeatsOf)
-        library.unread_[line].other = library.names_[name].number;
+    // Past the last number, a line written in by hand holds no name, and
+    // stays where it stands, as do its repeats.
+    const std::size_t left = library.numbersLeft();
+    std::vector<std::pair<std::size_t, UnreadLine>> unnumberable;
+    for (std::size_t k = 0; k < unnumbered.size(); ++k) {
+        const auto [index, line] = unnumbered[k];
+        if (k < left)
+            library.names_[index].number = library.next_++;
+        else
+            unnumberable.emplace_back(index, unread(line + 1, lines[line], UnreadLine::Why::NoNumberLeft));
+    }
+    // A name still without a number is one of those lines.
+    for (const auto& [line, name] : repeatsOf) {
+        if (const int number = library.names_[name].number)
+            library.unread_[line].other = number;
+        else
+            library.unread_[line].why = UnreadLine::Why::NoNumberLeft;
+    }
+    if (!unnumberable.empty())
+        library.turnIntoUnreadLines(std::move(unnumberable));
     return library;
+}
+
+// The names at the given indexes, in ascending order, become the unread
+// lines given, where they stand.
+void NameLibrary::turnIntoUnreadLines(std::vector<std::pair<std::size_t, UnreadLine>> dropped)
+{
+    std::vector<KeptName> names;
+    std::vector<UnreadLine> unread;
+    std::vector<std::size_t> unreadBefore;
+    const auto addUnreadLine = [&](UnreadLine&& line) {
+        unread.push_back(std::move(line));
+        unreadBefore.push_back(names.size());
+    };
+    std::size_t nextDropped = 0;
+    std::size_t nextUnread = 0;
+    for (std::size_t i = 0; i <= names_.size(); ++i) {
+        for (; nextUnread < unread_.size() && unreadBefore_[nextUnread] <= i; ++nextUnread)
+            addUnreadLine(std::move(unread_[nextUnread]));
+        if (i == names_.size())
+            break;
+        if (nextDropped < dropped.size() && dropped[nextDropped].first == i)
+            addUnreadLine(std::move(dropped[nextDropped++].second));
+        else
+            names.push_back(std::move(names_[i]));
+    }
+    names_ = std::move(names);
+    unread_ = std::move(unread);
+    unreadBefore_ = std::move(unreadBefore);
+}
+
+std::size_t NameLibrary::numbersLeft() const
+{
+    return next_ > kLargestKeptNumber ? 0 : std::size_t(kLargestKeptNumber - next_) + 1;
 }
 
 std::string NameLibrary::text() const
@@ -171,15 +231,50 @@ std::optional<std::size_t> NameLibrary::indexOf(const std::vector<RichChar>& cha
     return found == names_.end() ? std::nullopt : std::optional(std::size_t(found - names_.begin()));
 }
 
-std::optional<NameLibrary::Kept> NameLibrary::keep(const std::vector<RichChar>& chars)
+NameLibrary::Kept NameLibrary::keep(const std::vector<RichChar>& chars)
 {
+    using Outcome = Kept::Outcome;
     if (chars.empty())
-        return std::nullopt;
+        return {Outcome::NoLetters};
     if (const std::optional<std::size_t> index = indexOf(chars))
-        return Kept{names_[*index].number, false};
+        return {Outcome::KeptAlready, names_[*index].number};
+    if (numbersLeft() == 0)
+        return {Outcome::NoNumberLeft};
     const int number = next_++;
     restore({number, chars}, 0);
-    return Kept{number, true};
+    return {Outcome::Added, number};
+}
+
+NameLibrary::KeptAll NameLibrary::keepAll(const std::vector<std::vector<RichChar>>& names)
+{
+    KeptAll kept;
+    std::unordered_set<const std::vector<RichChar>*, SameChars, SameChars> known;
+    known.reserve(names_.size() + names.size());
+    for (const KeptName& name : names_)
+        known.insert(&name.chars);
+    // In the order keep() would give them numbers: the last name first.
+    std::vector<const std::vector<RichChar>*> added;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!name->empty() && known.insert(&*name).second)
+            added.push_back(&*name);
+        else
+            ++kept.notAdded;
+    }
+    if (added.size() > numbersLeft())
+        return {.noNumberLeft = true};
+    std::vector<KeptName> all;
+    all.reserve(added.size() + names_.size());
+    for (std::size_t k = added.size(); k-- > 0;)
+        all.push_back({next_ + int(k), *added[k]});
+    std::move(names_.begin(), names_.end(), std::back_inserter(all));
+    names_ = std::move(all);
+    // Unread lines above every name stay there, as keep() leaves them.
+    for (std::size_t& before : unreadBefore_)
+        if (before > 0)
+            before += added.size();
+    next_ += int(added.size());
+    kept.added = added.size();
+    return kept;
 }
 
 std::optional<KeptName> NameLibrary::remove(int number)

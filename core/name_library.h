@@ -11,12 +11,18 @@
 #include "core/rich_text.h"
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hueloom {
+
+// The largest number a kept name can have; once it is given, no new name is
+// kept. Far from int's end, so that the next number never overflows.
+inline constexpr int kLargestKeptNumber = std::numeric_limits<int>::max() / 2;
 
 struct KeptName {
     int number = 0;
@@ -27,11 +33,13 @@ struct KeptName {
 // A line of the text that holds no name, and why.
 struct UnreadLine {
     enum class Why {
-        Markup,       // `markup` says what is wrong with it
-        BadNumber,    // its number is not a number from 1 up
-        NumberTaken,  // an earlier line has its number, `other`
-        NameTaken,    // an earlier line, number `other`, has the same name
-        NoLetters,    // it holds no character
+        Markup,        // `markup` says what is wrong with it
+        BadNumber,     // its number is not a number from 1 up to the largest
+        NumberTaken,   // an earlier line has its number, `other`
+        NameTaken,     // an earlier line, number `other`, has the same name
+        NoLetters,     // it holds no character
+        NoNumberLeft,  // written in by hand, or the same name as such a line,
+                       // after the largest number was given
     };
     std::size_t line = 0;  // from 1
     std::string text;      // as it stands, without its line end
@@ -44,8 +52,19 @@ struct UnreadLine {
 class NameLibrary {
 public:
     struct Kept {
-        int number;
-        bool added;  // false: the name was kept already, as `number`
+        enum class Outcome {
+            Added,         // kept on top, as `number`
+            KeptAlready,   // kept already, as `number`
+            NoLetters,     // an empty name is not kept
+            NoNumberLeft,  // kLargestKeptNumber has been given
+        };
+        Outcome outcome = Outcome::NoLetters;
+        int number = 0;
+    };
+    struct KeptAll {
+        bool noNumberLeft = false;  // too few numbers are left: none was kept
+        std::size_t added = 0;
+        std::size_t notAdded = 0;   // kept already, or empty
     };
 
     // Reads a text as a file holds it: LF, CR LF or CR line ends, an optional
@@ -61,8 +80,11 @@ public:
     std::optional<std::size_t> indexOf(const std::vector<RichChar>& chars) const;
 
     // Keeps a name on top, or tells its number where it is kept already.
-    // An empty name is not kept: none.
-    std::optional<Kept> keep(const std::vector<RichChar>& chars);
+    Kept keep(const std::vector<RichChar>& chars);
+    // Keeps names as keep() would one by one from the last to the first, so
+    // that the first stands on top; in one pass, however many there are. All
+    // or none: where the numbers left do not reach, nothing changes.
+    KeptAll keepAll(const std::vector<std::vector<RichChar>>& names);
     std::optional<KeptName> remove(int number);
     // Puts a removed name back at `index` with its number; false where its
     // number or the name itself has been kept again meanwhile.
@@ -78,6 +100,8 @@ private:
     int next_ = 1;
 
     void addUnread(UnreadLine line);
+    std::size_t numbersLeft() const;
+    void turnIntoUnreadLines(std::vector<std::pair<std::size_t, UnreadLine>> dropped);
 };
 
 // A kept name's number as the file and the command line write it: digits

@@ -280,6 +280,14 @@
         <source>line %1: it holds no letters</source>
         <translation>Zeile %1: sie enthält keine Buchstaben</translation>
     </message>
+    <message>
+        <source>line %1: no number is left for it; every number up to %2 has been given</source>
+        <translation>Zeile %1: für sie ist keine Nummer mehr frei; alle Nummern bis %2 sind vergeben</translation>
+    </message>
+    <message>
+        <source>every number up to %1 has been given to a kept name</source>
+        <translation>alle Nummern bis %1 sind schon an behaltene Namen vergeben</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -988,6 +996,14 @@ To paste the text as letters, use Paste (%2).</source>
         <translation>Nicht als Name eingefügt: %1.
 
 Um den Text als Buchstaben einzufügen, verwenden Sie Einfügen (%2).</translation>
+    </message>
+    <message>
+        <source>Not kept: %1</source>
+        <translation>Nicht behalten: %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Nichts importiert: Die Datei enthält mehr neue Namen, als noch Nummern für behaltene Namen frei sind (die letzte ist %1)</translation>
     </message>
 </context>
 <context>

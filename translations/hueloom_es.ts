@@ -280,6 +280,14 @@
         <source>line %1: it holds no letters</source>
         <translation>línea %1: no contiene ninguna letra</translation>
     </message>
+    <message>
+        <source>line %1: no number is left for it; every number up to %2 has been given</source>
+        <translation>línea %1: no queda ningún número para ella; ya se asignaron todos los números hasta %2</translation>
+    </message>
+    <message>
+        <source>every number up to %1 has been given to a kept name</source>
+        <translation>ya se asignaron todos los números hasta %1 a nombres conservados</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -988,6 +996,14 @@ To paste the text as letters, use Paste (%2).</source>
         <translation>No se pegó como nombre: %1.
 
 Para pegar el texto como letras, use Pegar (%2).</translation>
+    </message>
+    <message>
+        <source>Not kept: %1</source>
+        <translation>No se conservó: %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>No se importó nada: el archivo tiene más nombres nuevos que números libres para nombres conservados (el último es %1)</translation>
     </message>
 </context>
 <context>

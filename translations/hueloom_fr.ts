@@ -280,6 +280,14 @@
         <source>line %1: it holds no letters</source>
         <translation>ligne %1 : elle ne contient aucune lettre</translation>
     </message>
+    <message>
+        <source>line %1: no number is left for it; every number up to %2 has been given</source>
+        <translation>ligne %1 : plus aucun numéro n&apos;est libre pour elle ; tous les numéros jusqu&apos;à %2 ont été attribués</translation>
+    </message>
+    <message>
+        <source>every number up to %1 has been given to a kept name</source>
+        <translation>tous les numéros jusqu&apos;à %1 ont déjà été attribués à des noms gardés</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -988,6 +996,14 @@ To paste the text as letters, use Paste (%2).</source>
         <translation>Non collé comme nom : %1.
 
 Pour coller le texte comme des lettres, utilisez Coller (%2).</translation>
+    </message>
+    <message>
+        <source>Not kept: %1</source>
+        <translation>Non gardé : %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Rien n&apos;a été importé : le fichier contient plus de nouveaux noms qu&apos;il ne reste de numéros pour les noms gardés (le dernier est %1)</translation>
     </message>
 </context>
 <context>

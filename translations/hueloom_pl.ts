@@ -283,6 +283,14 @@
         <source>line %1: it holds no letters</source>
         <translation>wiersz %1: nie zawiera żadnych liter</translation>
     </message>
+    <message>
+        <source>line %1: no number is left for it; every number up to %2 has been given</source>
+        <translation>wiersz %1: nie został dla niego żaden numer; wszystkie numery do %2 są już przydzielone</translation>
+    </message>
+    <message>
+        <source>every number up to %1 has been given to a kept name</source>
+        <translation>wszystkie numery do %1 są już przydzielone zachowanym nazwom</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -1000,6 +1008,14 @@ To paste the text as letters, use Paste (%2).</source>
         <translation>Nie wklejono jako nazwy: %1.
 
 Aby wkleić tekst jako litery, użyj polecenia Wklej (%2).</translation>
+    </message>
+    <message>
+        <source>Not kept: %1</source>
+        <translation>Nie zachowano: %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Nic nie zaimportowano: plik zawiera więcej nowych nazw, niż pozostało numerów dla zachowanych nazw (ostatni to %1)</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,14 @@
         <source>line %1: it holds no letters</source>
         <translation>linha %1: não contém letras</translation>
     </message>
+    <message>
+        <source>line %1: no number is left for it; every number up to %2 has been given</source>
+        <translation>linha %1: não resta nenhum número para ela; todos os números até %2 já foram atribuídos</translation>
+    </message>
+    <message>
+        <source>every number up to %1 has been given to a kept name</source>
+        <translation>todos os números até %1 já foram atribuídos a nomes guardados</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -988,6 +996,14 @@ To paste the text as letters, use Paste (%2).</source>
         <translation>Não foi colado como nome: %1.
 
 Para colar o texto como letras, use Colar (%2).</translation>
+    </message>
+    <message>
+        <source>Not kept: %1</source>
+        <translation>Não foi guardado: %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Nada foi importado: o arquivo tem mais nomes novos do que números livres para nomes guardados (o último é %1)</translation>
     </message>
 </context>
 <context>

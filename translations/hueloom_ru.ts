@@ -283,6 +283,14 @@
         <source>line %1: it holds no letters</source>
         <translation>строка %1: в ней нет букв</translation>
     </message>
+    <message>
+        <source>line %1: no number is left for it; every number up to %2 has been given</source>
+        <translation>строка %1: для неё не осталось номера; все номера до %2 уже выданы</translation>
+    </message>
+    <message>
+        <source>every number up to %1 has been given to a kept name</source>
+        <translation>все номера до %1 уже выданы запомненным именам</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -1000,6 +1008,14 @@ To paste the text as letters, use Paste (%2).</source>
         <translation>Не вставлено как имя: %1.
 
 Чтобы вставить текст буквами, используйте «Вставить» (%2).</translation>
+    </message>
+    <message>
+        <source>Not kept: %1</source>
+        <translation>Не запомнено: %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
+        <translation>Ничего не импортировано: в файле больше новых имён, чем осталось номеров для запомненных имён (последний — %1)</translation>
     </message>
 </context>
 <context>

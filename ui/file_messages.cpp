@@ -56,3 +56,8 @@ QString unreadLineMessage(const hueloom::UnreadLine& line)
 {
     return QString::fromStdString(hueloom::words::unreadLineText(line, windowWording()));
 }
+
+QString noNumberLeftMessage()
+{
+    return QString::fromStdString(hueloom::words::noNumberLeftText(windowWording()));
+}

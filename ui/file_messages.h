@@ -27,3 +27,6 @@ QString markupErrorMessage(const hueloom::MarkupError& error);
 
 // A line of a names file that holds no name, and why: "line 3: unknown tag {x}".
 QString unreadLineMessage(const hueloom::UnreadLine& line);
+
+// Why a new name was not kept: every number has been given.
+QString noNumberLeftMessage();

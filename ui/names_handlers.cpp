@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <iterator>
 #include <ranges>
 
 namespace {
@@ -72,22 +74,27 @@ void TForm1::KeepThisName1Click()
         statusBar()->showMessage(tr("Nothing to keep: Save would write no letters"), kPassingMessageTime);
         return;
     }
-    std::optional<hueloom::NameLibrary::Kept> kept;
+    using Outcome = hueloom::NameLibrary::Kept::Outcome;
+    hueloom::NameLibrary::Kept kept;
     const hueloom::FileResult changed = hueloom::changeKeptNames([&](hueloom::NameLibrary& library) {
         kept = library.keep(name);
-        return kept && kept->added;
+        return kept.outcome == Outcome::Added;
     });
     if (changed.failed()) {
         showFailure(failureMessage(changed));
         return;
     }
-    statusBar()->showMessage(kept->added ? tr("Kept as number %1").arg(kept->number)
-                                         : tr("Already kept as number %1").arg(kept->number),
+    if (kept.outcome == Outcome::NoNumberLeft) {
+        showFailure(tr("Not kept: %1").arg(noNumberLeftMessage()));
+        return;
+    }
+    statusBar()->showMessage(kept.outcome == Outcome::Added ? tr("Kept as number %1").arg(kept.number)
+                                                            : tr("Already kept as number %1").arg(kept.number),
                              kPassingMessageTime);
     // The Kept Names window shows the name, now or when it next opens.
     if (namesWindow_) {
         namesWindow_->reload();
-        namesWindow_->selectNumber(kept->number);
+        namesWindow_->selectNumber(kept.number);
     }
 }
 
@@ -151,28 +158,29 @@ void TForm1::Import1Click()
         showFailure(failureMessage(read));
         return;
     }
-    int added = 0;
-    int keptAlready = 0;
+    std::vector<std::vector<hueloom::RichChar>> written;
+    written.reserve(lines.names.size());
+    std::ranges::transform(lines.names, std::back_inserter(written), hueloom::nameAsWritten);
+    hueloom::NameLibrary::KeptAll kept;
     const hueloom::FileResult changed = hueloom::changeKeptNames([&](hueloom::NameLibrary& library) {
-        added = keptAlready = 0;
-        for (const auto& name : lines.names | std::views::reverse) {
-            const std::optional<hueloom::NameLibrary::Kept> kept = library.keep(hueloom::nameAsWritten(name));
-            if (kept && kept->added)
-                ++added;
-            else
-                ++keptAlready;
-        }
-        return added > 0;
+        kept = library.keepAll(written);
+        return kept.added > 0;
     });
     if (changed.failed()) {
         showFailure(failureMessage(changed));
         return;
     }
+    if (kept.noNumberLeft) {
+        showFailure(tr("Nothing imported: the file holds more new names than there are numbers left for kept "
+                       "names, which end at %1")
+                        .arg(hueloom::kLargestKeptNumber));
+        return;
+    }
     if (namesWindow_)
         namesWindow_->reload();
-    QStringList report{tr("%n name(s) imported from %1.", "", added).arg(QDir::toNativeSeparators(chosen))};
-    if (keptAlready > 0)
-        report << tr("%n name(s) were kept already, or hold no letters the game writes.", "", keptAlready);
+    QStringList report{tr("%n name(s) imported from %1.", "", int(kept.added)).arg(QDir::toNativeSeparators(chosen))};
+    if (kept.notAdded > 0)
+        report << tr("%n name(s) were kept already, or hold no letters the game writes.", "", int(kept.notAdded));
     if (!lines.unread.empty())
         report << tr("%n line(s) could not be read as a name:", "", int(lines.unread.size())) + u'\n'
                       + unreadLineMessages(lines.unread).join(u'\n');

@@ -1,12 +1,16 @@
 #include "words/name_words.h"
 
+#include "core/utf8.h"
+
 #define QT_TRANSLATE_NOOP(context, text) text
 
 namespace hueloom::words {
 std::string markupErrorText(const MarkupError& error, const Wording& wording)
 {
     using Code = MarkupError::Code;
-    const auto say = [&](const char* english) { return fill(wording.translate(english, -1), {error.detail}); };
+    const auto say = [&](const char* english) {
+        return fill(wording.translate(english, -1), {printableText(error.detail)});
+    };
     switch (error.code) {
     case Code::None:
         return {};
@@ -42,8 +46,18 @@ std::string unreadLineText(const UnreadLine& line, const Wording& wording)
                    std::to_string(line.other));
     case Why::NoLetters:
         return say(QT_TRANSLATE_NOOP("FileMessages", "line %1: it holds no letters"), {});
+    case Why::NoNumberLeft:
+        return say(QT_TRANSLATE_NOOP("FileMessages",
+                                     "line %1: no number is left for it; every number up to %2 has been given"),
+                   std::to_string(kLargestKeptNumber));
     }
     return {};
+}
+
+std::string noNumberLeftText(const Wording& wording)
+{
+    const char* english = QT_TRANSLATE_NOOP("FileMessages", "every number up to %1 has been given to a kept name");
+    return fill(wording.translate(english, -1), {std::to_string(kLargestKeptNumber)});
 }
 
 } // namespace hueloom::words

@@ -170,6 +170,78 @@ TEST_F(CliNames, ADamagedFileIsReportedAndKeptByteForByte)
                                       "x\tBob\n7\t\n5\t{yellow}Cy\n");
 }
 
+// The last number is given once: a new name after it is refused and nothing
+// is written, while the names kept go on working.
+TEST_F(CliNames, NumbersEndAtTheLargestAndAreNeverGivenTwice)
+{
+    const std::string last = std::to_string(kLargestKeptNumber);
+    const std::string refused =
+        "hueloom-cli: nothing kept: every number up to " + last + " has been given to a kept name\n";
+    const std::string kept = "next\t" + std::to_string(kLargestKeptNumber + 1) + "\n" + last + "\t{yellow}Bob\n" +
+                             std::to_string(kLargestKeptNumber - 1) + "\t{yellow}Ann\n";
+    writeBytes(namesPath(), "next\t" + std::to_string(kLargestKeptNumber - 1) + "\n");
+    writeBytes(QString::fromStdString(gamePath()), "name=Old\r\n");
+    struct Step {
+        std::vector<std::string> args;
+        int code;
+        std::string out;
+        std::string err;
+    };
+    const Step steps[] = {
+        {{"names", "add", "Ann"}, 0, std::to_string(kLargestKeptNumber - 1) + "\n", ""},
+        {{"names", "add", "Bob"}, 0, last + "\n", ""},
+        {{"names", "add", "Cy"}, 1, "", refused},
+        {{"names", "add", "Dee"}, 1, "", refused},
+        {{"names", "add", "Bob"}, 0, last + "\n", "hueloom-cli: {yellow}Bob is kept already, as number " + last + "\n"},
+        {{"names"}, 0, last + "\t{yellow}Bob\n" + std::to_string(kLargestKeptNumber - 1) + "\t{yellow}Ann\n", ""},
+        {{"set", gamePath(), "--kept", last}, 0, "{yellow}Bob\n", ""},
+    };
+    for (const Step& step : steps) {
+        const CliRun r = runCli(step.args);
+        EXPECT_EQ(r.code, step.code) << testing::PrintToString(step.args);
+        EXPECT_EQ(r.out, step.out) << testing::PrintToString(step.args);
+        EXPECT_EQ(r.err, step.err) << testing::PrintToString(step.args);
+    }
+    EXPECT_EQ(readBytes(namesPath()), kept);
+
+    // A line written in by hand after the last number holds no name, and
+    // stays as it is.
+    writeBytes(namesPath(), kept + "Eve\n");
+    const CliRun listing = runCli({"names"});
+    EXPECT_EQ(listing.code, 0);
+    EXPECT_EQ(listing.err, "hueloom-cli: warning: " + displayPath(keptNamesFilePath()) +
+                               ": line 4: no number is left for it; every number up to " + last + " has been given\n");
+    EXPECT_EQ(runCli({"names", "add", "Fay"}).err, listing.err + refused);
+    EXPECT_EQ(readBytes(namesPath()), kept + "Eve\n");
+}
+
+// What the names file holds reaches the terminal with its control
+// characters as \xNN, from every command that reads it; a tag included.
+TEST_F(CliNames, ControlCharactersFromTheFileShowAsEscapes)
+{
+    writeBytes(namesPath(), "next\t3\n2\tAnn\n1\t{\x1b]0;TITLE\x07\x1b[2J}x\n3\tB\x1b[2Job\n");
+    writeBytes(QString::fromStdString(gamePath()), "name=Old\r\n");
+    const std::string tag = ": unknown tag {\\x1b]0;TITLE\\x07\\x1b[2J}\n";
+    const std::string control = ": control character U+001B in markup\n";
+    const std::vector<std::string> commands[] = {
+        {"names"},
+        {"names", "--color=always"},
+        {"names", "add", "Bob"},
+        {"names", "remove", "Bob"},
+        {"names", "remove", "9"},
+        {"set", gamePath(), "--kept", "2"},
+        {"set", gamePath(), "--kept", "9"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        const CliRun r = runCli(args);
+        EXPECT_NE(r.err.find(tag), std::string::npos) << testing::PrintToString(args) << ": " << r.err;
+        EXPECT_NE(r.err.find(control), std::string::npos) << testing::PrintToString(args) << ": " << r.err;
+        EXPECT_EQ(r.err.find_first_of("\x07\x1b"), std::string::npos) << testing::PrintToString(args) << ": " << r.err;
+        if (args[1] != "--color=always")
+            EXPECT_EQ(r.out.find_first_of("\x07\x1b"), std::string::npos) << testing::PrintToString(args);
+    }
+}
+
 // A names file that cannot be read fails every command that needs it, with
 // the file's message, and the game's settings file is left alone.
 TEST_F(CliNames, AFileThatCannotBeReadFailsTheCommand)

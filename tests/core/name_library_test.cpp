@@ -63,25 +63,133 @@ TEST(NameLibrary, ReadsEachKindOfLineAndKeepsWhatItCannotRead)
     EXPECT_EQ(NameLibrary::fromText(library.text()).text(), library.text());
 }
 
+using Outcome = NameLibrary::Kept::Outcome;
+
 TEST(NameLibrary, NumbersStayAndAreNeverGivenAgain)
 {
     NameLibrary library;
-    EXPECT_EQ(library.keep(chars("Ann"))->number, 1);
-    EXPECT_EQ(library.keep(chars("{red}Bob"))->number, 2);
-    const NameLibrary::Kept again = *library.keep(chars("{red}Bob"));
+    EXPECT_EQ(library.keep(chars("Ann")).number, 1);
+    EXPECT_EQ(library.keep(chars("{red}Bob")).number, 2);
+    const NameLibrary::Kept again = library.keep(chars("{red}Bob"));
     EXPECT_EQ(again.number, 2);
-    EXPECT_FALSE(again.added);
-    EXPECT_FALSE(library.keep({}));
+    EXPECT_EQ(again.outcome, Outcome::KeptAlready);
+    EXPECT_EQ(library.keep({}).outcome, Outcome::NoLetters);
 
     ASSERT_TRUE(library.remove(2));
-    EXPECT_EQ(library.keep(chars("Cy"))->number, 3);
+    EXPECT_EQ(library.keep(chars("Cy")).number, 3);
     EXPECT_TRUE(library.move(1, 0));
     EXPECT_EQ(listed(library), (std::vector<std::string>{"1 {yellow}Ann", "3 {yellow}Cy"}));
     // The next number survives the file even when the highest was removed.
     NameLibrary read = NameLibrary::fromText(library.text());
     ASSERT_TRUE(read.remove(3));
     read = NameLibrary::fromText(read.text());
-    EXPECT_EQ(read.keep(chars("Dee"))->number, 4);
+    EXPECT_EQ(read.keep(chars("Dee")).number, 4);
+}
+
+// The last number is given once; after it a new name is refused, the file
+// unchanged, and a line written in by hand stays a line that holds no name.
+TEST(NameLibrary, NumbersEndAtTheLargestAndNeverWrap)
+{
+    const std::string largest = std::to_string(kLargestKeptNumber);
+    const std::string past = std::to_string(kLargestKeptNumber + 1);
+    struct Case {
+        std::string text;
+        std::vector<Outcome> outcomes;  // of keeping Ann, then Bob, then Cy
+        std::vector<std::string> listed;
+        std::vector<UnreadLine> unread;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"next\t" + std::to_string(kLargestKeptNumber - 1) + "\n",
+         {Outcome::Added, Outcome::Added, Outcome::NoNumberLeft},
+         {largest + " {yellow}Bob", std::to_string(kLargestKeptNumber - 1) + " {yellow}Ann"},
+         {},
+         "next\t" + past + "\n" + largest + "\t{yellow}Bob\n" + std::to_string(kLargestKeptNumber - 1) +
+             "\t{yellow}Ann\n"},
+        // As the file stands once the last number is given.
+        {"next\t" + past + "\n" + largest + "\tAnn\n",
+         {Outcome::KeptAlready, Outcome::NoNumberLeft, Outcome::NoNumberLeft},
+         {largest + " {yellow}Ann"},
+         {},
+         "next\t" + past + "\n" + largest + "\t{yellow}Ann\n"},
+        // By hand: the first line gets the last number; the next, and what
+        // repeats it, stay where they stand.
+        {"next\t" + largest + "\nDee\n{red}Eve\n5\tFay\nDee\n{red}Eve\n",
+         {Outcome::NoNumberLeft, Outcome::NoNumberLeft, Outcome::NoNumberLeft},
+         {largest + " {yellow}Dee", "5 {yellow}Fay"},
+         {{3, "{red}Eve", Why::NoNumberLeft, {}, 0},
+          {5, "Dee", Why::NameTaken, {}, kLargestKeptNumber},
+          {6, "{red}Eve", Why::NoNumberLeft, {}, 0}},
+         "next\t" + past + "\n" + largest + "\t{yellow}Dee\n{red}Eve\n5\t{yellow}Fay\nDee\n{red}Eve\n"},
+        // Past it, a number is no number.
+        {"next\t" + std::to_string(kLargestKeptNumber + 2) + "\n" + past + "\tAnn\n",
+         {Outcome::Added, Outcome::Added, Outcome::Added},
+         {"3 {yellow}Cy", "2 {yellow}Bob", "1 {yellow}Ann"},
+         {{1, "next\t" + std::to_string(kLargestKeptNumber + 2), Why::BadNumber, {}, 0},
+          {2, past + "\tAnn", Why::BadNumber, {}, 0}},
+         "next\t4\nnext\t" + std::to_string(kLargestKeptNumber + 2) + "\n" + past +
+             "\tAnn\n3\t{yellow}Cy\n2\t{yellow}Bob\n1\t{yellow}Ann\n"},
+    };
+    for (const Case& c : cases) {
+        NameLibrary library = NameLibrary::fromText(c.text);
+        EXPECT_EQ(library.unreadLines(), c.unread) << c.text;
+        std::vector<Outcome> outcomes;
+        for (const char* name : {"Ann", "Bob", "Cy"}) {
+            NameLibrary reread = NameLibrary::fromText(library.text());
+            outcomes.push_back(reread.keep(chars(name)).outcome);
+            // Only what a name was kept for is written.
+            if (outcomes.back() == Outcome::Added)
+                library = reread;
+        }
+        EXPECT_EQ(outcomes, c.outcomes) << c.text;
+        EXPECT_EQ(listed(library), c.listed) << c.text;
+        EXPECT_EQ(library.text(), c.written) << c.text;
+    }
+}
+
+// Import keeps a file's names at once: as keep() one by one from the last
+// line to the first would, or none where too few numbers are left.
+TEST(NameLibrary, KeepAllIsKeepFromTheLastToTheFirst)
+{
+    const std::string text = "next\t20\nbad{\n9\tAnn\n{x}\n8\t{red}Bob\n";
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::size_t added;
+        std::size_t notAdded;
+    };
+    const Case cases[] = {
+        {"new names, repeats, names kept already and an empty one",
+         {"Cy", "{red}Bob", "Dee", "", "Cy", "Ann", "Eve"}, 3, 4},
+        {"none new", {"Ann", "{red}Bob", ""}, 0, 3},
+        {"nothing", {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<RichChar>> names;
+        for (const std::string& name : c.names)
+            names.push_back(chars(name));
+        NameLibrary oneByOne = NameLibrary::fromText(text);
+        for (auto name = names.rbegin(); name != names.rend(); ++name)
+            oneByOne.keep(*name);
+        NameLibrary atOnce = NameLibrary::fromText(text);
+        const NameLibrary::KeptAll kept = atOnce.keepAll(names);
+        EXPECT_FALSE(kept.noNumberLeft) << c.what;
+        EXPECT_EQ(kept.added, c.added) << c.what;
+        EXPECT_EQ(kept.notAdded, c.notAdded) << c.what;
+        EXPECT_EQ(atOnce.names(), oneByOne.names()) << c.what;
+        EXPECT_EQ(atOnce.text(), oneByOne.text()) << c.what;
+    }
+
+    const std::vector<std::vector<RichChar>> three{chars("Cy"), chars("Dee"), chars("Eve")};
+    const std::string nearTheEnd = "next\t" + std::to_string(kLargestKeptNumber - 1) + "\n1\tAnn\n";
+    NameLibrary tooFew = NameLibrary::fromText(nearTheEnd);
+    EXPECT_TRUE(tooFew.keepAll(three).noNumberLeft);
+    EXPECT_EQ(tooFew.text(), NameLibrary::fromText(nearTheEnd).text());
+    NameLibrary justEnough = NameLibrary::fromText(nearTheEnd);
+    EXPECT_EQ(justEnough.keepAll({three[0], three[1]}).added, 2u);
+    EXPECT_EQ(listed(justEnough), (std::vector<std::string>{std::to_string(kLargestKeptNumber) + " {yellow}Cy",
+                                                            std::to_string(kLargestKeptNumber - 1) + " {yellow}Dee",
+                                                            "1 {yellow}Ann"}));
 }
 
 TEST(NameLibrary, RemovedNameComesBackInItsPlaceUnlessKeptAgain)

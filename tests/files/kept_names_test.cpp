@@ -21,6 +21,7 @@ namespace {
 using test::readBytes;
 using test::writeBytes;
 using What = FileResult::What;
+constexpr auto Added = NameLibrary::Kept::Outcome::Added;
 
 std::vector<RichChar> named(const std::string& markup)
 {
@@ -39,7 +40,8 @@ TEST_F(KeptNames, LiveBesideThePreferencesMadeForThisUserAlone)
     EXPECT_TRUE(readKeptNames(library).ok()) << "none kept yet";
     EXPECT_TRUE(library.names().empty());
 
-    ASSERT_TRUE(changeKeptNames([](NameLibrary& names) { return names.keep(named("{red}Bob")).has_value(); }).ok());
+    const auto keepBob = [](NameLibrary& names) { return names.keep(named("{red}Bob")).outcome == Added; };
+    ASSERT_TRUE(changeKeptNames(keepBob).ok());
     EXPECT_EQ(readBytes(namesPath()), "next\t2\n1\t{red}Bob\n");
 #ifndef _WIN32
     using std::filesystem::perms;
@@ -47,7 +49,7 @@ TEST_F(KeptNames, LiveBesideThePreferencesMadeForThisUserAlone)
               perms::owner_read | perms::owner_write);
 #endif
     // No change, no write.
-    const FileResult again = changeKeptNames([](NameLibrary& names) { return names.keep(named("{red}Bob"))->added; });
+    const FileResult again = changeKeptNames(keepBob);
     EXPECT_EQ(again.what, What::NothingWritten);
 }
 
@@ -62,7 +64,8 @@ TEST_F(KeptNames, ADamagedFileKeepsEveryLineItCannotRead)
     EXPECT_EQ(library.unreadLines()[0].line, 3u);
 
     NameLibrary after;
-    ASSERT_TRUE(changeKeptNames([](NameLibrary& names) { return names.keep(named("Bo")).has_value(); }, &after).ok());
+    const auto keepBo = [](NameLibrary& names) { return names.keep(named("Bo")).outcome == Added; };
+    ASSERT_TRUE(changeKeptNames(keepBo, &after).ok());
     EXPECT_EQ(readBytes(namesPath()), "next\t6\n5\t{yellow}Bo\n4\t{red}Ann\n\xff\xfe junk\n3\t{purple}x\n");
     EXPECT_EQ(after.names().size(), 2u);
 }
@@ -99,7 +102,7 @@ TEST_F(KeptNames, AFileThatCannotBeReadIsLeftAlone)
         EXPECT_EQ(readKeptNames(library).what, What::CannotOpen) << c.what;
         EXPECT_EQ(library.names().size(), 1u) << c.what << ": unchanged on failure";
         const FileResult change =
-            changeKeptNames([](NameLibrary& names) { return names.keep(named("x")).has_value(); });
+            changeKeptNames([](NameLibrary& names) { return names.keep(named("x")).outcome == Added; });
         EXPECT_EQ(change.what, What::PreferencesUnwritable) << c.what;
         EXPECT_TRUE(c.stillThere(namesPath())) << c.what;
     }

@@ -59,6 +59,7 @@ private slots:
     void pasteAsNameTakesMarkupAndRefusesWhatItCannotRead();
     void copyAsTextCopiesWhatSaveWrites();
     void exportedNamesImportAsThemselves();
+    void namesPastTheLastNumberAreRefused();
     void namesKeptAtOnceByTheWindowAndTheCommandLineAllStay();
     void keptNamesWindowScreenshots();
 
@@ -263,6 +264,30 @@ void KeptNamesTest::exportedNamesImportAsThemselves()
                  report.contains("line 3: unknown tag {purple}"),
              qPrintable(report));
     QCOMPARE(readFile(namesFile()), QByteArray("next\t3\n2\t{red}B{yellow}ob\n1\t{white}{{KoS}\n"));
+}
+
+// Once the last number is given, Keep This Name and Import keep nothing,
+// say why, and write nothing.
+void KeptNamesTest::namesPastTheLastNumberAreRefused()
+{
+    const QByteArray full = "next\t1073741824\n1073741823\t{yellow}Ann\n";
+    writeFile(namesFile(), full);
+    writeFile(path("shared.txt"), "Ann\nBob\n");
+    Window window;
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    DialogAnswers keep{pressOk};
+    QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([&] { return keep.allAnswered(); }));
+    QVERIFY2(keep.seen.value(0).endsWith(": Not kept: every number up to 1073741823 has been given to a kept name."),
+             qPrintable(keep.seen.value(0)));
+
+    DialogAnswers import{chooseFile(path("shared.txt")), pressOk};
+    window.form.findChild<QAction*>(QStringLiteral("Import1"))->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return import.allAnswered(); }));
+    QVERIFY2(import.seen.value(1).endsWith(": Nothing imported: the file holds more new names than there are numbers "
+                                           "left for kept names, which end at 1073741823."),
+             qPrintable(import.seen.value(1)));
+    QCOMPARE(readFile(namesFile()), full);
 }
 
 void KeptNamesTest::namesKeptAtOnceByTheWindowAndTheCommandLineAllStay()
