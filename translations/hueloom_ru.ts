@@ -439,14 +439,14 @@
     <message numerus="yes">
         <source>%n characters left out</source>
         <translation>
-            <numerusform>%n символ не поместился</numerusform>
-            <numerusform>%n символа не поместились</numerusform>
-            <numerusform>%n символов не поместились</numerusform>
+            <numerusform>%n символ не вошёл</numerusform>
+            <numerusform>%n символа не вошли</numerusform>
+            <numerusform>%n символов не вошли</numerusform>
         </translation>
     </message>
     <message>
         <source>Marked letters: %1</source>
-        <translation>Отмеченные буквы: %1</translation>
+        <translation>Отмечено букв: %1</translation>
     </message>
     <message>
         <source>The game shows these letters of the preview differently:</source>
