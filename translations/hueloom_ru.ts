@@ -369,8 +369,8 @@
         <translation>Язык системы</translation>
     </message>
     <message>
-        <source>Hueloom speaks the chosen language from its next start.</source>
-        <translation>Выбранный язык включится при следующем запуске Hueloom.</translation>
+        <source>The new language takes effect when Hueloom restarts.</source>
+        <translation>Выбранный язык будет применён после перезапуска Hueloom.</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>The game&apos;s length budget, and the name in the loaded settings file</source>
-        <translation>Лимит длины в игре и имя в загруженном файле настроек</translation>
+        <translation>Ограничение длины в игре и имя в загруженном файле настроек</translation>
     </message>
     <message>
         <source>How much of the game&apos;s name limit the preview takes</source>
-        <translation>Какую часть лимита имени занимает предпросмотр</translation>
+        <translation>Какую часть допустимой длины имени занимает предпросмотр</translation>
     </message>
     <message>
         <source>The letters of the preview that the game shows as others</source>
@@ -871,7 +871,7 @@ Replace the line shown first with the name?</source>
 
 %2
 
-Заменить именем строку, показанную первой?</translation>
+Заменить именем первую из показанных строк?</translation>
     </message>
     <message>
         <source>No character</source>
@@ -997,9 +997,9 @@ Replace the line shown first with the name?</source>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation>Не вставлено как имя: %1.
+        <translation>Не удалось вставить как имя: %1.
 
-Чтобы вставить текст буквами, используйте «Вставить» (%2).</translation>
+Чтобы вставить текст как есть, используйте «Вставить» (%2).</translation>
     </message>
 </context>
 <context>
