@@ -231,9 +231,10 @@ void NameStatusBar::fitCurrentName()
     };
     const QString wholeBudget =
         budgetHint_.isEmpty() ? budgetWords_ : budgetWords_ + QStringLiteral(" · ") + budgetHint_;
-    // The budget's hint gives way first: the file's name and the whole name
-    // matter more. A screen reader still hears it, and the hint shows it.
-    const auto showBudget = [&](int nameWidth) {
+    // The colour change hint gives way first: the file's name and the whole
+    // name matter more. The count's tool tip still shows it, and a screen
+    // reader reads it.
+    const auto placeBudget = [&](int nameWidth) {
         const bool withHint = nameWidth <= roomBeside(wholeBudget);
         budget_->setText(withHint ? wholeBudget : budgetWords_);
         budget_->setToolTip(wholeBudget);
@@ -243,7 +244,7 @@ void NameStatusBar::fitCurrentName()
     };
     if (currentPath_.isEmpty()) {
         currentName_->setText(tr("No settings file loaded"));
-        showBudget(currentName_->sizeHint().width());
+        placeBudget(currentName_->sizeHint().width());
         return;
     }
     const QString fileName = QFileInfo(currentPath_).fileName();
@@ -256,7 +257,7 @@ void NameStatusBar::fitCurrentName()
         return tr("%1: %2").arg(file, nameHtml(colourRuns(shown), nameChars < wholeName));
     };
     currentName_->setText(textFor(fileName, wholeName));
-    const int room = showBudget(currentName_->sizeHint().width());
+    const int room = placeBudget(currentName_->sizeHint().width());
     const int excess = currentName_->sizeHint().width() - room;
     if (excess <= 0)
         return;
