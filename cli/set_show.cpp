@@ -44,7 +44,7 @@ int runSet(const ParsedArgs& parsed, const CommandIo& io)
     if (!report(setNameInFile(file, path, name.nameLineText()), io))
         return 1;
     reportLeftOut(typed, preview.chars.size(), entry.chars.size(), io);
-    const std::vector<RichChar> written = decodeEncodedName(name.bytes);
+    const std::vector<RichChar> written = nameAsTheGameShows(name.bytes);
     if (written.empty() && !typed.empty())
         io.err << "hueloom-cli: warning: the name written is empty: no character of " << toMarkup(typed)
                << " has a name colour\n";
@@ -64,7 +64,7 @@ int runShow(const ParsedArgs& parsed, const CommandIo& io)
         io.err << "hueloom-cli: " << displayPath(path) << " has no line with \"name=\"\n";
         return 1;
     }
-    const std::vector<RichChar> name = decodeEncodedName(*encoded);
+    const std::vector<RichChar> name = nameAsTheGameShows(*encoded);
     if (name.empty())
         io.err << "hueloom-cli: the name in " << displayPath(path) << " is empty\n";
     printName(name, inColour, io);

@@ -1,5 +1,6 @@
 #include "core/name_decoder.h"
 
+#include "core/code_page_437.h"
 #include "core/name_tables.h"
 #include "core/windows1252.h"
 
@@ -25,9 +26,9 @@ char32_t displayCharacter(std::uint8_t byte)
     return fromWindows1252(byte);
 }
 
-} // namespace
-
-std::vector<RichChar> decodeEncodedName(std::string_view encoded)
+// Both readings switch colour alike and differ only in a byte's letters.
+template <typename AppendLetters>
+std::vector<RichChar> decode(std::string_view encoded, AppendLetters appendLetters)
 {
     std::vector<RichChar> chars;
     Colour colour = kYellow;
@@ -36,9 +37,32 @@ std::vector<RichChar> decodeEncodedName(std::string_view encoded)
         if (const std::optional<Colour> switched = colourOfCode(byte))
             colour = *switched;
         else
-            chars.push_back({displayCharacter(byte), colour});
+            appendLetters(chars, byte, colour);
     }
     return chars;
+}
+
+} // namespace
+
+std::vector<RichChar> decodeEncodedName(std::string_view encoded)
+{
+    return decode(encoded, [](std::vector<RichChar>& chars, std::uint8_t byte, Colour colour) {
+        chars.push_back({displayCharacter(byte), colour});
+    });
+}
+
+std::vector<RichChar> nameAsTheGameShows(std::string_view encoded)
+{
+    return decode(encoded, [](std::vector<RichChar>& chars, std::uint8_t byte, Colour colour) {
+        const char32_t glyph = fromCodePage437(byte);
+        if (!isControlCharacter(glyph)) {
+            chars.push_back({glyph, colour});
+            return;
+        }
+        constexpr char32_t kHex[] = U"0123456789abcdef";
+        for (const char32_t letter : {U'\\', U'x', kHex[byte >> 4], kHex[byte & 0xF]})
+            chars.push_back({letter, colour});
+    });
 }
 
 } // namespace hueloom

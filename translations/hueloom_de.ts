@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>unknown tag %1</source>
-        <translation>unbekanntes Tag %1</translation>
+        <translation>unbekannter Farbcode %1</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>line %1: it holds no letters</source>
-        <translation>Zeile %1: sie enthält keine Buchstaben</translation>
+        <translation>Zeile %1: sie enthält keine Zeichen</translation>
     </message>
     <message>
         <source>line %1: no number is left for it; every number up to %2 has been given</source>
@@ -373,8 +373,8 @@
         <translation>Sprache des Systems</translation>
     </message>
     <message>
-        <source>Hueloom speaks the chosen language from its next start.</source>
-        <translation>Hueloom spricht die gewählte Sprache ab dem nächsten Start.</translation>
+        <source>The new language takes effect when Hueloom restarts.</source>
+        <translation>Die gewählte Sprache gilt ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>The letters of the preview that the game shows as others</source>
-        <translation>Die Buchstaben der Vorschau, die das Spiel anders zeigt</translation>
+        <translation>Die Zeichen der Vorschau, die das Spiel anders zeigt</translation>
     </message>
     <message>
         <source>Open a settings file to see the name it holds</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>%1 can&apos;t be written: the game shows %2</source>
-        <translation>%1 lässt sich nicht schreiben: Das Spiel zeigt %2</translation>
+        <translation>%1 kann nicht gespeichert werden: Das Spiel zeigt %2</translation>
     </message>
     <message numerus="yes">
         <source>%n characters left out</source>
@@ -474,15 +474,15 @@
     <name>NamesWindow</name>
     <message>
         <source>Kept Names</source>
-        <translation>Behaltene Namen</translation>
+        <translation>Gemerkte Namen</translation>
     </message>
     <message>
         <source>Kept names</source>
-        <translation>Behaltene Namen</translation>
+        <translation>Gemerkte Namen</translation>
     </message>
     <message>
         <source>No names kept yet. Use Names &gt; Keep This Name (%1) to keep the name in the entry box.</source>
-        <translation>Noch keine Namen behalten. Mit Namen &gt; Diesen Namen behalten (%1) nehmen Sie den Namen aus dem Eingabefeld in diese Liste auf.</translation>
+        <translation>Noch keine Namen gemerkt. Mit Namen &gt; Namen merken (%1) nehmen Sie den Namen aus dem Eingabefeld in diese Liste auf.</translation>
     </message>
     <message>
         <source>Lines that cannot be read</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>&amp;Kept names:</source>
-        <translation>Behaltene &amp;Namen:</translation>
+        <translation>Gemerkte &amp;Namen:</translation>
     </message>
     <message>
         <source>&amp;Use</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Removes the name from the kept names (%1)</source>
-        <translation>Entfernt den Namen aus den behaltenen Namen (%1)</translation>
+        <translation>Entfernt den Namen aus den gemerkten Namen (%1)</translation>
     </message>
     <message>
         <source>Moves the name up the list (%1)</source>
@@ -824,7 +824,7 @@ Schreiben Sie uns Ihre Ideen, wie Hueloom besser wird.</translation>
     </message>
     <message>
         <source>Use the Game&apos;s &amp;Letters</source>
-        <translation>&amp;Buchstaben des Spiels verwenden</translation>
+        <translation>&amp;Zeichen des Spiels verwenden</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
@@ -872,7 +872,7 @@ Diese Zeile mit dem Schlüssel name bleibt, wie sie ist:
 
 %2
 
-Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
+Die erste angezeigte Zeile durch den Namen ersetzen?</translation>
     </message>
     <message>
         <source>No character</source>
@@ -896,11 +896,11 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Keep This Name</source>
-        <translation>Diesen Namen &amp;behalten</translation>
+        <translation>Namen &amp;merken</translation>
     </message>
     <message>
         <source>Kept &amp;Names…</source>
-        <translation>Behaltene &amp;Namen…</translation>
+        <translation>Gemerkte &amp;Namen…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
@@ -927,23 +927,23 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
     </message>
     <message>
         <source>Nothing to keep: Save would write no letters</source>
-        <translation>Nichts zu behalten: Speichern würde keine Buchstaben schreiben</translation>
+        <translation>Nichts zu merken: Speichern würde keine Zeichen schreiben</translation>
     </message>
     <message>
         <source>Kept as number %1</source>
-        <translation>Unter Nummer %1 behalten</translation>
+        <translation>Als Nr. %1 gemerkt</translation>
     </message>
     <message>
         <source>Already kept as number %1</source>
-        <translation>Schon unter Nummer %1 behalten</translation>
+        <translation>Bereits als Nr. %1 gemerkt</translation>
     </message>
     <message>
         <source>The kept names cannot be read</source>
-        <translation>Die behaltenen Namen lassen sich nicht lesen</translation>
+        <translation>Die gemerkten Namen lassen sich nicht lesen</translation>
     </message>
     <message>
         <source>No names kept yet</source>
-        <translation>Noch keine Namen behalten</translation>
+        <translation>Noch keine Namen gemerkt</translation>
     </message>
     <message>
         <source>Import Names</source>
@@ -959,8 +959,8 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
     <message numerus="yes">
         <source>%n name(s) were kept already, or hold no letters the game writes.</source>
         <translation>
-            <numerusform>%n Name war schon dabei oder enthält keine Buchstaben, die das Spiel schreibt.</numerusform>
-            <numerusform>%n Namen waren schon dabei oder enthalten keine Buchstaben, die das Spiel schreibt.</numerusform>
+            <numerusform>%n Name war schon dabei oder enthält keine Zeichen, die das Spiel schreibt.</numerusform>
+            <numerusform>%n Namen waren schon dabei oder enthalten keine Zeichen, die das Spiel schreibt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -976,7 +976,7 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
     </message>
     <message>
         <source>Kept names.txt</source>
-        <translation>Behaltene Namen.txt</translation>
+        <translation>Gemerkte Namen.txt</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) exported to %1</source>
@@ -993,9 +993,9 @@ Die zuerst gezeigte Zeile durch den Namen ersetzen?</translation>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation>Nicht als Name eingefügt: %1.
+        <translation>Als Name einfügen nicht möglich: %1.
 
-Um den Text als Buchstaben einzufügen, verwenden Sie Einfügen (%2).</translation>
+Um den Text unverändert einzufügen, verwenden Sie Einfügen (%2).</translation>
     </message>
     <message>
         <source>Not kept: %1</source>

@@ -373,8 +373,8 @@
         <translation>Idioma del sistema</translation>
     </message>
     <message>
-        <source>Hueloom speaks the chosen language from its next start.</source>
-        <translation>Hueloom usará el idioma elegido la próxima vez que se inicie.</translation>
+        <source>The new language takes effect when Hueloom restarts.</source>
+        <translation>El idioma elegido se aplicará cuando Hueloom se reinicie.</translation>
     </message>
 </context>
 <context>
@@ -872,7 +872,7 @@ Esta línea, cuya clave es name, se queda como está:
 
 %2
 
-¿Reemplazar por el nombre la línea mostrada primero?</translation>
+¿Reemplazar por el nombre la primera línea mostrada?</translation>
     </message>
     <message>
         <source>No character</source>
@@ -931,11 +931,11 @@ Esta línea, cuya clave es name, se queda como está:
     </message>
     <message>
         <source>Kept as number %1</source>
-        <translation>Conservado con el número %1</translation>
+        <translation>Añadido a la lista con el número %1</translation>
     </message>
     <message>
         <source>Already kept as number %1</source>
-        <translation>Ya estaba conservado con el número %1</translation>
+        <translation>Ya está en la lista con el número %1</translation>
     </message>
     <message>
         <source>The kept names cannot be read</source>
@@ -993,9 +993,9 @@ Esta línea, cuya clave es name, se queda como está:
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation>No se pegó como nombre: %1.
+        <translation>No se pudo pegar como nombre: %1.
 
-Para pegar el texto como letras, use Pegar (%2).</translation>
+Para pegar el texto tal cual, use Pegar (%2).</translation>
     </message>
     <message>
         <source>Not kept: %1</source>

@@ -373,8 +373,8 @@
         <translation>Langue du système</translation>
     </message>
     <message>
-        <source>Hueloom speaks the chosen language from its next start.</source>
-        <translation>Hueloom parlera la langue choisie à son prochain démarrage.</translation>
+        <source>The new language takes effect when Hueloom restarts.</source>
+        <translation>La langue choisie s&apos;appliquera au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -474,15 +474,15 @@
     <name>NamesWindow</name>
     <message>
         <source>Kept Names</source>
-        <translation>Noms gardés</translation>
+        <translation>Noms mémorisés</translation>
     </message>
     <message>
         <source>Kept names</source>
-        <translation>Noms gardés</translation>
+        <translation>Noms mémorisés</translation>
     </message>
     <message>
         <source>No names kept yet. Use Names &gt; Keep This Name (%1) to keep the name in the entry box.</source>
-        <translation>Aucun nom gardé pour l&apos;instant. Utilisez Noms &gt; Garder ce nom (%1) pour garder le nom de la zone de saisie.</translation>
+        <translation>Aucun nom mémorisé pour l&apos;instant. Utilisez Noms &gt; Mémoriser ce nom (%1) pour mémoriser le nom de la zone de saisie.</translation>
     </message>
     <message>
         <source>Lines that cannot be read</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>&amp;Kept names:</source>
-        <translation>&amp;Noms gardés :</translation>
+        <translation>&amp;Noms mémorisés :</translation>
     </message>
     <message>
         <source>&amp;Use</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Removes the name from the kept names (%1)</source>
-        <translation>Enlève le nom de la liste des noms gardés (%1)</translation>
+        <translation>Enlève le nom de la liste des noms mémorisés (%1)</translation>
     </message>
     <message>
         <source>Moves the name up the list (%1)</source>
@@ -872,7 +872,7 @@ Cette ligne, dont la clé est name, reste telle quelle :
 
 %2
 
-Remplacer par le nom la ligne montrée en premier ?</translation>
+Remplacer par le nom la première ligne affichée ?</translation>
     </message>
     <message>
         <source>No character</source>
@@ -896,11 +896,11 @@ Remplacer par le nom la ligne montrée en premier ?</translation>
     </message>
     <message>
         <source>&amp;Keep This Name</source>
-        <translation>&amp;Garder ce nom</translation>
+        <translation>&amp;Mémoriser ce nom</translation>
     </message>
     <message>
         <source>Kept &amp;Names…</source>
-        <translation>&amp;Noms gardés…</translation>
+        <translation>&amp;Noms mémorisés…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
@@ -927,23 +927,23 @@ Remplacer par le nom la ligne montrée en premier ?</translation>
     </message>
     <message>
         <source>Nothing to keep: Save would write no letters</source>
-        <translation>Rien à garder : Enregistrer n&apos;écrirait aucune lettre</translation>
+        <translation>Rien à mémoriser : Enregistrer n&apos;écrirait aucune lettre</translation>
     </message>
     <message>
         <source>Kept as number %1</source>
-        <translation>Gardé sous le numéro %1</translation>
+        <translation>Mémorisé sous le numéro %1</translation>
     </message>
     <message>
         <source>Already kept as number %1</source>
-        <translation>Déjà gardé sous le numéro %1</translation>
+        <translation>Déjà mémorisé sous le numéro %1</translation>
     </message>
     <message>
         <source>The kept names cannot be read</source>
-        <translation>Impossible de lire les noms gardés</translation>
+        <translation>Impossible de lire les noms mémorisés</translation>
     </message>
     <message>
         <source>No names kept yet</source>
-        <translation>Aucun nom gardé pour l&apos;instant</translation>
+        <translation>Aucun nom mémorisé pour l&apos;instant</translation>
     </message>
     <message>
         <source>Import Names</source>
@@ -959,8 +959,8 @@ Remplacer par le nom la ligne montrée en premier ?</translation>
     <message numerus="yes">
         <source>%n name(s) were kept already, or hold no letters the game writes.</source>
         <translation>
-            <numerusform>%n nom était déjà gardé ou ne contient aucune lettre que le jeu écrive.</numerusform>
-            <numerusform>%n noms étaient déjà gardés ou ne contiennent aucune lettre que le jeu écrive.</numerusform>
+            <numerusform>%n nom était déjà mémorisé ou ne contient aucune lettre que le jeu écrive.</numerusform>
+            <numerusform>%n noms étaient déjà mémorisés ou ne contiennent aucune lettre que le jeu écrive.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -976,7 +976,7 @@ Remplacer par le nom la ligne montrée en premier ?</translation>
     </message>
     <message>
         <source>Kept names.txt</source>
-        <translation>Noms gardés.txt</translation>
+        <translation>Noms mémorisés.txt</translation>
     </message>
     <message numerus="yes">
         <source>%n name(s) exported to %1</source>
@@ -993,9 +993,9 @@ Remplacer par le nom la ligne montrée en premier ?</translation>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation>Non collé comme nom : %1.
+        <translation>Impossible de coller comme nom : %1.
 
-Pour coller le texte comme des lettres, utilisez Coller (%2).</translation>
+Pour coller le texte tel quel, utilisez Coller (%2).</translation>
     </message>
     <message>
         <source>Not kept: %1</source>

@@ -377,7 +377,7 @@
         <translation>Język systemu</translation>
     </message>
     <message>
-        <source>Hueloom speaks the chosen language from its next start.</source>
+        <source>The new language takes effect when Hueloom restarts.</source>
         <translation>Wybrany język zacznie obowiązywać po ponownym uruchomieniu Hueloom.</translation>
     </message>
 </context>
@@ -879,7 +879,7 @@ Ten wiersz, którego kluczem jest name, pozostanie bez zmian:
 
 %2
 
-Zastąpić nazwą wiersz pokazany jako pierwszy?</translation>
+Zastąpić nazwą pierwszy z pokazanych wierszy?</translation>
     </message>
     <message>
         <source>No character</source>
@@ -1005,9 +1005,9 @@ Zastąpić nazwą wiersz pokazany jako pierwszy?</translation>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation>Nie wklejono jako nazwy: %1.
+        <translation>Nie można wkleić jako nazwy: %1.
 
-Aby wkleić tekst jako litery, użyj polecenia Wklej (%2).</translation>
+Aby wkleić tekst bez zmian, użyj polecenia Wklej (%2).</translation>
     </message>
     <message>
         <source>Not kept: %1</source>

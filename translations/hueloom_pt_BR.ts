@@ -373,8 +373,8 @@
         <translation>Idioma do sistema</translation>
     </message>
     <message>
-        <source>Hueloom speaks the chosen language from its next start.</source>
-        <translation>O Hueloom usará o idioma escolhido a partir da próxima vez que for aberto.</translation>
+        <source>The new language takes effect when Hueloom restarts.</source>
+        <translation>O idioma escolhido será aplicado quando o Hueloom for reiniciado.</translation>
     </message>
 </context>
 <context>
@@ -872,7 +872,7 @@ Esta linha, cuja chave é name, fica como está:
 
 %2
 
-Substituir pelo nome a linha mostrada primeiro?</translation>
+Substituir pelo nome a primeira linha exibida?</translation>
     </message>
     <message>
         <source>No character</source>
@@ -880,7 +880,7 @@ Substituir pelo nome a linha mostrada primeiro?</translation>
     </message>
     <message>
         <source>The game changed the name back: close the game, then save again.</source>
-        <translation>O jogo voltou a pôr o nome antigo: feche o jogo e salve de novo.</translation>
+        <translation>O jogo restaurou o nome antigo: feche o jogo e salve de novo.</translation>
     </message>
     <message>
         <source>&amp;Names</source>
@@ -993,9 +993,9 @@ Substituir pelo nome a linha mostrada primeiro?</translation>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation>Não foi colado como nome: %1.
+        <translation>Não foi possível colar como nome: %1.
 
-Para colar o texto como letras, use Colar (%2).</translation>
+Para colar o texto como está, use Colar (%2).</translation>
     </message>
     <message>
         <source>Not kept: %1</source>

@@ -377,8 +377,8 @@
         <translation>Язык системы</translation>
     </message>
     <message>
-        <source>Hueloom speaks the chosen language from its next start.</source>
-        <translation>Выбранный язык включится при следующем запуске Hueloom.</translation>
+        <source>The new language takes effect when Hueloom restarts.</source>
+        <translation>Выбранный язык будет применён после перезапуска Hueloom.</translation>
     </message>
 </context>
 <context>
@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>The game&apos;s length budget, and the name in the loaded settings file</source>
-        <translation>Лимит длины в игре и имя в загруженном файле настроек</translation>
+        <translation>Ограничение длины в игре и имя в загруженном файле настроек</translation>
     </message>
     <message>
         <source>How much of the game&apos;s name limit the preview takes</source>
-        <translation>Какую часть лимита имени занимает предпросмотр</translation>
+        <translation>Какую часть допустимой длины имени занимает предпросмотр</translation>
     </message>
     <message>
         <source>The letters of the preview that the game shows as others</source>
@@ -447,14 +447,14 @@
     <message numerus="yes">
         <source>%n characters left out</source>
         <translation>
-            <numerusform>%n символ не поместился</numerusform>
-            <numerusform>%n символа не поместились</numerusform>
-            <numerusform>%n символов не поместились</numerusform>
+            <numerusform>%n символ не вошёл</numerusform>
+            <numerusform>%n символа не вошли</numerusform>
+            <numerusform>%n символов не вошли</numerusform>
         </translation>
     </message>
     <message>
         <source>Marked letters: %1</source>
-        <translation>Отмеченные буквы: %1</translation>
+        <translation>Отмечено букв: %1</translation>
     </message>
     <message>
         <source>The game shows these letters of the preview differently:</source>
@@ -879,7 +879,7 @@ Replace the line shown first with the name?</source>
 
 %2
 
-Заменить именем строку, показанную первой?</translation>
+Заменить именем первую из показанных строк?</translation>
     </message>
     <message>
         <source>No character</source>
@@ -1005,9 +1005,9 @@ Replace the line shown first with the name?</source>
         <source>Not pasted as a name: %1.
 
 To paste the text as letters, use Paste (%2).</source>
-        <translation>Не вставлено как имя: %1.
+        <translation>Не удалось вставить как имя: %1.
 
-Чтобы вставить текст буквами, используйте «Вставить» (%2).</translation>
+Чтобы вставить текст как есть, используйте «Вставить» (%2).</translation>
     </message>
     <message>
         <source>Not kept: %1</source>

@@ -90,9 +90,14 @@ void TForm1::showCurrentName()
 // file change, from the file on disk.
 void TForm1::showName(std::optional<std::string_view> encoded)
 {
+    // Edit Current Name takes the letters that encode back to the file's
+    // bytes; the bar shows them as the game does.
     currentName_.reset();
-    if (encoded)
+    std::optional<std::vector<hueloom::RichChar>> shown;
+    if (encoded) {
         currentName_ = hueloom::decodeEncodedName(*encoded);
-    ui->StatusBar1->showCurrentName(textFromPath(gameFile_.loadedPath()), currentName_);
+        shown = hueloom::nameAsTheGameShows(*encoded);
+    }
+    ui->StatusBar1->showCurrentName(textFromPath(gameFile_.loadedPath()), shown);
     ui->EditCurrentName1->setEnabled(currentName_.has_value());
 }

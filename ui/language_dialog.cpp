@@ -35,7 +35,7 @@ LanguageDialog::LanguageDialog(const QString& current, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
-    layout->addWidget(new QLabel(tr("Hueloom speaks the chosen language from its next start."), this));
+    layout->addWidget(new QLabel(tr("The new language takes effect when Hueloom restarts."), this));
     layout->addWidget(buttons);
 }
 

@@ -23,15 +23,13 @@ struct Run {
     QString text;
 };
 
-// A control byte from the file shows as a replacement mark, as in the CLI.
 QList<Run> colourRuns(const std::vector<hueloom::RichChar>& name)
 {
     QList<Run> runs;
     for (const hueloom::RichChar& c : name) {
         if (runs.isEmpty() || runs.back().colour != c.colour)
             runs.append({c.colour, QString()});
-        const char32_t shown = hueloom::isControlCharacter(c.character) ? U'\uFFFD' : c.character;
-        runs.back().text += QString::fromUcs4(&shown, 1);
+        runs.back().text += QString::fromUcs4(&c.character, 1);
     }
     return runs;
 }
@@ -151,7 +149,6 @@ NameStatusBar::NameStatusBar(QWidget* parent)
     setAccessibleName(tr("Status"));
     setAccessibleDescription(tr("The game's length budget, and the name in the loaded settings file"));
     budget_->setObjectName(QStringLiteral("Budget"));
-    budget_->setAccessibleDescription(tr("How much of the game's name limit the preview takes"));
     // Whole words: the letters' note beside it takes what is left, and the
     // file's name gives way (fitCurrentName), so the grip stays in the window.
     budget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -171,13 +168,15 @@ NameStatusBar::NameStatusBar(QWidget* parent)
 
 void NameStatusBar::showBudget(const hueloom::PreviewScanResult& scan, int nameLength)
 {
-    budget_->setText(budgetWords(scan, nameLength));
+    budgetWords_ = budgetWords(scan, nameLength);
+    budgetHint_ = colourChangeHint(scan);
     fitCurrentName();
 }
 
 void NameStatusBar::showSaved(int saved, int leftOut)
 {
-    budget_->setText(savedWords(saved, leftOut));
+    budgetWords_ = savedWords(saved, leftOut);
+    budgetHint_.clear();
     fitCurrentName();
 }
 
@@ -221,8 +220,31 @@ void NameStatusBar::resizeEvent(QResizeEvent* event)
 
 void NameStatusBar::fitCurrentName()
 {
+    // What the label may take beside the budget's words: the bar less the
+    // grip, those words, the letters' short link, the three gaps between
+    // them and the layout's margins of 2 and 1, and a little to spare.
+    const QSizeGrip* grip = findChild<QSizeGrip*>();
+    const int gripWidth = grip && grip->isVisibleTo(this) ? grip->sizeHint().width() : 0;
+    const auto roomBeside = [&](const QString& budget) {
+        return width() - gripWidth - budget_->fontMetrics().horizontalAdvance(budget) - letters_->shortWidth()
+            - 3 * layout()->spacing() - 6;
+    };
+    const QString wholeBudget =
+        budgetHint_.isEmpty() ? budgetWords_ : budgetWords_ + QStringLiteral(" · ") + budgetHint_;
+    // The colour change hint gives way first: the file's name and the whole
+    // name matter more. The count's tool tip still shows it, and a screen
+    // reader reads it.
+    const auto placeBudget = [&](int nameWidth) {
+        const bool withHint = nameWidth <= roomBeside(wholeBudget);
+        budget_->setText(withHint ? wholeBudget : budgetWords_);
+        budget_->setToolTip(wholeBudget);
+        budget_->setAccessibleDescription(withHint ? tr("How much of the game's name limit the preview takes")
+                                                   : wholeBudget);
+        return roomBeside(budget_->text());
+    };
     if (currentPath_.isEmpty()) {
         currentName_->setText(tr("No settings file loaded"));
+        placeBudget(currentName_->sizeHint().width());
         return;
     }
     const QString fileName = QFileInfo(currentPath_).fileName();
@@ -234,15 +256,12 @@ void NameStatusBar::fitCurrentName()
         const std::vector<hueloom::RichChar> shown(currentNameChars_->begin(), currentNameChars_->begin() + nameChars);
         return tr("%1: %2").arg(file, nameHtml(colourRuns(shown), nameChars < wholeName));
     };
-    // What the label may take: the bar less the grip and the budget's words.
-    const QSizeGrip* grip = findChild<QSizeGrip*>();
-    const int gripWidth = grip && grip->isVisibleTo(this) ? grip->sizeHint().width() : 0;
-    const int room = width() - gripWidth - budget_->fontMetrics().horizontalAdvance(budget_->text())
-        - letters_->shortWidth() - 4 * layout()->spacing() - 16;
     currentName_->setText(textFor(fileName, wholeName));
+    const int room = placeBudget(currentName_->sizeHint().width());
     const int excess = currentName_->sizeHint().width() - room;
     if (excess <= 0)
         return;
+    // Then a long file name gives way, in its middle.
     const QFontMetrics metrics = currentName_->fontMetrics();
     const int fileNameRoom = std::max(metrics.horizontalAdvance(fileName) - excess,
                                       metrics.horizontalAdvance(QStringLiteral("xxxxxx…")));
@@ -264,15 +283,19 @@ void NameStatusBar::fitCurrentName()
 
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength)
 {
-    const int shown = int(scan.preview.chars.size());
     //: Both numbers take any value: word it so that it reads right for each.
     QStringList words{NameStatusBar::tr("%1 of %2 places used").arg(scan.placesUsed).arg(hueloom::kBudgetLimit)};
-    const int leftOut = nameLength - shown;
+    const int leftOut = nameLength - int(scan.preview.chars.size());
     if (leftOut > 0)
         words << NameStatusBar::tr("%n characters left out", nullptr, leftOut);
-    if (scan.placesUsed > shown || scan.flagged)
-        words << NameStatusBar::tr("a colour change takes one place");
     return words.join(QStringLiteral(" · "));
+}
+
+QString colourChangeHint(const hueloom::PreviewScanResult& scan)
+{
+    if (scan.placesUsed > int(scan.preview.chars.size()) || scan.flagged)
+        return NameStatusBar::tr("a colour change takes one place");
+    return {};
 }
 
 QString savedWords(int saved, int leftOut)

@@ -28,8 +28,9 @@ public:
     void showSaved(int saved, int leftOut);
     // The preview's letters that the game shows as others; nothing when none.
     void showLetters(const std::vector<hueloom::LetterChange>& changes);
-    // The file Save writes, by name, with its full path as the label's hint.
-    // An empty path: nothing loaded. No name: the file has no name line.
+    // The file Save writes, by name, with its full path as the label's hint,
+    // and its name as the game shows it (nameAsTheGameShows). An empty path:
+    // nothing loaded. No name: the file has no name line.
     void showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name);
 
 protected:
@@ -40,21 +41,27 @@ private slots:
     void showLettersList();
 
 private:
-    // A long file name gives way, elided in its middle, then a long name,
-    // cut at its end, so that the budget and the size grip keep their places
-    // and the window its width.
+    // The budget's colour change hint gives way first, to the count's tool
+    // tip and accessible description; then a long file name, elided in its
+    // middle, and a long name, cut at its end, so that the budget and the
+    // size grip keep their places and the window its width.
     void fitCurrentName();
 
     QLabel* budget_;
+    QString budgetWords_;
+    QString budgetHint_;
     LettersLabel* letters_;
     QLabel* currentName_;
     QString currentPath_;
     std::optional<std::vector<hueloom::RichChar>> currentNameChars_;
 };
 
-// "9 of 11 places used · 2 characters left out · a colour change takes one
-// place", from the scan's own figures.
+// "9 of 11 places used · 2 characters left out", from the scan's own figures.
 QString budgetWords(const hueloom::PreviewScanResult& scan, int nameLength);
+
+// "a colour change takes one place" where the scan counts a change of colour;
+// empty where it counts none.
+QString colourChangeHint(const hueloom::PreviewScanResult& scan);
 
 // "12 letters will be saved · 1 left out"
 QString savedWords(int saved, int leftOut);

@@ -245,6 +245,30 @@ TEST(CliSet, WarnsWhenTheNameLinesKeyIsNotName)
     }
 }
 
+// show prints every letter as the game draws the saved byte, as the window's
+// status bar does.
+TEST(CliShow, PrintsEachLetterAsTheGameShowsIt)
+{
+    struct Case {
+        std::string nameLine;
+        std::string out;
+    };
+    const Case cases[] = {
+        // Bob with é, then €, © and Ω as Save writes them.
+        {"name=\x03" "B\x01ob\x82\x80\xA9?", "{red}B{yellow}obéÇ⌐?\n"},
+        {"name=\xB0\xE3\x9E", "{yellow}░π₧\n"},
+    };
+    const QTemporaryDir dir;
+    const std::string path = (dir.path() + "/game.cfg").toStdString();
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.nameLine << "\r\n";
+        const CliRun r = run({"show", path});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.out) << printableText(c.nameLine);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 // Under --color=auto a terminal gets the name in colour unless the
 // environment asks for plain text: NO_COLOR set and not empty, or a dumb
 // terminal, which would show the escape codes as text. --color=always and

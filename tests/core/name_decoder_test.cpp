@@ -41,5 +41,32 @@ TEST(DecodeEncodedName, EncodesBackToTheSameBytes)
         EXPECT_EQ(NameEncoder(RichText{decodeEncodedName(encoded)}).bytes, encoded) << testing::PrintToString(encoded);
 }
 
+// What the status bar and `show` print: every byte but the colour codes as
+// the game draws it, never the letter it was typed as.
+TEST(NameAsTheGameShows, ReadsEveryByteAsItsCodePage437Glyph)
+{
+    struct Case {
+        std::string encoded;
+        const char* markup;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"\x03" "B\x01ob", "{red}B{yellow}ob"},
+        // Bob with é, then €, © and Ω as Save writes them.
+        {"\x03" "B\x01ob\x82\x80\xA9?", "{red}B{yellow}obéÇ⌐?"},
+        // The table's letters read as typed, except the pilcrow's E3.
+        {"\x81\xA4\xE1\xE3\xFD", "{yellow}üñßπ²"},
+        // Windows-1252 bytes outside the table: the game's glyph.
+        {"\xB0\xF8\xE9\x9E", "{yellow}░°Θ₧"},
+        // Control bytes other than the codes, as messages show them.
+        {"A\x02" "B\x1B\x7F", "{yellow}A\\x02B\\x1b\\x7f"},
+        {std::string("\x05\x00", 2), "{gray}\\x00"},
+        // A code with nothing after it shows nothing.
+        {"\x03", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toMarkup(nameAsTheGameShows(c.encoded)), c.markup) << testing::PrintToString(c.encoded);
+}
+
 } // namespace
 } // namespace hueloom

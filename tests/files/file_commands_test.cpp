@@ -27,12 +27,12 @@ TEST_F(FileCommands, SetWritesWhatTheWindowWouldAndShowReadsItBack)
     struct Case {
         const char* typed;
         const char* written;  // the name line
-        const char* printed;  // read back from the bytes written
+        const char* printed;  // the bytes written, as the game shows them
         const char* err;
     };
     const Case cases[] = {
         {"{red}B{yellow}ob", "name=\x03" "B\x01ob", "{red}B{yellow}ob", ""},
-        {"Zoë ¶", "name=Zo\x89 \xE3", "{yellow}Zoë ¶", "hueloom-cli: warning: ¶ shows as π in the game\n"},
+        {"Zoë ¶", "name=Zo\x89 \xE3", "{yellow}Zoë π", "hueloom-cli: warning: ¶ shows as π in the game\n"},
         // Each limit names what it cut.
         {"{white}ABCDEFGHIJKLMN", "name=\x04" "ABCDEFGHIJ", "{white}ABCDEFGHIJ",
          "hueloom-cli: the length budget of 11 places (a change of colour takes one) left out {white}K\n"
@@ -105,7 +105,7 @@ TEST_F(FileCommands, ShowColoursTheNameInATerminal)
     const std::string path = pathOf("game.cfg");
     writeBytes(QString::fromStdString(path), "name=\x03" "B\x01o\x1b");
     EXPECT_EQ(test::runCli({"show", path}, true).out,
-              "\x1b[38;2;255;0;0mB\x1b[38;2;255;255;0mo\xEF\xBF\xBD\x1b[0m\n");
+              "\x1b[38;2;255;0;0mB\x1b[38;2;255;255;0mo\\x1b\x1b[0m\n");
 }
 
 TEST_F(FileCommands, ShowAndSetColourAsAskedAndKeepBlackAndWhiteReadable)

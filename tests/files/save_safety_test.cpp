@@ -261,8 +261,8 @@ TEST_F(SaveSafety, ShowNeverWritesAControlByteAndSetWarnsOfAnEmptyName)
     write("game.cfg", std::string("name=\x03" "B\x00\x07\x1bo", 11));
     const CliRun shown = test::runCli({"show", pathOf("game.cfg")});
     EXPECT_EQ(shown.code, 0);
-    EXPECT_EQ(shown.out, "{red}B\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDo\n");
-    EXPECT_NE(shown.err.find("a byte the game may not show"), std::string::npos);
+    EXPECT_EQ(shown.out, "{red}B\\x00\\x07\\x1bo\n");
+    EXPECT_EQ(shown.err, "");
 
     const CliRun empty = test::runCli({"set", pathOf("game.cfg"), "{auto}abc"});
     EXPECT_EQ(empty.code, 0);

@@ -78,6 +78,8 @@ private slots:
     void budgetInWords_data();
     void budgetInWords();
     void currentNameFollowsLoadsAndSaves();
+    void currentNameShowsEachLetterAsTheGameDoes_data();
+    void currentNameShowsEachLetterAsTheGameDoes();
     void editCurrentNameIsAnUndoableChange();
     void fileWithoutNameLineHasNoNameToEdit();
     void saveAsTellsWhereTheCopyWentInPassing();
@@ -179,6 +181,30 @@ void StatusBarTest::currentNameFollowsLoadsAndSaves()
     closeNextBox();
     action(window, "Save1")->trigger();
     QCOMPARE(shownName(window).name, QStringLiteral("{yellow}Al"));
+}
+
+// One rule for every letter, the preview's: the game's glyph of the byte
+// saved. Edit Current Name still takes the letters that save as those bytes.
+void StatusBarTest::currentNameShowsEachLetterAsTheGameDoes_data()
+{
+    QTest::addColumn<QByteArray>("nameLine");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("edited");
+    // Bob with é, then €, © and Ω as Save writes them.
+    QTest::newRow("saved letters") << QByteArray("name=\x03" "B\x01ob\x82\x80\xA9?") << "{red}B{yellow}obéÇ⌐?"
+                                   << "{red}B{yellow}obéÇ©?";
+    QTest::newRow("control bytes") << QByteArray("name=A\x07" "B\x1b", 9) << "{yellow}A\\x07B\\x1b"
+                                   << "{yellow}AB";
+}
+
+void StatusBarTest::currentNameShowsEachLetterAsTheGameDoes()
+{
+    QFETCH(QByteArray, nameLine);
+    remember(nameLine + "\r\n");
+    Window window;
+    QTEST(shownName(window).name, "shown");
+    action(window, "EditCurrentName1")->trigger();
+    QTEST(markup(window.entry->richText()), "edited");
 }
 
 void StatusBarTest::editCurrentNameIsAnUndoableChange()

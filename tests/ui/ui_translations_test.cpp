@@ -33,6 +33,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSizeGrip>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -50,6 +52,8 @@ private slots:
     void everyMenuHasDistinctKeys();
     void theNamesMenuAndWindowFit_data();
     void theNamesMenuAndWindowFit();
+    void theBarShowsTheFileAndTheWholeName_data();
+    void theBarShowsTheFileAndTheWholeName();
     void everyLetterWarningIsReadableFromTheKeyboard_data();
     void everyLetterWarningIsReadableFromTheKeyboard();
     void everyCountTakesItsPluralForm_data();
@@ -368,6 +372,57 @@ void TranslationsTest::theNamesMenuAndWindowFit()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
+// A 20-letter file name and an 11-place name show whole beside the budget's
+// longest words and the letters' link, in every language; the colour change
+// hint gives way to the count's tool tip. Run at scale 2 as well.
+void TranslationsTest::theBarShowsTheFileAndTheWholeName_data()
+{
+    addLanguageRows();
+}
+
+void TranslationsTest::theBarShowsTheFileAndTheWholeName()
+{
+    QFETCH(QString, language);
+    installTranslators(*qApp, language);
+    const KeptNamesFolder preferences({});
+    QTemporaryDir game;
+    const QString settings = game.filePath(QStringLiteral("game-settings-01.cfg"));
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("name=ABCDEFGHIJK\r\n") > 0);
+    file.close();
+    QVERIFY(hueloom::writePreferredFile(settings.toStdString()).ok());
+    Window window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    // The budget's longest words, and three letters the game shows as others.
+    pasteInto(window.entry, QStringLiteral("€©Ω"));
+    QTest::keyClicks(window.entry, "ABCDEFGH");
+    selectWithKeys(window.entry, 3, 3);
+    window.form.findChild<QToolButton*>("SpeedButton4")->click();
+
+    const auto* budget = window.form.findChild<QLabel*>("Budget");
+    const auto* letters = window.form.findChild<QLabel*>("Letters");
+    const auto* current = window.form.findChild<QLabel*>("CurrentName");
+    QTRY_COMPARE(current->width(), current->sizeHint().width());
+    QTextDocument drawn;
+    drawn.setHtml(current->text());
+    const QString expected = NameStatusBar::tr("%1: %2").arg("game-settings-01.cfg", " ABCDEFGHIJK ");
+    QCOMPARE(drawn.toPlainText(), expected);
+    QStringList found = overruns(budget->text(), budget->fontMetrics(), budget->contentsRect().width(), "Budget");
+    QTextDocument link;
+    link.setHtml(letters->text());
+    found << overruns(link.toPlainText(), letters->fontMetrics(), letters->contentsRect().width(), "Letters");
+    if (budget->geometry().right() >= letters->geometry().left() || letters->geometry().right() >= current->geometry().left())
+        found << QStringLiteral("the budget, the letters and the file's name overlap");
+    const QSizeGrip* grip = window.form.statusBar()->findChild<QSizeGrip*>();
+    if (current->geometry().right() >= grip->geometry().left())
+        found << QStringLiteral("the file's name runs under the grip");
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    // The hint that gave way is in the count's tool tip, and read out.
+    const QString hint = NameStatusBar::tr("a colour change takes one place");
+    QVERIFY2(budget->toolTip().endsWith(hint), qPrintable(budget->toolTip()));
+    QVERIFY(budget->text().contains(hint) || budget->accessibleDescription() == budget->toolTip());
+}
+
 // However many letters the game shows differently, the bar shows their
 // notes whole, or a short link that Tab reaches and Enter opens to the whole
 // list; a screen reader gets the whole list too. Run at scale 2 as well.
@@ -445,9 +500,9 @@ void TranslationsTest::everyCountTakesItsPluralForm_data()
     QTest::newRow("pl 5, 12") << "pl" << 5 << 12 << "Zostanie zapisanych 5 liter · 12 pominiętych"
                               << "Zajęte pozycje: 11 z 11 · pominięto 12 znaków";
     QTest::newRow("ru 3, 21") << "ru" << 3 << 21 << "Будут сохранены 3 буквы · 21 не войдёт"
-                              << "Занято позиций: 11 из 11 · 21 символ не поместился";
+                              << "Занято позиций: 11 из 11 · 21 символ не вошёл";
     QTest::newRow("ru 11, 5") << "ru" << 11 << 5 << "Будет сохранено 11 букв · 5 не войдут"
-                              << "Занято позиций: 11 из 11 · 5 символов не поместились";
+                              << "Занято позиций: 11 из 11 · 5 символов не вошли";
 }
 
 void TranslationsTest::everyCountTakesItsPluralForm()
