@@ -116,13 +116,6 @@
         <translation>Eine Kopie neben %1 blieb unangetastet, da sie womöglich keine Kopie dieser Datei ist: %2 (%3)</translation>
     </message>
     <message numerus="yes">
-        <source>another save of it has not ended for %n seconds</source>
-        <translation>
-            <numerusform>ein anderer Speichervorgang der Datei ist seit %n Sekunde nicht abgeschlossen</numerusform>
-            <numerusform>ein anderer Speichervorgang der Datei ist seit %n Sekunden nicht abgeschlossen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
         <translation>
             <numerusform>Prozess %1 hält die Sperre der Datei seit %n Sekunde</numerusform>
@@ -287,6 +280,45 @@
     <message>
         <source>every number up to %1 has been given to a kept name</source>
         <translation>alle Nummern bis %1 sind schon an behaltene Namen vergeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>another program has held its lock for %n seconds</source>
+        <translation>
+            <numerusform>ein anderes Programm hält die Sperre der Datei seit %n Sekunde</numerusform>
+            <numerusform>ein anderes Programm hält die Sperre der Datei seit %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program put its own version in place during the save, and it could not be put back (%1): it is kept in %2</source>
+        <translation>ein anderes Programm hat während des Speicherns eine eigene Fassung an ihre Stelle gesetzt, und sie ließ sich nicht zurücksetzen (%1): sie liegt in %2</translation>
+    </message>
+    <message>
+        <source>what the save left beside it, %1, could not be removed; it is harmless, and the next load of the file removes it</source>
+        <translation>was das Speichern daneben zurückließ, %1, ließ sich nicht entfernen; es schadet nicht, und das nächste Laden der Datei entfernt es</translation>
+    </message>
+    <message>
+        <source>another program holds its lock, and it kept changing while it was read</source>
+        <translation>ein anderes Programm hält die Sperre der Datei, und sie änderte sich ständig, während sie gelesen wurde</translation>
+    </message>
+    <message>
+        <source>it is a link, and Hueloom&apos;s own files are never reached through one</source>
+        <translation>sie ist eine Verknüpfung, und Hueloom öffnet seine eigenen Dateien nie über eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and Hueloom&apos;s own files must have none</source>
+        <translation>sie hat weitere Namen (harte Links), und Hueloom-eigene Dateien dürfen keine haben</translation>
+    </message>
+    <message>
+        <source>another user owns it, and Hueloom uses only your own files</source>
+        <translation>sie gehört einem anderen Benutzer, und Hueloom verwendet nur Ihre eigenen Dateien</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended, and the file is not what that cut left: another program may have written it since, so it was left as it is</source>
+        <translation>Ein Speichervorgang von %1 wurde vor dem Ende abgebrochen, und die Datei ist nicht mehr so, wie der Abbruch sie hinterließ: Ein anderes Programm hat sie wohl seither geschrieben, daher blieb sie unverändert</translation>
+    </message>
+    <message>
+        <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
+        <translation>Die Kopie dieses Speichervorgangs, %1, bleibt erhalten; das nächste Laden der Datei entfernt sie</translation>
     </message>
 </context>
 <context>

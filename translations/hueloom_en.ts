@@ -4,13 +4,6 @@
 <context>
     <name>FileMessages</name>
     <message numerus="yes">
-        <source>another save of it has not ended for %n seconds</source>
-        <translation>
-            <numerusform>another save of it has not ended for %n second</numerusform>
-            <numerusform>another save of it has not ended for %n seconds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
         <translation>
             <numerusform>process %1 has held its lock for %n second</numerusform>
@@ -22,6 +15,13 @@
         <translation>
             <numerusform>process %1 (%2) has held its lock for %n second</numerusform>
             <numerusform>process %1 (%2) has held its lock for %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another program has held its lock for %n seconds</source>
+        <translation>
+            <numerusform>another program has held its lock for %n second</numerusform>
+            <numerusform>another program has held its lock for %n seconds</numerusform>
         </translation>
     </message>
 </context>

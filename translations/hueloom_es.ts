@@ -116,13 +116,6 @@
         <translation>Se dejó sin tocar una copia junto a %1, porque puede que no sea una copia de este archivo: %2 (%3)</translation>
     </message>
     <message numerus="yes">
-        <source>another save of it has not ended for %n seconds</source>
-        <translation>
-            <numerusform>otro guardado del archivo lleva %n segundo sin terminar</numerusform>
-            <numerusform>otro guardado del archivo lleva %n segundos sin terminar</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
         <translation>
             <numerusform>el proceso %1 lo mantiene bloqueado desde hace %n segundo</numerusform>
@@ -287,6 +280,45 @@
     <message>
         <source>every number up to %1 has been given to a kept name</source>
         <translation>ya se asignaron todos los números hasta %1 a nombres conservados</translation>
+    </message>
+    <message numerus="yes">
+        <source>another program has held its lock for %n seconds</source>
+        <translation>
+            <numerusform>otro programa lo mantiene bloqueado desde hace %n segundo</numerusform>
+            <numerusform>otro programa lo mantiene bloqueado desde hace %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program put its own version in place during the save, and it could not be put back (%1): it is kept in %2</source>
+        <translation>otro programa puso su propia versión en su lugar durante el guardado y no se pudo restituir (%1): se conserva en %2</translation>
+    </message>
+    <message>
+        <source>what the save left beside it, %1, could not be removed; it is harmless, and the next load of the file removes it</source>
+        <translation>lo que el guardado dejó a su lado, %1, no se pudo eliminar; es inofensivo, y la próxima carga del archivo lo eliminará</translation>
+    </message>
+    <message>
+        <source>another program holds its lock, and it kept changing while it was read</source>
+        <translation>otro programa lo mantiene bloqueado, y no dejó de cambiar mientras se leía</translation>
+    </message>
+    <message>
+        <source>it is a link, and Hueloom&apos;s own files are never reached through one</source>
+        <translation>es un enlace, y Hueloom nunca accede a sus propios archivos a través de uno</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and Hueloom&apos;s own files must have none</source>
+        <translation>tiene otros nombres (enlaces duros), y los archivos propios de Hueloom no deben tener ninguno</translation>
+    </message>
+    <message>
+        <source>another user owns it, and Hueloom uses only your own files</source>
+        <translation>pertenece a otro usuario, y Hueloom solo usa sus propios archivos</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended, and the file is not what that cut left: another program may have written it since, so it was left as it is</source>
+        <translation>Un guardado de %1 se interrumpió antes de terminar, y el archivo ya no está como lo dejó la interrupción: puede que otro programa lo haya escrito desde entonces, así que se dejó como está</translation>
+    </message>
+    <message>
+        <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
+        <translation>La copia de ese guardado, %1, se conserva; la próxima carga del archivo la eliminará</translation>
     </message>
 </context>
 <context>

@@ -116,13 +116,6 @@
         <translation>Une copie à côté de %1 a été laissée telle quelle, car ce n’est peut-être pas une copie de ce fichier : %2 (%3)</translation>
     </message>
     <message numerus="yes">
-        <source>another save of it has not ended for %n seconds</source>
-        <translation>
-            <numerusform>un autre enregistrement du fichier dure depuis %n seconde sans se terminer</numerusform>
-            <numerusform>un autre enregistrement du fichier dure depuis %n secondes sans se terminer</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
         <translation>
             <numerusform>le processus %1 garde le fichier verrouillé depuis %n seconde</numerusform>
@@ -287,6 +280,45 @@
     <message>
         <source>every number up to %1 has been given to a kept name</source>
         <translation>tous les numéros jusqu&apos;à %1 ont déjà été attribués à des noms gardés</translation>
+    </message>
+    <message numerus="yes">
+        <source>another program has held its lock for %n seconds</source>
+        <translation>
+            <numerusform>un autre programme garde le fichier verrouillé depuis %n seconde</numerusform>
+            <numerusform>un autre programme garde le fichier verrouillé depuis %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program put its own version in place during the save, and it could not be put back (%1): it is kept in %2</source>
+        <translation>un autre programme a mis sa propre version à sa place pendant l’enregistrement, et elle n’a pas pu être remise (%1) : elle est conservée dans %2</translation>
+    </message>
+    <message>
+        <source>what the save left beside it, %1, could not be removed; it is harmless, and the next load of the file removes it</source>
+        <translation>ce que l’enregistrement a laissé à côté, %1, n’a pas pu être supprimé ; c’est sans danger, et le prochain chargement du fichier le supprimera</translation>
+    </message>
+    <message>
+        <source>another program holds its lock, and it kept changing while it was read</source>
+        <translation>un autre programme le garde verrouillé, et il n’a cessé de changer pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>it is a link, and Hueloom&apos;s own files are never reached through one</source>
+        <translation>c’est un lien, et Hueloom n’accède jamais à ses propres fichiers par un lien</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and Hueloom&apos;s own files must have none</source>
+        <translation>il a d’autres noms (liens physiques), et les fichiers de Hueloom ne doivent en avoir aucun</translation>
+    </message>
+    <message>
+        <source>another user owns it, and Hueloom uses only your own files</source>
+        <translation>il appartient à un autre utilisateur, et Hueloom n’utilise que vos propres fichiers</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended, and the file is not what that cut left: another program may have written it since, so it was left as it is</source>
+        <translation>Un enregistrement de %1 a été interrompu avant la fin, et le fichier n’est plus tel que l’interruption l’a laissé : un autre programme l’a peut-être écrit depuis, il a donc été laissé tel quel</translation>
+    </message>
+    <message>
+        <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
+        <translation>La copie de cet enregistrement, %1, est conservée ; le prochain chargement du fichier la supprimera</translation>
     </message>
 </context>
 <context>

@@ -116,14 +116,6 @@
         <translation>Kopię obok %1 pozostawiono bez zmian, bo może nie być kopią tego pliku: %2 (%3)</translation>
     </message>
     <message numerus="yes">
-        <source>another save of it has not ended for %n seconds</source>
-        <translation>
-            <numerusform>inny zapis tego pliku trwa już %n sekundę i nie dobiegł końca</numerusform>
-            <numerusform>inny zapis tego pliku trwa już %n sekundy i nie dobiegł końca</numerusform>
-            <numerusform>inny zapis tego pliku trwa już %n sekund i nie dobiegł końca</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
         <translation>
             <numerusform>proces %1 blokuje ten plik już %n sekundę</numerusform>
@@ -290,6 +282,46 @@
     <message>
         <source>every number up to %1 has been given to a kept name</source>
         <translation>wszystkie numery do %1 są już przydzielone zachowanym nazwom</translation>
+    </message>
+    <message numerus="yes">
+        <source>another program has held its lock for %n seconds</source>
+        <translation>
+            <numerusform>inny program blokuje ten plik już %n sekundę</numerusform>
+            <numerusform>inny program blokuje ten plik już %n sekundy</numerusform>
+            <numerusform>inny program blokuje ten plik już %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program put its own version in place during the save, and it could not be put back (%1): it is kept in %2</source>
+        <translation>inny program podczas zapisu podmienił go własną wersją i nie udało się jej przywrócić (%1): jest zachowana w %2</translation>
+    </message>
+    <message>
+        <source>what the save left beside it, %1, could not be removed; it is harmless, and the next load of the file removes it</source>
+        <translation>tego, co zapis zostawił obok niego (%1), nie udało się usunąć; to nieszkodliwe, a następne wczytanie pliku to usunie</translation>
+    </message>
+    <message>
+        <source>another program holds its lock, and it kept changing while it was read</source>
+        <translation>inny program trzyma jego blokadę, a plik ciągle się zmieniał podczas odczytu</translation>
+    </message>
+    <message>
+        <source>it is a link, and Hueloom&apos;s own files are never reached through one</source>
+        <translation>to dowiązanie, a Hueloom nigdy nie otwiera swoich plików przez dowiązania</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and Hueloom&apos;s own files must have none</source>
+        <translation>ma inne nazwy (twarde dowiązania), a własne pliki Hueloom nie mogą ich mieć</translation>
+    </message>
+    <message>
+        <source>another user owns it, and Hueloom uses only your own files</source>
+        <translation>należy do innego użytkownika, a Hueloom używa tylko Twoich własnych plików</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended, and the file is not what that cut left: another program may have written it since, so it was left as it is</source>
+        <translation>Zapis %1 przerwano przed końcem, a plik nie jest taki, jakim zostawiło go przerwanie: mógł go od tego czasu zapisać inny program, więc pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
+        <translation>Kopia tego zapisu (%1) została zachowana; następne wczytanie pliku ją usunie</translation>
     </message>
 </context>
 <context>

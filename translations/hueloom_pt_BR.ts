@@ -116,13 +116,6 @@
         <translation>Uma cópia ao lado de %1 foi deixada como está, pois talvez não seja uma cópia deste arquivo: %2 (%3)</translation>
     </message>
     <message numerus="yes">
-        <source>another save of it has not ended for %n seconds</source>
-        <translation>
-            <numerusform>outro salvamento do arquivo não termina há %n segundo</numerusform>
-            <numerusform>outro salvamento do arquivo não termina há %n segundos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
         <translation>
             <numerusform>o processo %1 mantém o arquivo bloqueado há %n segundo</numerusform>
@@ -287,6 +280,45 @@
     <message>
         <source>every number up to %1 has been given to a kept name</source>
         <translation>todos os números até %1 já foram atribuídos a nomes guardados</translation>
+    </message>
+    <message numerus="yes">
+        <source>another program has held its lock for %n seconds</source>
+        <translation>
+            <numerusform>outro programa mantém o arquivo bloqueado há %n segundo</numerusform>
+            <numerusform>outro programa mantém o arquivo bloqueado há %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program put its own version in place during the save, and it could not be put back (%1): it is kept in %2</source>
+        <translation>outro programa colocou a própria versão no lugar dele durante o salvamento, e ela não pôde ser devolvida (%1): está guardada em %2</translation>
+    </message>
+    <message>
+        <source>what the save left beside it, %1, could not be removed; it is harmless, and the next load of the file removes it</source>
+        <translation>o que o salvamento deixou ao lado dele, %1, não pôde ser removido; é inofensivo, e o próximo carregamento do arquivo o remove</translation>
+    </message>
+    <message>
+        <source>another program holds its lock, and it kept changing while it was read</source>
+        <translation>outro programa o mantém bloqueado, e ele não parou de mudar enquanto era lido</translation>
+    </message>
+    <message>
+        <source>it is a link, and Hueloom&apos;s own files are never reached through one</source>
+        <translation>é um link, e o Hueloom nunca acessa os próprios arquivos por meio de um</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and Hueloom&apos;s own files must have none</source>
+        <translation>ele tem outros nomes (links físicos), e os arquivos do Hueloom não podem ter nenhum</translation>
+    </message>
+    <message>
+        <source>another user owns it, and Hueloom uses only your own files</source>
+        <translation>ele pertence a outro usuário, e o Hueloom usa apenas os seus próprios arquivos</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended, and the file is not what that cut left: another program may have written it since, so it was left as it is</source>
+        <translation>Um salvamento de %1 foi interrompido antes do fim, e o arquivo não está como a interrupção o deixou: outro programa pode tê-lo gravado desde então, por isso ele foi deixado como está</translation>
+    </message>
+    <message>
+        <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
+        <translation>A cópia desse salvamento, %1, foi mantida; o próximo carregamento do arquivo a remove</translation>
     </message>
 </context>
 <context>

@@ -116,14 +116,6 @@
         <translation>Копия рядом с %1 оставлена без изменений, так как это, возможно, не копия этого файла: %2 (%3)</translation>
     </message>
     <message numerus="yes">
-        <source>another save of it has not ended for %n seconds</source>
-        <translation>
-            <numerusform>другое сохранение этого файла не завершается уже %n секунду</numerusform>
-            <numerusform>другое сохранение этого файла не завершается уже %n секунды</numerusform>
-            <numerusform>другое сохранение этого файла не завершается уже %n секунд</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>process %1 has held its lock for %n seconds</source>
         <translation>
             <numerusform>процесс %1 удерживает блокировку файла уже %n секунду</numerusform>
@@ -290,6 +282,46 @@
     <message>
         <source>every number up to %1 has been given to a kept name</source>
         <translation>все номера до %1 уже выданы запомненным именам</translation>
+    </message>
+    <message numerus="yes">
+        <source>another program has held its lock for %n seconds</source>
+        <translation>
+            <numerusform>другая программа удерживает блокировку файла уже %n секунду</numerusform>
+            <numerusform>другая программа удерживает блокировку файла уже %n секунды</numerusform>
+            <numerusform>другая программа удерживает блокировку файла уже %n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program put its own version in place during the save, and it could not be put back (%1): it is kept in %2</source>
+        <translation>другая программа во время сохранения подменила его своей версией, и вернуть её не удалось (%1): она сохранена в %2</translation>
+    </message>
+    <message>
+        <source>what the save left beside it, %1, could not be removed; it is harmless, and the next load of the file removes it</source>
+        <translation>оставленное сохранением рядом с ним (%1) удалить не удалось; это безвредно, и при следующей загрузке файла оно будет удалено</translation>
+    </message>
+    <message>
+        <source>another program holds its lock, and it kept changing while it was read</source>
+        <translation>другая программа удерживает его блокировку, а сам он всё время менялся, пока его читали</translation>
+    </message>
+    <message>
+        <source>it is a link, and Hueloom&apos;s own files are never reached through one</source>
+        <translation>это ссылка, а к своим файлам Hueloom никогда не обращается через ссылки</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links), and Hueloom&apos;s own files must have none</source>
+        <translation>у него есть другие имена (жёсткие ссылки), а у собственных файлов Hueloom их быть не должно</translation>
+    </message>
+    <message>
+        <source>another user owns it, and Hueloom uses only your own files</source>
+        <translation>он принадлежит другому пользователю, а Hueloom использует только ваши собственные файлы</translation>
+    </message>
+    <message>
+        <source>A save of %1 was cut off before it ended, and the file is not what that cut left: another program may have written it since, so it was left as it is</source>
+        <translation>Сохранение %1 было прервано, и файл уже не такой, каким его оставил обрыв: возможно, с тех пор его записала другая программа, поэтому он оставлен как есть</translation>
+    </message>
+    <message>
+        <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
+        <translation>Копия этого сохранения (%1) сохранена; при следующей загрузке файла она будет удалена</translation>
     </message>
 </context>
 <context>

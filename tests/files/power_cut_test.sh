@@ -36,8 +36,9 @@
 # are put back at the end. What reached the loop device counts as on the
 # disk: a drive's volatile cache, which only a flush empties, is not modelled.
 #
-# Needs root and loop devices: without them it skips (exit 77), saying why,
-# unless HUELOOM_REQUIRE_LOOP=1, which makes that a failure. POWER_CUT_FS
+# Needs root and loop devices. Without root it skips (exit 77), saying why;
+# as root (so in CI) a missing loop device, tool or setting is a failure.
+# POWER_CUT_FS
 # picks some of the file systems ("xfs btrfs").
 #   power_cut_test.sh HUELOOM_CLI HOLD_AT_CALL SKIP_SYNCS_SO
 set -euo pipefail
@@ -45,22 +46,21 @@ cli="$(realpath "$1")"
 hold="$(realpath "$2")"
 skip_syncs="$(realpath "$3")"
 
-skip() {
-  if [ "${HUELOOM_REQUIRE_LOOP:-}" = 1 ]; then
-    echo "FAIL: $* (HUELOOM_REQUIRE_LOOP=1)"
-    exit 1
-  fi
-  echo "SKIP: $*"
-  exit 77
+must() {
+  echo "FAIL: $* (as root this test must run)"
+  exit 1
 }
-[ "$(id -u)" -eq 0 ] || skip "needs root, for loop devices and mounts"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP: needs root, for loop devices and mounts"
+  exit 77
+fi
 for tool in losetup mkfs.ext4 mkfs.xfs mkfs.btrfs; do
-  command -v "$tool" > /dev/null || skip "$tool is missing (scripts/setup.sh installs it)"
+  command -v "$tool" > /dev/null || must "$tool is missing (scripts/setup.sh installs it)"
 done
 for fs in ext4 xfs btrfs; do
-  grep -qw "$fs" /proc/filesystems || modprobe "$fs" 2> /dev/null || skip "the kernel has no $fs"
+  grep -qw "$fs" /proc/filesystems || modprobe "$fs" 2> /dev/null || must "the kernel has no $fs"
 done
-losetup -f > /dev/null 2>&1 || skip "no free loop device ($(losetup -f 2>&1 || true))"
+losetup -f > /dev/null 2>&1 || must "no free loop device ($(losetup -f 2>&1 || true))"
 
 work="$(mktemp -d)"
 mnt="$work/mnt"
@@ -79,8 +79,8 @@ trap cleanup EXIT
 
 hold_off() {
   local key="$1" value="$2"
-  saved_sysctls+=("$key=$(sysctl -n "$key")") || skip "cannot read $key"
-  sysctl -q -w "$key=$value" > /dev/null 2>&1 || skip "cannot set $key here"
+  saved_sysctls+=("$key=$(sysctl -n "$key")") || must "cannot read $key"
+  sysctl -q -w "$key=$value" > /dev/null 2>&1 || must "cannot set $key here"
 }
 hold_off vm.dirty_writeback_centisecs 0
 hold_off vm.dirty_expire_centisecs 360000
