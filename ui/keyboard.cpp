@@ -64,8 +64,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 // Alt alone, or Escape out of an open menu, leaves the menu bar with the
 // focus. Some styles mark its item only while a menu is open: here the item
-// is always framed. A letter that opens no menu goes back to the control
-// the bar took the focus from, instead of vanishing.
+// is always framed. A menu's letter opens it, capital or not; any other
+// letter goes back to the control the bar took the focus from, instead of
+// vanishing.
 bool TForm1::menuBarEvent(QEvent* event)
 {
     QMenuBar* bar = menuBar();
@@ -85,9 +86,17 @@ bool TForm1::menuBarEvent(QEvent* event)
         || (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
         return false;
     const QKeySequence typed(QKeyCombination(Qt::AltModifier, Qt::Key(key.text().at(0).toUpper().unicode())));
-    for (const QAction* menu : bar->actions())
-        if (QKeySequence::mnemonic(menu->text()) == typed)
+    for (const QAction* menu : bar->actions()) {
+        if (QKeySequence::mnemonic(menu->text()) != typed)
+            continue;
+        if (key.modifiers() == Qt::NoModifier)
             return false;
+        // The bar takes its letters only without Shift: a capital would
+        // vanish, so it reaches the bar as a plain letter does.
+        QKeyEvent plain(key.type(), key.key(), Qt::NoModifier, key.text(), key.isAutoRepeat(), ushort(key.count()));
+        QCoreApplication::sendEvent(bar, &plain);
+        return true;
+    }
     // Escape hands the focus back (it passes this filter, having no text),
     // then the key goes where it was meant to.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
