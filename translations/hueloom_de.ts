@@ -989,6 +989,10 @@ To paste the text as letters, use Paste (%2).</source>
 
 Um den Text als Buchstaben einzufügen, verwenden Sie Einfügen (%2).</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -989,6 +989,10 @@ To paste the text as letters, use Paste (%2).</source>
 
 Pour coller le texte comme des lettres, utilisez Coller (%2).</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

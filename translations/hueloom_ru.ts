@@ -1001,6 +1001,10 @@ To paste the text as letters, use Paste (%2).</source>
 
 Чтобы вставить текст буквами, используйте «Вставить» (%2).</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

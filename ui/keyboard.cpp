@@ -42,6 +42,7 @@ void TForm1::bindShortcuts()
     pressWith(ui->SpeedButton2, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
 
     ui->ListBox1->installEventFilter(this);
+    ui->Names1->installEventFilter(this);
     menuBar()->installEventFilter(this);
 }
 
@@ -57,6 +58,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress)
         return characterListKey(*static_cast<QKeyEvent*>(event));
+    if (watched == ui->Names1 && event->type() == QEvent::KeyPress)
+        return namesMenuKey(*static_cast<QKeyEvent*>(event));
     if (watched == menuBar())
         return menuBarEvent(event);
     return QMainWindow::eventFilter(watched, event);

@@ -190,6 +190,7 @@ private:
     void KeepThisName1Click();
     void KeptNames1Click();
     void Names1Show();
+    bool namesMenuKey(const QKeyEvent& key);
     void Import1Click();
     void Export1Click();
     void CopyAsText1Click();
@@ -198,6 +199,8 @@ private:
     void putNameInEntry(const std::vector<hueloom::RichChar>& name);
 
     QPointer<NamesWindow> namesWindow_;
+    // The digits typed into the open Names menu, for numbers of several.
+    QString namesMenuDigits_;
 
     // keyboard.cpp
     void bindShortcuts();
