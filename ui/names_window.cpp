@@ -306,11 +306,16 @@ NamesWindow::Outcome NamesWindow::change(const hueloom::NameLibraryChange& edit,
     return result.ok() ? Outcome::Written : Outcome::Unchanged;
 }
 
+// The window goes out of the way of the name it gives; the Names menu
+// brings it back.
 void NamesWindow::useSelected()
 {
     const QModelIndex current = list_->currentIndex();
-    if (current.isValid())
-        emit useRequested(model_->library().names()[std::size_t(current.row())].chars);
+    if (!current.isValid())
+        return;
+    const std::vector<hueloom::RichChar> chars = model_->library().names()[std::size_t(current.row())].chars;
+    accept();
+    emit useRequested(chars);
 }
 
 void NamesWindow::removeSelected()

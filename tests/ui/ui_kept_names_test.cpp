@@ -214,17 +214,20 @@ void KeptNamesTest::aNameUsedInTheKeptNamesWindowIsOneUndoStep()
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(markup(window.entry->richText()), QStringLiteral("{white}Ann"));
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{white}Ann"));
-    // The offscreen platform does not move activation between windows itself.
-    QApplication::setActiveWindow(&window.form);
+    // Used, it leaves the way to the name it gave.
+    QVERIFY(!names->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &window.form);
+    QCOMPARE(QApplication::focusWidget(), window.entry);
     QTest::keyClick(window.entry, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(markup(window.entry->richText()), QStringLiteral("{yellow}Was"));
-    // Opened again, it shows a name kept meanwhile.
-    names->close();
+    // Opened again, it shows a name kept meanwhile; Escape closes it.
     pasteAsName(window, QStringLiteral("{gray}Cy"));
     QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
     QTest::keyClick(window.entry, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(QTest::qWaitForWindowExposed(names));
+    QVERIFY(QTest::qWaitForWindowActive(names));
     QCOMPARE(names->selectedNumber(), std::optional<int>(3));
+    QTest::keyClick(names->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!names->isVisible());
 }
 
 void KeptNamesTest::pasteAsNameTakesMarkupAndRefusesWhatItCannotRead_data()
