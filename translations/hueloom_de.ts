@@ -993,6 +993,14 @@ Um den Text als Buchstaben einzufügen, verwenden Sie Einfügen (%2).</translati
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Keine Einstellungsdatei geöffnet: Wählen Sie eine über Datei &gt; Öffnen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

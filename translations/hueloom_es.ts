@@ -993,6 +993,14 @@ Para pegar el texto como letras, use Pegar (%2).</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>No hay ningún archivo de configuración abierto: elija uno con Archivo &gt; Abrir (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -993,6 +993,14 @@ Pour coller le texte comme des lettres, utilisez Coller (%2).</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Aucun fichier de configuration ouvert : choisissez-en un avec Fichier &gt; Ouvrir (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

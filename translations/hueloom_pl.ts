@@ -1005,6 +1005,14 @@ Aby wkleić tekst jako litery, użyj polecenia Wklej (%2).</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w pliku %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Nie otwarto pliku ustawień: wybierz go poleceniem Plik &gt; Otwórz (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -993,6 +993,14 @@ Para colar o texto como letras, use Colar (%2).</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Nenhum arquivo de configuração aberto: escolha um em Arquivo &gt; Abrir (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -1005,6 +1005,14 @@ To paste the text as letters, use Paste (%2).</source>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в файл %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Файл настроек не открыт: выберите его командой Файл &gt; Открыть (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

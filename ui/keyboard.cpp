@@ -36,6 +36,14 @@ void TForm1::bindShortcuts()
     ui->Undo1->setShortcuts(QKeySequence::Undo);
     ui->Redo1->setShortcuts(QKeySequence::Redo);
     ui->HelpContents1->setShortcuts(QKeySequence::HelpContents);
+    // While Save is disabled (no file loaded), its keys say how to open one.
+    auto* saveWithoutFile = new QShortcut(this);
+    saveWithoutFile->setKeys(ui->Save1->shortcuts());
+    connect(saveWithoutFile, &QShortcut::activated, this, &TForm1::tellHowToOpenAFile);
+    connect(ui->Save1, &QAction::enabledChanged, saveWithoutFile, [saveWithoutFile](bool saveEnabled) {
+        saveWithoutFile->setEnabled(!saveEnabled);
+    });
+    saveWithoutFile->setEnabled(!ui->Save1->isEnabled());
 
     for (const hueloom::GameColour& colour : hueloom::kGameColours)
         pressWith(colourButton(colour), {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + colour.key))});

@@ -163,6 +163,7 @@ private:
     // save_handlers.cpp: Save and Save As
     void Save1Click();
     void SaveAs2Click();
+    void tellHowToOpenAFile();
     std::string encodePreviewAndCopy();
     bool replaceConfirmed(const QString& caption, const QString& path);
     bool nameLineMayBeReplaced();
