@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "core/name_decoder.h"
+#include "core/utf8.h"
 #include "files/settings_document.h"
 #include "ui/file_messages.h"
 #include "ui_tform1.h"
@@ -83,16 +84,24 @@ void TForm1::EditCurrentName1Click()
 // After every load and every successful write: the file and the name in it.
 void TForm1::showCurrentName()
 {
-    showName(gameFile_.document().encodedName());
+    showName(gameFile_.document().encodedName(), gameFile_.document().nameLineWithOtherKey());
 }
 
 // The name line's text, from the loaded lines or, when the watch saw the
-// file change, from the file on disk.
-void TForm1::showName(std::optional<std::string_view> encoded)
+// file change, from the file on disk. A name line whose key is not name
+// shows its key too.
+void TForm1::showName(std::optional<std::string_view> encoded, std::optional<std::string_view> lineWithOtherKey)
 {
     currentName_.reset();
     if (encoded)
         currentName_ = hueloom::decodeEncodedName(*encoded);
-    ui->StatusBar1->showCurrentName(textFromPath(gameFile_.loadedPath()), currentName_);
+    QString otherKey;
+    if (lineWithOtherKey) {
+        // Up to the "=" of its first "name=".
+        const std::size_t keyEnd = lineWithOtherKey->find(hueloom::kNameKey) + hueloom::kNameKey.size() - 1;
+        const std::string_view key = lineWithOtherKey->substr(0, keyEnd);
+        otherKey = QString::fromStdString(hueloom::printableText(key));
+    }
+    ui->StatusBar1->showCurrentName(textFromPath(gameFile_.loadedPath()), currentName_, otherKey);
     ui->EditCurrentName1->setEnabled(currentName_.has_value());
 }

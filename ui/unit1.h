@@ -80,7 +80,7 @@ private:
     void restoreName(const NameHistory::State& state);
     void EditCurrentName1Click();
     void showCurrentName();
-    void showName(std::optional<std::string_view> encoded);
+    void showName(std::optional<std::string_view> encoded, std::optional<std::string_view> lineWithOtherKey);
 
     NameHistory nameHistory_;
     // The name the loaded settings file holds, as last loaded or written;
