@@ -23,7 +23,9 @@ void TForm1::Redo1Click()
 }
 
 // The box's own menu, but its Undo and Redo are Edit > Undo and Redo: the
-// window keeps the name's history, colours included, and the box none.
+// window keeps the name's history, colours included, and the box none. Qt
+// leaves out a key that a window's command holds at the moment, so they are
+// named here, each time alike.
 void TForm1::RichEdit2ContextMenu(const QPoint& position)
 {
     RichEdit* entry = ui->RichEdit2;
@@ -36,6 +38,8 @@ void TForm1::RichEdit2ContextMenu(const QPoint& position)
             QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
             connect(item, &QAction::triggered, step, &QAction::trigger);
             item->setEnabled(step->isEnabled());
+            item->setText(item->text().section(u'\t', 0, 0) + u'\t'
+                          + step->shortcut().toString(QKeySequence::NativeText));
         }
     }
     menu->exec(entry->viewport()->mapToGlobal(position));

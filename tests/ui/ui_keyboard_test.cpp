@@ -51,6 +51,8 @@ private slots:
     void menuBarFocusShowsAndLettersAreNotLost_data();
     void menuBarFocusShowsAndLettersAreNotLost();
     void nameBoxMenuUndoesAndRedoes();
+    void nameBoxMenuShowsTheKeysOfUndoAndRedo_data();
+    void nameBoxMenuShowsTheKeysOfUndoAndRedo();
     void escapeClosesTheHelpWindow();
 
 private:
@@ -346,6 +348,49 @@ void KeyboardTest::nameBoxMenuUndoesAndRedoes()
     QCOMPARE(window.preview->text(), QStringLiteral("Bo"));
     chooseFromMenu("edit-redo");
     QCOMPARE(window.entry->text(), QStringLiteral("Bob"));
+}
+
+// The name box's menu names the keys of Undo and Redo, whether they can be
+// used now or not.
+void KeyboardTest::nameBoxMenuShowsTheKeysOfUndoAndRedo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("undone");
+    QTest::newRow("nothing to undo or redo") << "" << 0;
+    QTest::newRow("something to undo") << "Bob" << 0;
+    QTest::newRow("something to undo and to redo") << "Bob" << 1;
+    QTest::newRow("something to redo") << "B" << 1;
+}
+
+void KeyboardTest::nameBoxMenuShowsTheKeysOfUndoAndRedo()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, undone);
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, typed);
+    for (int i = 0; i < undone; ++i)
+        QTest::keySequence(window.entry, QKeySequence::Undo);
+    QStringList shown;
+    QTimer::singleShot(50, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (auto* menu = qobject_cast<QMenu*>(popup)) {
+            for (const QAction* item : menu->actions()) {
+                if (item->objectName() == "edit-undo" || item->objectName() == "edit-redo")
+                    shown << item->text().section(u'\t', 1);
+            }
+        }
+        if (popup)
+            popup->close();
+    });
+    const QPoint at = window.entry->viewport()->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, window.entry->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(window.entry->viewport(), &click);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    const QStringList keys{QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
+                           QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText)};
+    QCOMPARE(shown, keys);
 }
 
 void KeyboardTest::escapeClosesTheHelpWindow()
