@@ -90,7 +90,10 @@ NamesWindow::NamesWindow(QWidget* parent)
             .arg(QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText)));
     emptyHint_->setWordWrap(true);
     emptyHint_->setAlignment(Qt::AlignCenter);
-    emptyHint_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // It takes the focus, so that a screen reader reads it, but shows no
+    // caret: nothing is typed there.
+    emptyHint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    emptyHint_->setFocusPolicy(Qt::StrongFocus);
     pages_->addWidget(list_);
     pages_->addWidget(emptyHint_);
 

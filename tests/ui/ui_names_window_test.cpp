@@ -467,10 +467,23 @@ void NamesWindowTest::noNamesShowAHintUntilNamesAreKept()
     // Chosen before the window reads anything: selected once it has.
     window.selectNumber(2);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* hint = window.findChild<QLabel*>(QStringLiteral("NoNamesKept"));
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->text(), "No names kept yet. Use Names > Keep This Name (Ctrl+D) to keep the name in the entry box.");
+    // It has the focus, for a screen reader, but no caret blinks after its
+    // last word: nothing is to be typed there. It looks as the same words
+    // in a label that takes no keys.
+    QCOMPARE(QApplication::focusWidget(), hint);
+    QTest::keyClick(hint, Qt::Key_End);
+    QLabel words(hint->text());
+    words.setWordWrap(hint->wordWrap());
+    words.setAlignment(hint->alignment());
+    words.setFont(hint->font());
+    words.setPalette(hint->palette());
+    words.resize(hint->size());
+    const auto drawn = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QVERIFY2(drawn(hint) == drawn(&words), "a caret shows in the words");
     QVERIFY(!window.findChild<QListView*>(QStringLiteral("KeptNames"))->isVisible());
     // Reading creates no file.
     QVERIFY(!QFile::exists(namesPath()));
