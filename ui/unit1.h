@@ -119,7 +119,8 @@ private:
     void Exit1Click();
     void HelpContents1Click();
     void chooseFirstFile();
-    // No folder: the dialog starts where the last one left off.
+    // No folder: the dialog starts where the last one left off. A name that
+    // did not open is proposed in its own folder.
     void chooseAndLoadFile(const QString& caption, const QString& folder = QString());
     bool openFile(const QString& path);
     bool loadGameFile(const QString& path);

@@ -281,9 +281,10 @@ void FileCommandsTest::everyChosenFileCanBeSavedAtOnce()
 // The window's file through a player's commands, from none at all to a
 // next start with the stored file. After each: the caption, Save, the file
 // the status bar names, and where Open and Save As start and what they
-// propose. Open proposes again a name that did not open; Save As proposes
-// the file opened or the last name chosen in it, in the loaded file's
-// folder, and at start-up only the folder.
+// propose. Open starts in the loaded file's folder, and proposes again a
+// name that did not open, in its folder; Save As proposes the file opened or
+// the last name chosen in it, in the loaded file's folder, and at start-up
+// only the folder.
 void FileCommandsTest::currentFileFollowsEachCommand()
 {
     for (const char* folder : {"first", "second", "third", "copies", "fourth"})
@@ -293,6 +294,7 @@ void FileCommandsTest::currentFileFollowsEachCommand()
     const QString missing = path(QStringLiteral("third/missing.cfg"));
     const QString copy = path(QStringLiteral("copies/copy.cfg"));
     const QString last = path(QStringLiteral("fourth/last.cfg"));
+    const QString lastCopy = path(QStringLiteral("copies/last-copy.cfg"));
     for (const QString& file : {first, second, last})
         writeFile(file, "name=Old\r\n");
 
@@ -371,6 +373,8 @@ void FileCommandsTest::currentFileFollowsEachCommand()
          editor + "other.cfg", true, "second/other.cfg", "Open in third: missing.cfg", "Save As in second: copy.cfg"},
         {"Change Ini Directory", [&] { run("ChangeIniDirectory1", "OpenDialog1", {typeName(last)}); },
          editor + "last.cfg", true, "fourth/last.cfg", "Open in fourth: ", "Save As in fourth: last.cfg"},
+        {"Save As to another folder", [&] { run("SaveAs2", "SaveDialog1", {typeName(lastCopy)}); },
+         editor + "last.cfg", true, "fourth/last.cfg", "Open in fourth: ", "Save As in fourth: last-copy.cfg"},
         {"next start, the stored file", [&] { start(std::nullopt); },
          kFirstCaption, true, "fourth/last.cfg", "Open in fourth: ", "Save As in fourth: "},
     };
