@@ -1039,5 +1039,9 @@ einer.</translation>
             <numerusform>Es lässt sich nur eine DATEI öffnen, angegeben sind %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (siehe --help)</translation>
+    </message>
 </context>
 </TS>

@@ -1038,5 +1038,9 @@ la ventana carga el archivo recordado, o pide uno la primera vez que se inicia.<
             <numerusform>Solo se puede abrir un ARCHIVO, no %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (pruebe con --help)</translation>
+    </message>
 </context>
 </TS>

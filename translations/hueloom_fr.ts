@@ -1039,5 +1039,9 @@ premier démarrage.</translation>
             <numerusform>On ne peut ouvrir qu&apos;un seul FICHIER, pas %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (essayez --help)</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,9 @@ zapamiętany plik, a przy pierwszym uruchomieniu prosi o jego wskazanie.</transl
             <numerusform>Można otworzyć tylko jeden PLIK, a podano %n plików.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (zobacz --help)</translation>
+    </message>
 </context>
 </TS>

@@ -1038,5 +1038,9 @@ o arquivo lembrado ou pede um na primeira vez que o Hueloom é aberto.</translat
             <numerusform>Só é possível abrir um ARQUIVO, não %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (tente --help)</translation>
+    </message>
 </context>
 </TS>

@@ -1051,5 +1051,9 @@ Hueloom.INI, и команда «Сохранить» записывает в н
             <numerusform>Можно открыть только один ФАЙЛ, а указано %n файлов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (см. --help)</translation>
+    </message>
 </context>
 </TS>
