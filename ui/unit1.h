@@ -102,6 +102,7 @@ private:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void colourSelectedText(hueloom::Colour colour);
+    void fitColourCaptions();
     QToolButton* colourButton(const hueloom::GameColour& colour) const;
 
     // character_picker.cpp
