@@ -118,6 +118,7 @@ WindowCommandLine::Request WindowCommandLine::answer(const QStringList& argument
     const QString error = parsed
         ? tr("Only one FILE can be opened, not %n.", nullptr, int(parser_.positionalArguments().size()))
         : parser_.errorText();
-    std::fprintf(stderr, "hueloom: %s\n", qPrintable(error));
+    // As hueloom-cli ends its usage faults: where to read more.
+    std::fprintf(stderr, "hueloom: %s\n", qPrintable(tr("%1 (try --help)").arg(error)));
     return {std::nullopt, 1};
 }

@@ -1037,6 +1037,18 @@ Um den Text unverändert einzufügen, verwenden Sie Einfügen (%2).</translation
         <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
         <translation>Nichts importiert: Die Datei enthält mehr neue Namen, als noch Nummern für behaltene Namen frei sind (die letzte ist %1)</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Keine Einstellungsdatei geöffnet: Wählen Sie eine über Datei &gt; Öffnen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>
@@ -1074,6 +1086,10 @@ einer.</translation>
             <numerusform>Es lässt sich nur eine DATEI öffnen, angegeben ist %n.</numerusform>
             <numerusform>Es lässt sich nur eine DATEI öffnen, angegeben sind %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (siehe --help)</translation>
     </message>
 </context>
 </TS>

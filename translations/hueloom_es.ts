@@ -1037,6 +1037,18 @@ Para pegar el texto tal cual, use Pegar (%2).</translation>
         <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
         <translation>No se importó nada: el archivo tiene más nombres nuevos que números libres para nombres conservados (el último es %1)</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>No hay ningún archivo de configuración abierto: elija uno con Archivo &gt; Abrir (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>
@@ -1073,6 +1085,10 @@ la ventana carga el archivo recordado, o pide uno la primera vez que se inicia.<
             <numerusform>Solo se puede abrir un ARCHIVO, no %n.</numerusform>
             <numerusform>Solo se puede abrir un ARCHIVO, no %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (pruebe con --help)</translation>
     </message>
 </context>
 </TS>

@@ -1037,6 +1037,18 @@ Pour coller le texte tel quel, utilisez Coller (%2).</translation>
         <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
         <translation>Rien n&apos;a été importé : le fichier contient plus de nouveaux noms qu&apos;il ne reste de numéros pour les noms gardés (le dernier est %1)</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Aucun fichier de configuration ouvert : choisissez-en un avec Fichier &gt; Ouvrir (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>
@@ -1074,6 +1086,10 @@ premier démarrage.</translation>
             <numerusform>On ne peut ouvrir qu&apos;un seul FICHIER, pas %n.</numerusform>
             <numerusform>On ne peut ouvrir qu&apos;un seul FICHIER, pas %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (essayez --help)</translation>
     </message>
 </context>
 </TS>

@@ -1049,6 +1049,18 @@ Aby wkleić tekst bez zmian, użyj polecenia Wklej (%2).</translation>
         <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
         <translation>Nic nie zaimportowano: plik zawiera więcej nowych nazw, niż pozostało numerów dla zachowanych nazw (ostatni to %1)</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Zapisano w pliku %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Nie otwarto pliku ustawień: wybierz go poleceniem Plik &gt; Otwórz (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>
@@ -1086,6 +1098,10 @@ zapamiętany plik, a przy pierwszym uruchomieniu prosi o jego wskazanie.</transl
             <numerusform>Można otworzyć tylko jeden PLIK, a podano %n pliki.</numerusform>
             <numerusform>Można otworzyć tylko jeden PLIK, a podano %n plików.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (zobacz --help)</translation>
     </message>
 </context>
 </TS>

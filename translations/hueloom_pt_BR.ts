@@ -1037,6 +1037,18 @@ Para colar o texto como está, use Colar (%2).</translation>
         <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
         <translation>Nada foi importado: o arquivo tem mais nomes novos do que números livres para nomes guardados (o último é %1)</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Nenhum arquivo de configuração aberto: escolha um em Arquivo &gt; Abrir (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>
@@ -1073,6 +1085,10 @@ o arquivo lembrado ou pede um na primeira vez que o Hueloom é aberto.</translat
             <numerusform>Só é possível abrir um ARQUIVO, não %n.</numerusform>
             <numerusform>Só é possível abrir um ARQUIVO, não %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (tente --help)</translation>
     </message>
 </context>
 </TS>

@@ -1049,6 +1049,18 @@ To paste the text as letters, use Paste (%2).</source>
         <source>Nothing imported: the file holds more new names than there are numbers left for kept names, which end at %1</source>
         <translation>Ничего не импортировано: в файле больше новых имён, чем осталось номеров для запомненных имён (последний — %1)</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в файл %1</translation>
+    </message>
+    <message>
+        <source>No settings file is open: choose one with File &gt; Open (%1)</source>
+        <translation>Файл настроек не открыт: выберите его командой Файл &gt; Открыть (%1)</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>
@@ -1086,6 +1098,10 @@ Hueloom.INI, и команда «Сохранить» записывает в н
             <numerusform>Можно открыть только один ФАЙЛ, а указано %n файла.</numerusform>
             <numerusform>Можно открыть только один ФАЙЛ, а указано %n файлов.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (см. --help)</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "core/name_decoder.h"
+#include "core/utf8.h"
 #include "files/settings_document.h"
 #include "ui/file_messages.h"
 #include "ui_tform1.h"
@@ -22,7 +23,9 @@ void TForm1::Redo1Click()
 }
 
 // The box's own menu, but its Undo and Redo are Edit > Undo and Redo: the
-// window keeps the name's history, colours included, and the box none.
+// window keeps the name's history, colours included, and the box none. Qt
+// leaves out a key that a window's command holds at the moment, so they are
+// named here, each time alike.
 void TForm1::RichEdit2ContextMenu(const QPoint& position)
 {
     RichEdit* entry = ui->RichEdit2;
@@ -35,6 +38,8 @@ void TForm1::RichEdit2ContextMenu(const QPoint& position)
             QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
             connect(item, &QAction::triggered, step, &QAction::trigger);
             item->setEnabled(step->isEnabled());
+            item->setText(item->text().section(u'\t', 0, 0) + u'\t'
+                          + step->shortcut().toString(QKeySequence::NativeText));
         }
     }
     menu->exec(entry->viewport()->mapToGlobal(position));
@@ -83,12 +88,13 @@ void TForm1::EditCurrentName1Click()
 // After every load and every successful write: the file and the name in it.
 void TForm1::showCurrentName()
 {
-    showName(gameFile_.document().encodedName());
+    showName(gameFile_.document().encodedName(), gameFile_.document().nameLineWithOtherKey());
 }
 
 // The name line's text, from the loaded lines or, when the watch saw the
-// file change, from the file on disk.
-void TForm1::showName(std::optional<std::string_view> encoded)
+// file change, from the file on disk. A name line whose key is not name
+// shows its key too.
+void TForm1::showName(std::optional<std::string_view> encoded, std::optional<std::string_view> lineWithOtherKey)
 {
     // Edit Current Name takes the letters that encode back to the file's
     // bytes; the bar shows them as the game does.
@@ -98,6 +104,13 @@ void TForm1::showName(std::optional<std::string_view> encoded)
         currentName_ = hueloom::decodeEncodedName(*encoded);
         shown = hueloom::nameAsTheGameShows(*encoded);
     }
-    ui->StatusBar1->showCurrentName(textFromPath(gameFile_.loadedPath()), shown);
+    QString otherKey;
+    if (lineWithOtherKey) {
+        // Up to the "=" of its first "name=".
+        const std::size_t keyEnd = lineWithOtherKey->find(hueloom::kNameKey) + hueloom::kNameKey.size() - 1;
+        const std::string_view key = lineWithOtherKey->substr(0, keyEnd);
+        otherKey = QString::fromStdString(hueloom::printableText(key));
+    }
+    ui->StatusBar1->showCurrentName(textFromPath(gameFile_.loadedPath()), shown, otherKey);
     ui->EditCurrentName1->setEnabled(currentName_.has_value());
 }

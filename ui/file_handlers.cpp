@@ -155,9 +155,11 @@ void TForm1::New1Click()
 }
 
 // Qt's own caption for an open dialog, in Qt's context, as Qt translates it.
+// It starts in the loaded file's folder, as Save As does.
 void TForm1::Open1Click()
 {
-    chooseAndLoadFile(QFileDialog::tr("Open"));
+    const QString loaded = textFromPath(gameFile_.loadedPath());
+    chooseAndLoadFile(QFileDialog::tr("Open"), loaded.isEmpty() ? QString() : QFileInfo(loaded).absolutePath());
 }
 
 void TForm1::ChangeIniDirectory1Click()

@@ -90,7 +90,7 @@ void TForm1::loadedFileChanged()
     onDisk.loadContent(path, std::move(content));
     watchedVersion_ = onDisk.loadedVersion();
     const std::optional<std::string_view> name = onDisk.document().encodedName();
-    showName(name);
+    showName(name, onDisk.document().nameLineWithOtherKey());
 
     if (savedName_ && (!name || *name != *savedName_)) {
         // Said once for each save.

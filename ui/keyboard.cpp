@@ -36,12 +36,21 @@ void TForm1::bindShortcuts()
     ui->Undo1->setShortcuts(QKeySequence::Undo);
     ui->Redo1->setShortcuts(QKeySequence::Redo);
     ui->HelpContents1->setShortcuts(QKeySequence::HelpContents);
+    // While Save is disabled (no file loaded), its keys say how to open one.
+    auto* saveWithoutFile = new QShortcut(this);
+    saveWithoutFile->setKeys(ui->Save1->shortcuts());
+    connect(saveWithoutFile, &QShortcut::activated, this, &TForm1::tellHowToOpenAFile);
+    connect(ui->Save1, &QAction::enabledChanged, saveWithoutFile, [saveWithoutFile](bool saveEnabled) {
+        saveWithoutFile->setEnabled(!saveEnabled);
+    });
+    saveWithoutFile->setEnabled(!ui->Save1->isEnabled());
 
     for (const hueloom::GameColour& colour : hueloom::kGameColours)
         pressWith(colourButton(colour), {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + colour.key))});
     pressWith(ui->SpeedButton2, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
 
     ui->ListBox1->installEventFilter(this);
+    ui->Names1->installEventFilter(this);
     menuBar()->installEventFilter(this);
 }
 
@@ -57,6 +66,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress)
         return characterListKey(*static_cast<QKeyEvent*>(event));
+    if (watched == ui->Names1 && event->type() == QEvent::KeyPress)
+        return namesMenuKey(*static_cast<QKeyEvent*>(event));
     if (watched == menuBar())
         return menuBarEvent(event);
     return QMainWindow::eventFilter(watched, event);
@@ -64,8 +75,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 // Alt alone, or Escape out of an open menu, leaves the menu bar with the
 // focus. Some styles mark its item only while a menu is open: here the item
-// is always framed. A letter that opens no menu goes back to the control
-// the bar took the focus from, instead of vanishing.
+// is always framed. A menu's letter opens it, capital or not; any other
+// letter goes back to the control the bar took the focus from, instead of
+// vanishing.
 bool TForm1::menuBarEvent(QEvent* event)
 {
     QMenuBar* bar = menuBar();
@@ -85,9 +97,17 @@ bool TForm1::menuBarEvent(QEvent* event)
         || (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
         return false;
     const QKeySequence typed(QKeyCombination(Qt::AltModifier, Qt::Key(key.text().at(0).toUpper().unicode())));
-    for (const QAction* menu : bar->actions())
-        if (QKeySequence::mnemonic(menu->text()) == typed)
+    for (const QAction* menu : bar->actions()) {
+        if (QKeySequence::mnemonic(menu->text()) != typed)
+            continue;
+        if (key.modifiers() == Qt::NoModifier)
             return false;
+        // The bar takes its letters only without Shift: a capital would
+        // vanish, so it reaches the bar as a plain letter does.
+        QKeyEvent plain(key.type(), key.key(), Qt::NoModifier, key.text(), key.isAutoRepeat(), ushort(key.count()));
+        QCoreApplication::sendEvent(bar, &plain);
+        return true;
+    }
     // Escape hands the focus back (it passes this filter, having no text),
     // then the key goes where it was meant to.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

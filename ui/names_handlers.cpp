@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -128,12 +130,15 @@ void TForm1::Names1Show()
         failure->setToolTip(failureMessage(read));
         failure->setEnabled(false);
     }
+    // Each name under its kept number, as the Kept Names window and the
+    // command line know it; a number of one digit is its key.
+    namesMenuDigits_.clear();
     const std::vector<hueloom::KeptName>& names = library.names();
-    for (std::size_t i = 0; i < std::min(names.size(), kNamesInMenu); ++i) {
-        const hueloom::KeptName& name = names[i];
+    for (const hueloom::KeptName& name : names | std::views::take(kNamesInMenu)) {
         const QString text = plainName(name.chars).replace(u'&', QStringLiteral("&&"));
-        QAction* item = menu->addAction(colourRunsIcon(name.chars),
-                                        tr("&%1 %2").arg(i + 1).arg(text));
+        const QString number = (name.number < 10 ? QStringLiteral("&") : QString()) + QString::number(name.number);
+        QAction* item = menu->addAction(colourRunsIcon(name.chars), tr("%1 %2").arg(number, text));
+        item->setData(name.number);
         connect(item, &QAction::triggered, this, [this, chars = name.chars] { putNameInEntry(chars); });
     }
     if (names.empty())
@@ -141,6 +146,43 @@ void TForm1::Names1Show()
     menu->addSeparator();
     menu->addAction(ui->Import1);
     menu->addAction(ui->Export1);
+}
+
+// Typed digits pick the name of that number in the open Names menu. A
+// number that no other shown one begins with is picked at once; until then
+// the first that the digits so far begin is marked, for Enter or the next
+// digit (12 after 1).
+bool TForm1::namesMenuKey(const QKeyEvent& key)
+{
+    if (key.text().size() != 1 || !key.text().at(0).isDigit())
+        return false;
+    QMenu* menu = ui->Names1;
+    const auto numbered = [menu](const QString& digits) {
+        QList<QAction*> found;
+        for (QAction* item : menu->actions()) {
+            if (item->data().isValid() && QString::number(item->data().toInt()).startsWith(digits))
+                found << item;
+        }
+        return found;
+    };
+    namesMenuDigits_ += key.text();
+    QList<QAction*> found = numbered(namesMenuDigits_);
+    if (found.isEmpty()) {
+        namesMenuDigits_ = key.text();
+        found = numbered(namesMenuDigits_);
+    }
+    if (found.isEmpty())
+        return true;
+    const auto exact = std::ranges::find_if(found, [this](const QAction* item) {
+        return QString::number(item->data().toInt()) == namesMenuDigits_;
+    });
+    menu->setActiveAction(exact != found.end() ? *exact : found.front());
+    if (found.size() == 1 && exact != found.end()) {
+        // The menu's own Enter closes it, and the menu bar with it.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &enter);
+    }
+    return true;
 }
 
 // Each name as Save would write it, the file's first line on top.

@@ -90,7 +90,10 @@ NamesWindow::NamesWindow(QWidget* parent)
             .arg(QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText)));
     emptyHint_->setWordWrap(true);
     emptyHint_->setAlignment(Qt::AlignCenter);
-    emptyHint_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // It takes the focus, so that a screen reader reads it, but shows no
+    // caret: nothing is typed there.
+    emptyHint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    emptyHint_->setFocusPolicy(Qt::StrongFocus);
     pages_->addWidget(list_);
     pages_->addWidget(emptyHint_);
 
@@ -306,11 +309,16 @@ NamesWindow::Outcome NamesWindow::change(const hueloom::NameLibraryChange& edit,
     return result.ok() ? Outcome::Written : Outcome::Unchanged;
 }
 
+// The window goes out of the way of the name it gives; the Names menu
+// brings it back.
 void NamesWindow::useSelected()
 {
     const QModelIndex current = list_->currentIndex();
-    if (current.isValid())
-        emit useRequested(model_->library().names()[std::size_t(current.row())].chars);
+    if (!current.isValid())
+        return;
+    const std::vector<hueloom::RichChar> chars = model_->library().names()[std::size_t(current.row())].chars;
+    accept();
+    emit useRequested(chars);
 }
 
 void NamesWindow::removeSelected()

@@ -39,7 +39,7 @@ public:
     std::optional<int> selectedNumber() const;
 
 signals:
-    // Use: double-click, Enter or the Use button.
+    // Use: double-click, Enter or the Use button. The window has closed.
     void useRequested(const std::vector<hueloom::RichChar>& chars);
 
 protected:

@@ -58,15 +58,29 @@ bool TForm1::nameLineMayBeReplaced()
     return box.exec() == QMessageBox::Yes;
 }
 
+// Said each time, the same name again too: the player sees that the keys did something.
 void TForm1::Save1Click()
 {
     if (!nameLineMayBeReplaced())
         return;
     const hueloom::FileResult saved = hueloom::saveToPreferredFile(gameFile_, encodePreviewAndCopy(), savedAsSinceLoad_);
     // Save writes only to the file the lines were loaded from.
-    if (saved.ok())
-        setCurrentFile(textFromPath(gameFile_.loadedPath()), FileChange::Saved);
+    if (saved.ok()) {
+        const QString path = textFromPath(gameFile_.loadedPath());
+        setCurrentFile(path, FileChange::Saved);
+        statusBar()->showMessage(tr("Saved to %1").arg(QFileInfo(path).fileName()), kPassingMessageTime);
+    } else if (saved.what == hueloom::FileResult::What::NothingWritten) {
+        tellHowToOpenAFile();
+    }
     reportSave(saved);
+}
+
+// Save's keys while there is nothing to save to (Save itself is disabled then).
+void TForm1::tellHowToOpenAFile()
+{
+    statusBar()->showMessage(tr("No settings file is open: choose one with File > Open (%1)")
+                                 .arg(ui->Open1->shortcut().toString(QKeySequence::NativeText)),
+                             kPassingMessageTime);
 }
 
 void TForm1::SaveAs2Click()

@@ -196,10 +196,12 @@ void NameStatusBar::showLettersList()
     box.exec();
 }
 
-void NameStatusBar::showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name)
+void NameStatusBar::showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name,
+                                    const QString& otherKey)
 {
     currentPath_ = path;
     currentNameChars_ = name;
+    currentOtherKey_ = otherKey.isEmpty() ? QString() : otherKey + u'=';
     currentName_->setToolTip(QDir::toNativeSeparators(path));
     if (path.isEmpty()) {
         currentName_->setAccessibleDescription(tr("Open a settings file to see the name it holds"));
@@ -207,7 +209,8 @@ void NameStatusBar::showCurrentName(const QString& path, const std::optional<std
         currentName_->setAccessibleDescription(tr("Saving adds the name as the file's last line"));
     } else {
         const QList<Run> runs = colourRuns(*name);
-        currentName_->setAccessibleDescription(runs.isEmpty() ? tr("The name is empty") : nameInWords(runs));
+        currentName_->setAccessibleDescription(currentOtherKey_
+                                               + (runs.isEmpty() ? tr("The name is empty") : nameInWords(runs)));
     }
     fitCurrentName();
 }
@@ -254,7 +257,10 @@ void NameStatusBar::fitCurrentName()
         if (!currentNameChars_)
             return tr("%1 has no name line").arg(file);
         const std::vector<hueloom::RichChar> shown(currentNameChars_->begin(), currentNameChars_->begin() + nameChars);
-        return tr("%1: %2").arg(file, nameHtml(colourRuns(shown), nameChars < wholeName));
+        const QString key = currentOtherKey_.isEmpty()
+            ? QString()
+            : QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(currentOtherKey_.toHtmlEscaped());
+        return tr("%1: %2").arg(file, key + nameHtml(colourRuns(shown), nameChars < wholeName));
     };
     currentName_->setText(textFor(fileName, wholeName));
     const int room = placeBudget(currentName_->sizeHint().width());

@@ -30,8 +30,11 @@ public:
     void showLetters(const std::vector<hueloom::LetterChange>& changes);
     // The file Save writes, by name, with its full path as the label's hint,
     // and its name as the game shows it (nameAsTheGameShows). An empty path:
-    // nothing loaded. No name: the file has no name line.
-    void showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name);
+    // nothing loaded. No name: the file has no name line. `otherKey`: the
+    // name line's key where it is not name ("servername"), shown before the
+    // value so that nobody takes the value for the name.
+    void showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name,
+                         const QString& otherKey = {});
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -54,6 +57,7 @@ private:
     QLabel* currentName_;
     QString currentPath_;
     std::optional<std::vector<hueloom::RichChar>> currentNameChars_;
+    QString currentOtherKey_;
 };
 
 // "9 of 11 places used · 2 characters left out", from the scan's own figures.

@@ -29,6 +29,7 @@ TForm1::TForm1(QWidget* parent)
     for (const hueloom::GameColour& colour : hueloom::kGameColours)
         colourButton(colour)->setIcon(
             glyphIcon(QStringLiteral(":/images/%1.xpm").arg(QLatin1StringView(colour.name))));
+    fitColourCaptions();
     ui->SpeedButton2->setIcon(glyphIcon(QStringLiteral(":/images/add_character.xpm"), 2));
     ui->StatusBar1->showBudget(hueloom::PreviewLengthScan(ui->RichEdit2->richText()), 0);
 

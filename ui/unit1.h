@@ -80,7 +80,7 @@ private:
     void restoreName(const NameHistory::State& state);
     void EditCurrentName1Click();
     void showCurrentName();
-    void showName(std::optional<std::string_view> encoded);
+    void showName(std::optional<std::string_view> encoded, std::optional<std::string_view> lineWithOtherKey);
 
     NameHistory nameHistory_;
     // The name the loaded settings file holds, as last loaded or written;
@@ -102,6 +102,7 @@ private:
     void SpeedButton5Click();
     void SpeedButton6Click();
     void colourSelectedText(hueloom::Colour colour);
+    void fitColourCaptions();
     QToolButton* colourButton(const hueloom::GameColour& colour) const;
 
     // character_picker.cpp
@@ -119,7 +120,8 @@ private:
     void Exit1Click();
     void HelpContents1Click();
     void chooseFirstFile();
-    // No folder: the dialog starts where the last one left off.
+    // No folder: the dialog starts where the last one left off. A name that
+    // did not open is proposed in its own folder.
     void chooseAndLoadFile(const QString& caption, const QString& folder = QString());
     bool openFile(const QString& path);
     bool loadGameFile(const QString& path);
@@ -163,6 +165,7 @@ private:
     // save_handlers.cpp: Save and Save As
     void Save1Click();
     void SaveAs2Click();
+    void tellHowToOpenAFile();
     std::string encodePreviewAndCopy();
     bool replaceConfirmed(const QString& caption, const QString& path);
     bool nameLineMayBeReplaced();
@@ -190,6 +193,7 @@ private:
     void KeepThisName1Click();
     void KeptNames1Click();
     void Names1Show();
+    bool namesMenuKey(const QKeyEvent& key);
     void Import1Click();
     void Export1Click();
     void CopyAsText1Click();
@@ -198,6 +202,8 @@ private:
     void putNameInEntry(const std::vector<hueloom::RichChar>& name);
 
     QPointer<NamesWindow> namesWindow_;
+    // The digits typed into the open Names menu, for numbers of several.
+    QString namesMenuDigits_;
 
     // keyboard.cpp
     void bindShortcuts();

@@ -216,7 +216,9 @@ TEST(OwnFiles, RefusedWhenNotTheirsAlone)
         {"the kept names", QString::fromStdString(keptNamesFilePath().string()),
          [] {
              const std::vector<RichChar> two = parseMarkup("{white}Two").chars;
-             return changeKeptNames([&two](NameLibrary& library) { return library.keep(two).has_value(); }).ok();
+             return changeKeptNames([&two](NameLibrary& library) {
+                        return library.keep(two).outcome == NameLibrary::Kept::Outcome::Added;
+                    }).ok();
          },
          [] {
              NameLibrary library;

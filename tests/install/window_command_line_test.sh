@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What hueloom does with its command line before any window opens, started
 # with no display at all: --help and --version answer; an unknown option or a
-# second FILE is named on stderr with exit 1, Qt's own options left to Qt.
+# second FILE is named on stderr with exit 1 and a pointer to --help, as
+# hueloom-cli gives it, Qt's own options left to Qt.
 # Answers and errors speak the language chosen in Hueloom.INI, else the
 # system's.
 #   window_command_line_test.sh HUELOOM VERSION
@@ -27,18 +28,18 @@ cases=(
   "||--help|0|Usage: "
   "||-h --no-such-option|0|Usage: "
   "||--version|0|hueloom $version"
-  "||--no-such-option|1|hueloom: Unknown option 'no-such-option'."
-  "||-x settings.cfg|1|hueloom: Unknown option 'x'."
-  "||one.cfg two.cfg|1|hueloom: Only one FILE can be opened, not 2."
-  "||--bogus|1|hueloom: Unknown option 'bogus'."
-  "||-platform offscreen --bogus|1|hueloom: Unknown option 'bogus'."
-  "||--style=Fusion -reverse one.cfg two.cfg|1|hueloom: Only one FILE can be opened, not 2."
-  "||-platform xcb one.cfg two.cfg|1|hueloom: Only one FILE can be opened, not 2."
+  "||--no-such-option|1|hueloom: Unknown option 'no-such-option'. (try --help)"
+  "||-x settings.cfg|1|hueloom: Unknown option 'x'. (try --help)"
+  "||one.cfg two.cfg|1|hueloom: Only one FILE can be opened, not 2. (try --help)"
+  "||--bogus|1|hueloom: Unknown option 'bogus'. (try --help)"
+  "||-platform offscreen --bogus|1|hueloom: Unknown option 'bogus'. (try --help)"
+  "||--style=Fusion -reverse one.cfg two.cfg|1|hueloom: Only one FILE can be opened, not 2. (try --help)"
+  "||-platform xcb one.cfg two.cfg|1|hueloom: Only one FILE can be opened, not 2. (try --help)"
   "de||--help|0|Aufruf: "
   "de||--help|0|  -h, --help  Gibt diesen Text aus und beendet das Programm."
   "de||--help|0|  DATEI       Die Einstellungsdatei des Spiels."
-  "de||one.cfg two.cfg three.cfg|1|hueloom: Es lässt sich nur eine DATEI öffnen, angegeben sind 3."
-  "de||--bogus|1|hueloom: Unbekannte Option 'bogus'."
+  "de||one.cfg two.cfg three.cfg|1|hueloom: Es lässt sich nur eine DATEI öffnen, angegeben sind 3. (siehe --help)"
+  "de||--bogus|1|hueloom: Unbekannte Option 'bogus'. (siehe --help)"
   "|de_DE.UTF-8|-h|0|  -h, --help  Gibt diesen Text aus und beendet das Programm."
   "en|de_DE.UTF-8|-h|0|  -h, --help  Prints this text and exits."
 )

@@ -86,6 +86,8 @@ private slots:
     void aReaderOfThePreferencesDelaysNoStart();
     void saveCutOffIsFinishedAtStartAndSaid();
     void saveAsThenSaveWritesBothFiles();
+    void saveSaysWhatItDidInTheStatusBar_data();
+    void saveSaysWhatItDidInTheStatusBar();
     void cancelledSaveAsWritesNothing();
     void failedSaveIsReportedAndTheWindowGoesOn();
     void saveSaysWhyThePreferencesCannotBeRead_data();
@@ -279,9 +281,10 @@ void FileCommandsTest::everyChosenFileCanBeSavedAtOnce()
 // The window's file through a player's commands, from none at all to a
 // next start with the stored file. After each: the caption, Save, the file
 // the status bar names, and where Open and Save As start and what they
-// propose. Open proposes again a name that did not open; Save As proposes
-// the file opened or the last name chosen in it, in the loaded file's
-// folder, and at start-up only the folder.
+// propose. Open starts in the loaded file's folder, and proposes again a
+// name that did not open, in its folder; Save As proposes the file opened or
+// the last name chosen in it, in the loaded file's folder, and at start-up
+// only the folder.
 void FileCommandsTest::currentFileFollowsEachCommand()
 {
     for (const char* folder : {"first", "second", "third", "copies", "fourth"})
@@ -291,6 +294,7 @@ void FileCommandsTest::currentFileFollowsEachCommand()
     const QString missing = path(QStringLiteral("third/missing.cfg"));
     const QString copy = path(QStringLiteral("copies/copy.cfg"));
     const QString last = path(QStringLiteral("fourth/last.cfg"));
+    const QString lastCopy = path(QStringLiteral("copies/last-copy.cfg"));
     for (const QString& file : {first, second, last})
         writeFile(file, "name=Old\r\n");
 
@@ -369,6 +373,8 @@ void FileCommandsTest::currentFileFollowsEachCommand()
          editor + "other.cfg", true, "second/other.cfg", "Open in third: missing.cfg", "Save As in second: copy.cfg"},
         {"Change Ini Directory", [&] { run("ChangeIniDirectory1", "OpenDialog1", {typeName(last)}); },
          editor + "last.cfg", true, "fourth/last.cfg", "Open in fourth: ", "Save As in fourth: last.cfg"},
+        {"Save As to another folder", [&] { run("SaveAs2", "SaveDialog1", {typeName(lastCopy)}); },
+         editor + "last.cfg", true, "fourth/last.cfg", "Open in fourth: ", "Save As in fourth: last-copy.cfg"},
         {"next start, the stored file", [&] { start(std::nullopt); },
          kFirstCaption, true, "fourth/last.cfg", "Open in fourth: ", "Save As in fourth: "},
     };
@@ -539,6 +545,57 @@ void FileCommandsTest::saveAsThenSaveWritesBothFiles()
     action(window.form, "Save1")->trigger();
     QCOMPARE(readFile(opened), expected);
     QCOMPARE(remembered(), opened);
+}
+
+// Save's keys say in the status bar what they did: that the file was
+// saved, the same name again too, or, with no file to save to, how to open one.
+void FileCommandsTest::saveSaysWhatItDidInTheStatusBar_data()
+{
+    QTest::addColumn<QByteArray>("file");  // none: no file is chosen at the first start
+    QTest::addColumn<bool>("saveAsFirst");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::addColumn<QString>("message");
+    const QString noFile = QStringLiteral("No settings file is open: choose one with File > Open (%1)")
+                               .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText));
+    QTest::newRow("a new name") << QByteArray("a=1\r\nname=Old\r\n") << false
+                                << QByteArray("a=1\r\nname=Bob\r\n") << "Saved to game.cfg";
+    QTest::newRow("the name the file holds") << QByteArray("a=1\r\nname=Bob\r\n") << false
+                                             << QByteArray("a=1\r\nname=Bob\r\n") << "Saved to game.cfg";
+    QTest::newRow("no file loaded") << QByteArray() << false << QByteArray("<missing>") << noFile;
+    QTest::newRow("no file loaded, a copy saved as") << QByteArray() << true << QByteArray("<missing>") << noFile;
+}
+
+void FileCommandsTest::saveSaysWhatItDidInTheStatusBar()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, saveAsFirst);
+    const QString settings = path(QStringLiteral("game.cfg"));
+    if (!file.isEmpty()) {
+        writeFile(settings, file);
+        remember(settings);
+    }
+    DialogAnswers startup{cancel};
+    Window window;
+    if (file.isEmpty())
+        QTRY_VERIFY(startup.allAnswered());
+    QApplication::setActiveWindow(&window.form);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    if (saveAsFirst) {
+        DialogAnswers saveAs{chooseFile(path(QStringLiteral("copy.cfg")))};
+        action(window.form, "SaveAs2")->trigger();
+        QVERIFY(saveAs.allAnswered());
+        QApplication::setActiveWindow(&window.form);
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    }
+    // Twice: the second time says it again.
+    for (int i = 0; i < 2; ++i) {
+        window.form.statusBar()->clearMessage();
+        QTest::keySequence(window.entry, QKeySequence::Save);
+        QTEST(window.form.statusBar()->currentMessage(), "message");
+    }
+    QTEST(readFile(settings), "fileAfter");
 }
 
 void FileCommandsTest::cancelledSaveAsWritesNothing()

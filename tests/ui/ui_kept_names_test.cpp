@@ -54,6 +54,8 @@ private slots:
     void init();
     void startUpReadsNoKeptNames();
     void keptNameIsRecalledFromTheMenuInOneUndoStep();
+    void theNamesMenuPicksANameByItsKeptNumber_data();
+    void theNamesMenuPicksANameByItsKeptNumber();
     void aNameUsedInTheKeptNamesWindowIsOneUndoStep();
     void pasteAsNameTakesMarkupAndRefusesWhatItCannotRead_data();
     void pasteAsNameTakesMarkupAndRefusesWhatItCannotRead();
@@ -146,7 +148,7 @@ void KeptNamesTest::keptNameIsRecalledFromTheMenuInOneUndoStep()
     QCOMPARE(statusMessage(window), QStringLiteral("Already kept as number 1"));
     QCOMPARE(readFile(namesFile()), QByteArray("next\t2\n1\t{red}B{yellow}ob\n"));
 
-    // A new name, kept too: it comes first in the menu.
+    // A new name, kept too: it comes first in the menu, under its number.
     QTest::keyClick(window.entry, Qt::Key_N, Qt::ControlModifier);
     QTest::keyClicks(window.entry, QStringLiteral("Ann"));
     QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
@@ -158,12 +160,45 @@ void KeptNamesTest::keptNameIsRecalledFromTheMenuInOneUndoStep()
     for (const QAction* item : menu->actions())
         if (!item->isSeparator())
             items << item->text();
-    QCOMPARE(items, (QStringList{"&Keep This Name", "Kept &Names…", "&1 Ann", "&2 Bob", "&Import…", "&Export…"}));
-    QTest::keyClick(menu, Qt::Key_2);
+    QCOMPARE(items, (QStringList{"&Keep This Name", "Kept &Names…", "&2 Ann", "&1 Bob", "&Import…", "&Export…"}));
+    QTest::keyClick(menu, Qt::Key_1);
     QCOMPARE(markup(window.entry->richText()), QStringLiteral("{red}B{yellow}ob"));
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{red}B{yellow}ob"));
     QTest::keyClick(window.entry, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window.entry->length(), 0);
+}
+
+// The Names menu's numbers are the kept numbers, which the command line's
+// `set --kept` takes too; typing one picks its name, however many digits it has.
+void KeptNamesTest::theNamesMenuPicksANameByItsKeptNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("one digit") << "3" << "{red}B{yellow}ob";
+    QTest::newRow("two digits") << "12" << "{white}Dozen";
+    QTest::newRow("a number others begin with, and Enter") << "1\r" << "{yellow}Zed";
+    QTest::newRow("the start of one number, and Enter") << "2\r" << "{gray}Cy";
+    QTest::newRow("a number not shown, then one shown") << "93" << "{red}B{yellow}ob";
+}
+
+void KeptNamesTest::theNamesMenuPicksANameByItsKeptNumber()
+{
+    QFETCH(QString, typed);
+    writeFile(namesFile(), "next\t21\n12\t{white}Dozen\n3\t{red}B{yellow}ob\n1\t{yellow}Zed\n20\t{gray}Cy\n");
+    Window window;
+    QMenu* menu = openNamesMenu(window);
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction* item : menu->actions())
+        if (item->data().isValid())
+            items << item->text();
+    QCOMPARE(items, (QStringList{"12 Dozen", "&3 Bob", "&1 Zed", "20 Cy"}));
+    for (const QChar key : typed) {
+        QVERIFY2(QApplication::activePopupWidget() == menu, "the menu closed before the number was whole");
+        QTest::keyClick(menu, key == u'\r' ? Qt::Key_Return : Qt::Key(key.unicode()));
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTEST(markup(window.entry->richText()), "picked");
 }
 
 void KeptNamesTest::aNameUsedInTheKeptNamesWindowIsOneUndoStep()
@@ -180,17 +215,20 @@ void KeptNamesTest::aNameUsedInTheKeptNamesWindowIsOneUndoStep()
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(markup(window.entry->richText()), QStringLiteral("{white}Ann"));
     QCOMPARE(markup(window.preview->richText()), QStringLiteral("{white}Ann"));
-    // The offscreen platform does not move activation between windows itself.
-    QApplication::setActiveWindow(&window.form);
+    // Used, it leaves the way to the name it gave.
+    QVERIFY(!names->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &window.form);
+    QCOMPARE(QApplication::focusWidget(), window.entry);
     QTest::keyClick(window.entry, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(markup(window.entry->richText()), QStringLiteral("{yellow}Was"));
-    // Opened again, it shows a name kept meanwhile.
-    names->close();
+    // Opened again, it shows a name kept meanwhile; Escape closes it.
     pasteAsName(window, QStringLiteral("{gray}Cy"));
     QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
     QTest::keyClick(window.entry, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(QTest::qWaitForWindowExposed(names));
+    QVERIFY(QTest::qWaitForWindowActive(names));
     QCOMPARE(names->selectedNumber(), std::optional<int>(3));
+    QTest::keyClick(names->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!names->isVisible());
 }
 
 void KeptNamesTest::pasteAsNameTakesMarkupAndRefusesWhatItCannotRead_data()

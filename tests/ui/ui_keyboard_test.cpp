@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "files/preferences.h"
+#include "ui/languages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +51,8 @@ private slots:
     void menuBarFocusShowsAndLettersAreNotLost_data();
     void menuBarFocusShowsAndLettersAreNotLost();
     void nameBoxMenuUndoesAndRedoes();
+    void nameBoxMenuShowsTheKeysOfUndoAndRedo_data();
+    void nameBoxMenuShowsTheKeysOfUndoAndRedo();
     void escapeClosesTheHelpWindow();
 
 private:
@@ -225,36 +229,89 @@ void KeyboardTest::altAndALetterOpensEveryMenu()
 }
 
 // Alt alone, or Escape out of a menu, leaves the focus on the menu bar: the
-// bar marks its item, and a letter that opens no menu reaches the name.
+// bar marks its item, a menu's letter opens it whether typed as a capital
+// or not, and any other letter reaches the name. In every language, as a
+// keyboard sends it: a capital comes with Shift.
 void KeyboardTest::menuBarFocusShowsAndLettersAreNotLost_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("throughMenu");
-    QTest::newRow("Alt pressed and released") << false;
-    QTest::newRow("Escape after Alt+F") << true;
+    QList<QString> languages{kEnglish};
+    for (const Language& language : translatedLanguages())
+        languages << language.code;
+    for (const QString& language : languages) {
+        QTest::addRow("%s, Alt pressed and released", qPrintable(language)) << language << false;
+        QTest::addRow("%s, Escape after a menu", qPrintable(language)) << language << true;
+    }
 }
 
 void KeyboardTest::menuBarFocusShowsAndLettersAreNotLost()
 {
+    QFETCH(QString, language);
     QFETCH(bool, throughMenu);
+    installTranslators(*qApp, language);
+    const auto speakEnglishAfter = qScopeGuard([] { installTranslators(*qApp, kEnglish); });
     Window window;
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     window.entry->setFocus();
-    QTest::keyClicks(window.entry, "Bo");
-    QWidget* bar = window.form.menuBar();
+    QMenuBar* bar = window.form.menuBar();
     const QImage unfocused = bar->grab().toImage();
-    if (throughMenu) {
-        QTest::keyClick(window.entry, Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-    } else {
-        QTest::keyClick(window.entry, Qt::Key_Alt, Qt::AltModifier);
+    QString menuLetters;
+    QString otherLetters;
+    for (const QAction* menu : bar->actions()) {
+        const int key = menu->text().indexOf(u'&') + 1;
+        menuLetters += menu->text().at(key).toUpper();
+        for (const QChar c : menu->text())
+            otherLetters += c.toUpper();
     }
-    QCOMPARE(QApplication::focusWidget(), bar);
-    QVERIFY(bar->grab().toImage() != unfocused);
+    otherLetters.removeIf([&](QChar c) { return !c.isLetter() || menuLetters.contains(c); });
+    QVERIFY2(!otherLetters.isEmpty(), qPrintable(menuLetters));
 
-    QTest::keyClicks(QApplication::focusWidget(), "b");
-    QCOMPARE(window.entry->text(), QStringLiteral("Bob"));
+    const auto focusTheBar = [&] {
+        if (throughMenu) {
+            QTest::sendKeyEvent(QTest::Click, window.entry, Qt::Key(menuLetters.front().unicode()), QString(),
+                                Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        } else {
+            QTest::keyClick(window.entry, Qt::Key_Alt, Qt::AltModifier);
+        }
+        QCOMPARE(QApplication::focusWidget(), bar);
+    };
+    const auto type = [](const QChar letter) {
+        const bool capital = letter.isUpper();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(letter.toUpper().unicode()),
+                            QString(letter), capital ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+
+    for (qsizetype i = 0; i < menuLetters.size(); ++i) {
+        for (const bool capital : {true, false}) {
+            focusTheBar();
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(bar->grab().toImage() != unfocused);
+            const QChar letter = capital ? menuLetters.at(i) : menuLetters.at(i).toLower();
+            type(letter);
+            QTRY_VERIFY2(QApplication::activePopupWidget(), qPrintable(QString(letter)));
+            QCOMPARE(QApplication::activePopupWidget(), bar->actions().at(i)->menu());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTest::keyClick(bar, Qt::Key_Escape);
+            QCOMPARE(QApplication::focusWidget(), window.entry);
+        }
+    }
+    QCOMPARE(window.entry->text(), QString());
+
+    // A word of the menus' other letters, its first a capital, reaches the
+    // name whole.
+    const QString word = otherLetters.left(1) + otherLetters.mid(1, 3).toLower();
+    focusTheBar();
+    if (QTest::currentTestFailed())
+        return;
+    for (const QChar letter : word)
+        type(letter);
+    QCOMPARE(window.entry->text(), word);
     QCOMPARE(QApplication::focusWidget(), window.entry);
 }
 
@@ -291,6 +348,49 @@ void KeyboardTest::nameBoxMenuUndoesAndRedoes()
     QCOMPARE(window.preview->text(), QStringLiteral("Bo"));
     chooseFromMenu("edit-redo");
     QCOMPARE(window.entry->text(), QStringLiteral("Bob"));
+}
+
+// The name box's menu names the keys of Undo and Redo, whether they can be
+// used now or not.
+void KeyboardTest::nameBoxMenuShowsTheKeysOfUndoAndRedo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("undone");
+    QTest::newRow("nothing to undo or redo") << "" << 0;
+    QTest::newRow("something to undo") << "Bob" << 0;
+    QTest::newRow("something to undo and to redo") << "Bob" << 1;
+    QTest::newRow("something to redo") << "B" << 1;
+}
+
+void KeyboardTest::nameBoxMenuShowsTheKeysOfUndoAndRedo()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, undone);
+    Window window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, typed);
+    for (int i = 0; i < undone; ++i)
+        QTest::keySequence(window.entry, QKeySequence::Undo);
+    QStringList shown;
+    QTimer::singleShot(50, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (auto* menu = qobject_cast<QMenu*>(popup)) {
+            for (const QAction* item : menu->actions()) {
+                if (item->objectName() == "edit-undo" || item->objectName() == "edit-redo")
+                    shown << item->text().section(u'\t', 1);
+            }
+        }
+        if (popup)
+            popup->close();
+    });
+    const QPoint at = window.entry->viewport()->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, window.entry->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(window.entry->viewport(), &click);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    const QStringList keys{QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
+                           QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText)};
+    QCOMPARE(shown, keys);
 }
 
 void KeyboardTest::escapeClosesTheHelpWindow()

@@ -166,6 +166,8 @@ private slots:
     void anotherWritersChangesStay();
     void unreadLinesStayInTheFileAndAreNamed();
     void aFailedChangeIsShownAndLeavesTheList();
+    void escapeClosesTheWindow_data();
+    void escapeClosesTheWindow();
     void noNamesShowAHintUntilNamesAreKept();
     void namesAreDrawnInTheirColoursOnOlive();
 
@@ -196,6 +198,7 @@ void NamesWindowTest::aNameIsUsedByEnterDoubleClickAndUse_data()
     QTest::newRow("Enter on the last") << 2 << "Enter" << "{yellow}Zed";
     QTest::newRow("double-click") << 1 << "double-click" << "{white}Ann";
     QTest::newRow("Use by its mnemonic") << 2 << "Alt+U" << "{yellow}Zed";
+    QTest::newRow("Use clicked") << 1 << "click Use" << "{white}Ann";
 }
 
 void NamesWindowTest::aNameIsUsedByEnterDoubleClickAndUse()
@@ -215,15 +218,19 @@ void NamesWindowTest::aNameIsUsedByEnterDoubleClickAndUse()
         QTest::mouseClick(shown.list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(shown.list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(shown.list->viewport(), Qt::LeftButton, {}, at);
+    } else if (gesture == "click Use") {
+        shown.goToRow(row);
+        QTest::mouseClick(shown.button("&Use"), Qt::LeftButton);
     } else {
         shown.goToRow(row);
         QTest::keySequence(shown.list, QKeySequence(gesture == "Enter" ? QStringLiteral("Return") : gesture));
     }
-    // Once: Enter in the list presses no button besides, Close neither.
+    // Once: Enter in the list presses no button besides, Close neither. The
+    // window is out of the way of the name it gave.
     QTRY_COMPARE(used, QStringList{markup});
     QTest::qWait(200);
     QCOMPARE(used, QStringList{markup});
-    QVERIFY(shown.window.isVisible());
+    QVERIFY(!shown.window.isVisible());
     QCOMPARE(readFile(namesPath()), kThreeNames);
     QVERIFY(!shown.problems->isVisible());
 }
@@ -427,6 +434,32 @@ void NamesWindowTest::aFailedChangeIsShownAndLeavesTheList()
     QVERIFY(!shown.button("U&ndo")->isEnabled());
 }
 
+// Escape closes the window from whichever of its controls has the focus.
+void NamesWindowTest::escapeClosesTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("names");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the list") << kThreeNames << "KeptNames";
+    QTest::newRow("a button") << kThreeNames << "&Remove";
+    QTest::newRow("the lines that cannot be read") << QByteArray(kThreeNames + "x\t{white}Kim\n") << "UnreadLines";
+    QTest::newRow("the words that say no names are kept") << QByteArray() << "NoNamesKept";
+}
+
+void NamesWindowTest::escapeClosesTheWindow()
+{
+    QFETCH(QByteArray, names);
+    QFETCH(QString, focus);
+    QVERIFY(writeFile(namesPath(), names));
+    Shown shown;
+    auto* control = shown.window.findChild<QWidget*>(focus);
+    if (!control)
+        control = shown.button(focus);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(control, Qt::Key_Escape);
+    QTRY_VERIFY(!shown.window.isVisible());
+}
+
 void NamesWindowTest::noNamesShowAHintUntilNamesAreKept()
 {
     QVERIFY(QFile::remove(namesPath()));
@@ -434,10 +467,23 @@ void NamesWindowTest::noNamesShowAHintUntilNamesAreKept()
     // Chosen before the window reads anything: selected once it has.
     window.selectNumber(2);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* hint = window.findChild<QLabel*>(QStringLiteral("NoNamesKept"));
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->text(), "No names kept yet. Use Names > Keep This Name (Ctrl+D) to keep the name in the entry box.");
+    // It has the focus, for a screen reader, but no caret blinks after its
+    // last word: nothing is to be typed there. It looks as the same words
+    // in a label that takes no keys.
+    QCOMPARE(QApplication::focusWidget(), hint);
+    QTest::keyClick(hint, Qt::Key_End);
+    QLabel words(hint->text());
+    words.setWordWrap(hint->wordWrap());
+    words.setAlignment(hint->alignment());
+    words.setFont(hint->font());
+    words.setPalette(hint->palette());
+    words.resize(hint->size());
+    const auto drawn = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QVERIFY2(drawn(hint) == drawn(&words), "a caret shows in the words");
     QVERIFY(!window.findChild<QListView*>(QStringLiteral("KeptNames"))->isVisible());
     // Reading creates no file.
     QVERIFY(!QFile::exists(namesPath()));

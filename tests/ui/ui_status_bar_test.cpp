@@ -80,6 +80,8 @@ private slots:
     void currentNameFollowsLoadsAndSaves();
     void currentNameShowsEachLetterAsTheGameDoes_data();
     void currentNameShowsEachLetterAsTheGameDoes();
+    void nameLineWithAnotherKeyShowsItsKey_data();
+    void nameLineWithAnotherKeyShowsItsKey();
     void editCurrentNameIsAnUndoableChange();
     void fileWithoutNameLineHasNoNameToEdit();
     void saveAsTellsWhereTheCopyWentInPassing();
@@ -205,6 +207,42 @@ void StatusBarTest::currentNameShowsEachLetterAsTheGameDoes()
     QTEST(shownName(window).name, "shown");
     action(window, "EditCurrentName1")->trigger();
     QTEST(markup(window.entry->richText()), "edited");
+// A name line whose key is not name (it comes last) shows with its key, on
+// opening, when another program wrote it, and in words for a screen reader;
+// once the name is saved into it, it is the name's own line.
+void StatusBarTest::nameLineWithAnotherKeyShowsItsKey_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("servername= after name=")
+        << QByteArray("name=Bob\r\nservername=\x03x\r\n") << "settings.cfg: servername= x " << "{red}x";
+    QTest::newRow("name= indented") << QByteArray("a=1\r\n  name=Ann\r\n") << "settings.cfg:   name= Ann "
+                                    << "{yellow}Ann";
+}
+
+void StatusBarTest::nameLineWithAnotherKeyShowsItsKey()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, text);
+    const QString path = remember(settings);
+    Window window;
+    QTEST(shownName(window).text, "text");
+    QTEST(shownName(window).name, "name");
+    const QString key = text.mid(text.indexOf(u':') + 2).section(u'=', 0, 0) + u'=';
+    QVERIFY2(accessibleText(label(window, "CurrentName"), QAccessible::Description).startsWith(key),
+             qPrintable(accessibleText(label(window, "CurrentName"), QAccessible::Description)));
+
+    QTest::keyClicks(window.entry, "Al");
+    DialogAnswers replace{press(QMessageBox::Yes)};
+    action(window, "Save1")->trigger();
+    QVERIFY(replace.allAnswered());
+    QCOMPARE(shownName(window).text, QStringLiteral("settings.cfg:  Al "));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+    QTRY_COMPARE(shownName(window).text, text);
 }
 
 void StatusBarTest::editCurrentNameIsAnUndoableChange()

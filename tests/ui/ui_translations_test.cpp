@@ -38,6 +38,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QStyleOptionToolButton>
+
+#include <cmath>
 
 class TranslationsTest : public QObject
 {
@@ -48,6 +51,8 @@ private slots:
     void cleanupTestCase();
     void everyCaptionFits_data();
     void everyCaptionFits();
+    void colourCaptionsKeepClearOfTheEdge_data();
+    void colourCaptionsKeepClearOfTheEdge();
     void everyMenuHasDistinctKeys_data();
     void everyMenuHasDistinctKeys();
     void theNamesMenuAndWindowFit_data();
@@ -100,22 +105,25 @@ QStringList menuBarOverruns(const QMenuBar& menus)
     return {};
 }
 
+// The room a button leaves its caption: the style elides what the rest of
+// the button's frame, beside the icon, cannot hold.
+int captionRoom(const QToolButton& button)
+{
+    QStyleOptionToolButton option;
+    option.initFrom(&button);
+    const QRect inside = button.style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, &button);
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    const int icon = button.icon().actualSize(button.iconSize()).width() + 4;
+    return inside.width() - 2 * frame - icon;
+}
+
 QStringList captionOverruns(const TForm1& form)
 {
     QStringList found;
     for (const QLabel* label : form.findChildren<QLabel*>(QRegularExpression("^Label\\d$")))
         found << overruns(label->text(), label->fontMetrics(), label->contentsRect().width(), label->objectName());
-    // The icon sits beside the caption, and the style elides what the rest
-    // of the button's frame cannot hold.
-    for (const QToolButton* button : form.findChildren<QToolButton*>(QRegularExpression("^SpeedButton\\d$"))) {
-        QStyleOptionToolButton option;
-        option.initFrom(button);
-        const QRect inside = button->style()->subControlRect(QStyle::CC_ToolButton, &option,
-                                                             QStyle::SC_ToolButton, button);
-        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
-        const int icon = button->icon().actualSize(button->iconSize()).width() + 4;
-        found << overruns(button->text(), button->fontMetrics(), inside.width() - 2 * frame - icon, button->objectName());
-    }
+    for (const QToolButton* button : form.findChildren<QToolButton*>(QRegularExpression("^SpeedButton\\d$")))
+        found << overruns(button->text(), button->fontMetrics(), captionRoom(*button), button->objectName());
     // The notice breaks its lines itself: none may wrap, and all must show.
     const auto* notice = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     for (QTextBlock block = notice->document()->begin(); block.isValid(); block = block.next()) {
@@ -305,6 +313,35 @@ void TranslationsTest::everyCaptionFits()
     found << overruns(budget->text(), budget->fontMetrics(), budget->contentsRect().width(), "Budget");
     if (budget->geometry().right() >= current->geometry().left())
         found << QStringLiteral("Budget runs under the file's name");
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// The colour buttons' captions keep clear of their buttons' right edge, as
+// of the left one, the same size on all five.
+void TranslationsTest::colourCaptionsKeepClearOfTheEdge_data()
+{
+    addLanguageRows();
+}
+
+void TranslationsTest::colourCaptionsKeepClearOfTheEdge()
+{
+    QFETCH(QString, language);
+    installTranslators(*qApp, language);
+    Window window;
+    const QList<QToolButton*> buttons = window.form.findChildren<QToolButton*>(QRegularExpression("^SpeedButton[13-6]$"));
+    QCOMPARE(buttons.size(), 5);
+    constexpr int kClearance = 4;
+    QStringList found;
+    for (const QToolButton* button : buttons) {
+        const int width = int(std::ceil(QFontMetricsF(button->font()).horizontalAdvance(button->text())));
+        if (width + kClearance > captionRoom(*button))
+            found << QStringLiteral("%1: \"%2\" takes %3 of %4 pixels")
+                         .arg(button->objectName(), button->text())
+                         .arg(width)
+                         .arg(captionRoom(*button));
+        if (button->font() != buttons.front()->font())
+            found << button->objectName() + QStringLiteral(": its caption is drawn in another size than the others'");
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
