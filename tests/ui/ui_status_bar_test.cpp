@@ -207,6 +207,8 @@ void StatusBarTest::currentNameShowsEachLetterAsTheGameDoes()
     QTEST(shownName(window).name, "shown");
     action(window, "EditCurrentName1")->trigger();
     QTEST(markup(window.entry->richText()), "edited");
+}
+
 // A name line whose key is not name (it comes last) shows with its key, on
 // opening, when another program wrote it, and in words for a screen reader;
 // once the name is saved into it, it is the name's own line.
