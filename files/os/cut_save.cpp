@@ -319,14 +319,21 @@ Status recoverCutSave(CutSaveSite& site, CutSave& did, std::vector<IgnoredCopy>&
     std::vector<Stem> stems;
     std::string markedStem;
     const CutSaveSite::Mark mark = site.readMark(markedStem);
+    const Path prefix = site.ourPrefixBeside();
     if (mark == CutSaveSite::Mark::Present) {
         const Path marked(markedStem);
         if (!marked.is_absolute() || !marked.filename().string().starts_with(kOurPrefix))
             return Status::of(Status::CutSaveNoCopies, marked);
-        stems.push_back({marked, true, true, true});
+        // A folder renamed or moved since the cut took the copies along:
+        // they are beside the name opened, and their trailers decide.
+        const auto hasCopies = [&site](const Path& stem) {
+            return site.find(withSuffix(stem, kNewCopySuffix)).present ||
+                   site.find(withSuffix(stem, kOldCopySuffix)).present;
+        };
+        const Path beside = prefix.parent_path() / marked.filename();
+        stems.push_back({!hasCopies(marked) && hasCopies(beside) ? beside : marked, true, true, true});
     }
 
-    const Path prefix = site.ourPrefixBeside();
     std::vector<Path> partial;
     for (const Path& entry : site.entriesStartingWith(prefix)) {
         const std::string name = entry.filename().string();

@@ -61,6 +61,27 @@ code1=0; wait "$first" || code1=$?
 [ "$(cat "$work/p/g.cfg")" = "$(printf 'a=1\r\nname=Y\r\nb=2\r\nc=3\r\n')" ] ||
   fail "two saves at once: the file is $(od -c "$work/p/g.cfg" | head -3)"
 
+# 1c. A save of a hard-linked file killed in its write in place, then its
+# folder renamed: the file stays loadable, its copies found where they went.
+mkdir "$work/D1"
+python3 -c "
+import sys
+with open(sys.argv[1], 'wb') as f:
+    f.write(b'name=Old\r\n')
+    for i in range(30000): f.write(b'line%05d=%s\r\n' % (i, b'x' * 60))
+" "$work/D1/g.cfg"
+ln "$work/D1/g.cfg" "$work/D1-other.cfg"
+strace -f -qq -o /dev/null -e trace=ftruncate -e inject=ftruncate:signal=SIGKILL:when=2 \
+  "$cli" set "$work/D1/g.cfg" Newname > /dev/null 2>&1 || true
+mv "$work/D1" "$work/D2"
+code=0
+"$cli" show "$work/D2/g.cfg" > "$work/out" 2> "$work/err" || code=$?
+[ "$code" -eq 0 ] || fail "a renamed folder: show exit $code: $(cat "$work/err")"
+"$cli" set "$work/D2/g.cfg" Bob > /dev/null 2> "$work/err" || fail "a renamed folder: set failed: $(cat "$work/err")"
+[ "$(grep -c '^line' "$work/D2/g.cfg")" -eq 30000 ] || fail "a renamed folder: a line is torn"
+[ -z "$(ls -A "$work/D2" | grep '^\.~hueloom-' || true)" ] || fail "a renamed folder: copies left: $(ls -A "$work/D2")"
+rm -rf "$work/D2" "$work/D1-other.cfg"
+
 # 2. In place (a hard-linked file): a line appended every 20 ms while it is
 # saved again and again. Every appended line ends in the file, whole; a
 # save that an append met says so and exits 1.

@@ -508,11 +508,11 @@ void FileCommandsTest::aReaderOfThePreferencesDelaysNoStart()
 
 void FileCommandsTest::saveCutOffIsFinishedAtStartAndSaid()
 {
-    // A write in place killed half way: the file torn, both copies whole.
+    // A write in place killed after it set the new length: both copies whole.
     const QString settings = path(QStringLiteral("game.cfg"));
-    writeFile(settings, "a=1\r\nname=Bo");
+    writeFile(settings, QByteArray("a=1\r\nname=Old\r\n\0\0", 17));
     const QString stem = path(QString::fromStdString(hueloom::os::ourPrefixFor(std::string_view("game.cfg"))) + "0badcafe");
-    QVERIFY(plantCutSave(settings, stem, "a=1\r\nname=Bob\r\n", "a=1\r\nname=Old\r\n"));
+    QVERIFY(plantCutSave(settings, stem, "a=1\r\nname=Bobby\r\n", "a=1\r\nname=Old\r\n"));
     remember(settings);
 
     DialogAnswers answers{pressOk};
@@ -520,7 +520,7 @@ void FileCommandsTest::saveCutOffIsFinishedAtStartAndSaid()
     QTRY_VERIFY(answers.allAnswered());
     QVERIFY2(answers.seen.value(0).contains(QStringLiteral("was cut off before it ended; it has been finished")),
              qPrintable(answers.seen.value(0)));
-    QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=Bob\r\n"));
+    QCOMPARE(readFile(settings), QByteArray("a=1\r\nname=Bobby\r\n"));
     QCOMPARE(QDir(home->path()).entryList(QStringList{QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden),
              QStringList());
 }

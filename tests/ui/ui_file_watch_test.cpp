@@ -192,8 +192,9 @@ void FileWatchTest::aCutSaveIsSaidAndLeftToSave()
     const auto report = [&window] { return window.form.findChild<QMessageBox*>(QStringLiteral("FileChangedOnDisk")); };
 
     const QString stem = path(QString::fromStdString(hueloom::os::ourPrefixFor(std::string_view("game.cfg"))) + "0badcafe");
-    QVERIFY(plantCutSave(settings, stem, "a=1\r\nname=Zed\r\n", "a=1\r\nname=Old\r\n"));
-    const QByteArray torn = "a=1\r\nname=Z";
+    QVERIFY(plantCutSave(settings, stem, "a=1\r\nname=Zedd\r\n", "a=1\r\nname=Old\r\n"));
+    // Cut once the new length was set, before the new content.
+    const QByteArray torn("a=1\r\nname=Old\r\n\0", 16);
     QVERIFY(writeFile(settings, torn));
     const QStringList copies = QDir(home->path()).entryList({QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden);
     QCOMPARE(copies.size(), 2);

@@ -16,6 +16,7 @@ constexpr DWORD kLockOffsetHigh = 0xfffffff0;
 
 // A program that appends closes the file within milliseconds.
 constexpr int kWriterWaitMilliseconds = 5000;
+constexpr int kWriterPollMilliseconds = 5;
 
 Status tryLock(HANDLE file, bool& taken)
 {
@@ -154,7 +155,7 @@ const std::vector<IgnoredCopy>& InputFile::ignoredCopies() const
 // A handle that shares reading only can be had while no handle writes.
 Writers InputFile::awaitWritersGone()
 {
-    for (int waited = 0;; waited += kLockPollMilliseconds) {
+    for (int waited = 0;; waited += kWriterPollMilliseconds) {
         const win32::FileHandle probe(
             ReOpenFile(impl_->file.get(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, 0));
         if (probe.valid())
@@ -163,7 +164,7 @@ Writers InputFile::awaitWritersGone()
             return Writers::CannotTell;
         if (waited >= kWriterWaitMilliseconds)
             return Writers::StillOpen;
-        Sleep(kLockPollMilliseconds);
+        Sleep(kWriterPollMilliseconds);
     }
 }
 
