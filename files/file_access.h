@@ -18,9 +18,11 @@ struct FileContent {
 };
 
 // Reads a regular file whole into `content`, without blocking on a FIFO,
-// under its lock (so after finishing a save of it that was cut off: the
-// result's notices say what that did). Fails as CannotOpen, or TooLarge for a
-// file larger than half the machine's memory; `content` is then unchanged.
+// under its lock where it is free (so after finishing a save of it that was
+// cut off: the result's notices say what that did), else without it, proving
+// the read, until the lock's deadline (then CannotOpen, ChangingWhileRead).
+// Fails as CannotOpen, or TooLarge for a file larger than half the machine's
+// memory; `content` is then unchanged.
 // A Look writes nothing: it fails as CannotOpen with the notice CutSaveLeft
 // where a save was cut off.
 FileResult readWholeFile(const os::Path& path, FileContent& content,

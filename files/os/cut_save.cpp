@@ -247,8 +247,8 @@ bool contentAt(const Copy& copy, std::uint64_t at, char* into, std::size_t size)
 // Whether the file is what a write in place cut at some step left: the new
 // or the old copy's length (the write sets the new length first, the undo
 // the old), and each disk sector either the new copy's bytes there or the
-// old one's, zeros past either's end. Anything else was written since, by
-// another program, and is not ours to overwrite.
+// old one's, zeros past either's end. Anything else may have been written
+// since, by another program, and is not ours to overwrite.
 bool leftByCut(CutSaveSite& site, const Copy& next, const Copy& old)
 {
     const std::uint64_t length = site.fileSize();
