@@ -28,9 +28,9 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
 {
     const bool loadedFile = readFirst || file.isLoadedFile(target);
     std::optional<std::string> otherKeyLine;
-    // Decided on the lines as they are when the content is first produced,
-    // so on what was read under the lock; once a try has written, a later
-    // one finishes that save rather than leave it half done.
+    // Decided once, on the lines as they are when the content is first
+    // produced, so on what was read under the lock: a later try (the file
+    // changed during the save) goes on with the save as begun.
     bool refusedBinary = false;
     bool produced = false;
     const ContentWriter content = [&](const GameBuffer::Sink& sink) {
