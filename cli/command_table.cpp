@@ -60,8 +60,8 @@ const Option kColor{"--color", "WHEN",
                     "dumb), always or never",
                     {"auto", "always", "never"}, checkWhen};
 const Option kForce{"--force", {},
-                    "writes into a file that holds a NUL byte, as no text settings file does (without it, such a "
-                    "file is left as it is, exit 1)"};
+                    "writes into a file that holds a NUL byte, as no text settings file does; without it, set "
+                    "leaves such a file as it is (exit 1)"};
 const Option kKept{.name = "--kept",
                    .valueName = "N",
                    .help = "writes the kept name numbered N (see names) instead of MARKUP",
