@@ -59,6 +59,9 @@ const Option kColor{"--color", "WHEN",
                     "auto (the default: in colour on a terminal, unless NO_COLOR is set and not empty or TERM is "
                     "dumb), always or never",
                     {"auto", "always", "never"}, checkWhen};
+const Option kForce{"--force", {},
+                    "writes into a file that holds a NUL byte, as no text settings file does; without it, set "
+                    "leaves such a file as it is (exit 1)"};
 const Option kKept{.name = "--kept",
                    .valueName = "N",
                    .help = "writes the kept name numbered N (see names) instead of MARKUP",
@@ -83,7 +86,7 @@ const Command kCommands[]{
     {"set",
      "writes MARKUP, typed into the entry box, as the window saves it: as the name line of FILE, the last line that "
      "contains \"name=\"; prints the name written, like show",
-     {&kStrict, &kColor, &kKept}, {&kFile, &kMarkup}, runSet},
+     {&kStrict, &kForce, &kColor, &kKept}, {&kFile, &kMarkup}, runSet},
     {"show",
      "prints the name held by the last line of FILE that contains \"name=\": as canonical markup, or in colour on a "
      "terminal",

@@ -66,6 +66,7 @@ extern const Option kEndColour;
 extern const Option kRaw;
 extern const Option kStrict;
 extern const Option kColor;
+extern const Option kForce;
 extern const Option kKept;
 
 extern const Operand kFile;

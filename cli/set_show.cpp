@@ -1,5 +1,6 @@
 #include "cli/set_show.h"
 
+#include "cli/command_table.h"
 #include "cli/file_report.h"
 #include "cli/kept_name_commands.h"
 #include "cli/letter_warning.h"
@@ -41,8 +42,14 @@ int runSet(const ParsedArgs& parsed, const CommandIo& io)
 
     const EncodedName name = NameEncoder(preview);
     GameFile file;
-    if (!report(setNameInFile(file, path, name.nameLineText()), io))
+    const FileResult result = setNameInFile(file, path, name.nameLineText(),
+                                            parsed.given(kForce) ? BinaryFile::Write : BinaryFile::Refuse);
+    if (!report(result, io)) {
+        if (result.what == FileResult::What::HoldsNulByte)
+            io.err << "hueloom-cli: nothing written; to write the name into it all the same, add " << kForce.name
+                   << '\n';
         return 1;
+    }
     reportLeftOut(typed, preview.chars.size(), entry.chars.size(), io);
     const std::vector<RichChar> written = nameAsTheGameShows(name.bytes);
     if (written.empty() && !typed.empty())

@@ -71,7 +71,7 @@ _hueloom_cli()
         case $command in
             encode) COMPREPLY=($(compgen -W '--end-colour --raw --strict --help' -- "$cur")) ;;
             preview) COMPREPLY=($(compgen -W '--end-colour --strict --help' -- "$cur")) ;;
-            set) COMPREPLY=($(compgen -W '--strict --color --kept --help' -- "$cur")) ;;
+            set) COMPREPLY=($(compgen -W '--strict --force --color --kept --help' -- "$cur")) ;;
             show) COMPREPLY=($(compgen -W '--color --help' -- "$cur")) ;;
             names) COMPREPLY=($(compgen -W '--color --help' -- "$cur")) ;;
             'names add') COMPREPLY=($(compgen -W '--strict --help' -- "$cur")) ;;

@@ -33,6 +33,9 @@ struct FileResult {
         // Hueloom.INI (`path`) could not be written.
         PreferencesUnwritable,
         LineBreakInFileName,     // the name to store holds a line break
+        // `path` holds a NUL byte, which no text settings file does; it is
+        // written only when the caller says so.
+        HoldsNulByte,
     };
     enum class Notice {
         CutSaveFinished,      // a save of `path` that was cut off has been finished

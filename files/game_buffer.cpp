@@ -111,6 +111,7 @@ GameBuffer GameBuffer::fromBytes(Bytes bytes)
         }
     }
     buffer.loadedCount_ = count;
+    buffer.loadedNul_ = !all.empty() && std::memchr(all.data(), 0, all.size()) != nullptr;
     return buffer;
 }
 

@@ -29,6 +29,10 @@ public:
     static GameBuffer fromBytes(std::string_view bytes);
 
     std::size_t lineCount() const { return loadedCount_ + added_.size(); }
+
+    // The bytes loaded hold a NUL: no text settings file does, so they are
+    // likely not a settings file at all.
+    bool loadedNul() const { return loadedNul_; }
     std::string_view line(std::size_t index) const;
 
     // The last line that holds `text`; none when no line does.
@@ -69,6 +73,7 @@ private:
     Bytes bytes_;
     std::size_t loadedCount_ = 1;
     bool finalLineBreak_ = false;
+    bool loadedNul_ = false;
     std::vector<std::size_t> checkpoints_;  // start of loaded lines 0, 64, 128, ...
     std::map<std::size_t, std::string> replaced_;  // by loaded line
     std::vector<std::string> added_;

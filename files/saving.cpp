@@ -4,6 +4,7 @@
 #include "files/preferences.h"
 
 #include <utility>
+#include <vector>
 
 namespace hueloom {
 namespace {
@@ -22,10 +23,24 @@ FileResult refused(What what, const GameFile& file, os::Path target, os::Status 
 // read again under the file's lock whenever another program changed it since
 // the load, and the name line placed in it again, so that program's changes
 // are kept; with `readFirst` the file is read under the lock to begin with.
-FileResult write(GameFile& file, const os::Path& target, std::string_view nameLineText, bool readFirst = false)
+FileResult write(GameFile& file, const os::Path& target, std::string_view nameLineText, BinaryFile binary,
+                 bool readFirst = false)
 {
     const bool loadedFile = readFirst || file.isLoadedFile(target);
     std::optional<std::string> otherKeyLine;
+    // Decided once, on the lines as they are when the content is first
+    // produced, so on what was read under the lock: a later try (the file
+    // changed during the save) goes on with the save as begun.
+    bool refusedBinary = false;
+    bool produced = false;
+    const ContentWriter content = [&](const GameBuffer::Sink& sink) {
+        if (!produced && loadedFile && binary == BinaryFile::Refuse && file.document().buffer().loadedNul()) {
+            refusedBinary = true;
+            return false;
+        }
+        produced = true;
+        return file.document().buffer().writeTo(sink);
+    };
     FileResult result = rewriteFile(
         target, readFirst ? std::nullopt : file.loadedVersion(),
         // The loaded file, deleted since, is written back, but never over a
@@ -38,7 +53,15 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
             file.putNameLine(nameLineText);
         })
                    : Reread(),
-        [&file](const GameBuffer::Sink& sink) { return file.document().buffer().writeTo(sink); });
+        content);
+    if (refusedBinary) {
+        // What the hold found (a cut save finished) is still said.
+        FileResult binaryFile = refused(What::HoldsNulByte, file, target);
+        std::erase(result.notices, Notice::OtherProgramsChangesKept);
+        binaryFile.notices = std::move(result.notices);
+        binaryFile.ignoredCopies = std::move(result.ignoredCopies);
+        return binaryFile;
+    }
     if (!result.ok())
         return result;
     // A cut save it finished first is one of this file: its notice names it.
@@ -57,7 +80,7 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
 
 } // namespace
 
-FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs)
+FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs, BinaryFile binary)
 {
     std::optional<std::string> storedPath;
     const FileResult stored = readPreferences(storedPath);
@@ -77,21 +100,21 @@ FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bo
         return refused(What::NoFileLoaded, file, target);
     if (!file.isLoadedFile(target))
         return refused(afterSaveAs ? What::NotTheLoadedFileAfterSaveAs : What::NotTheLoadedFile, file, target);
-    return write(file, target, nameLineText);
+    return write(file, target, nameLineText, binary);
 }
 
 FileResult saveAs(GameFile& file, std::string_view nameLineText,
-                  const std::function<std::optional<os::Path>()>& chooseTarget)
+                  const std::function<std::optional<os::Path>()>& chooseTarget, BinaryFile binary)
 {
     file.putNameLine(nameLineText);
     if (const std::optional<os::Path> target = chooseTarget())
-        return write(file, *target, nameLineText);
+        return write(file, *target, nameLineText, binary);
     return FileResult::nothingWritten();
 }
 
-FileResult setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText)
+FileResult setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText, BinaryFile binary)
 {
-    return write(file, path, nameLineText, true);
+    return write(file, path, nameLineText, binary, true);
 }
 
 } // namespace hueloom

@@ -15,6 +15,12 @@ namespace hueloom {
 // lock, for a caller that could not ask); NothingWritten when there was
 // nothing to say; else why nothing was written.
 
+// Whether a save may change a file whose bytes hold a NUL. Refused, it
+// writes nothing and fails as HoldsNulByte, so the caller can ask first.
+// It concerns the file written over: the loaded lines, or the file's lines
+// as read under its lock where they are read again.
+enum class BinaryFile { Refuse, Write };
+
 // Save: the target is the path stored in the preferences file. The name
 // line goes into the buffer whatever happens next; while no file was ever
 // stored, nothing is written and nothing reported. The buffer is written only
@@ -23,7 +29,8 @@ namespace hueloom {
 // stored a different path since), nothing is written and the result says
 // why, and whether a Save As has written these lines since they were loaded
 // (`afterSaveAs`), as the advice differs.
-FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs = false);
+FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs = false,
+                               BinaryFile binary = BinaryFile::Refuse);
 
 // Save As: the name line goes into the buffer before `chooseTarget` asks for
 // a file; none (cancelled) writes nothing and reports nothing.
@@ -32,10 +39,12 @@ FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bo
 // loaded file and another program changed it since the load, they read it
 // again, place the name line in it again and write that.
 FileResult saveAs(GameFile& file, std::string_view nameLineText,
-                  const std::function<std::optional<os::Path>()>& chooseTarget);
+                  const std::function<std::optional<os::Path>()>& chooseTarget,
+                  BinaryFile binary = BinaryFile::Refuse);
 
 // What a script does in one step: reads the file under its lock, places the
 // name line in it and writes it, without a load before.
-FileResult setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText);
+FileResult setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText,
+                         BinaryFile binary = BinaryFile::Refuse);
 
 } // namespace hueloom

@@ -320,6 +320,10 @@
         <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
         <translation>Die Kopie dieses Speichervorgangs, %1, bleibt erhalten; das nächste Laden der Datei entfernt sie</translation>
     </message>
+    <message>
+        <source>%1 holds a NUL byte, which no text settings file does, so it may not be a settings file: saving writes the name into it and rewrites its line breaks</source>
+        <translation>%1 enthält ein NUL-Byte, das in keiner Einstellungsdatei im Textformat vorkommt, und ist daher vermutlich keine Einstellungsdatei: Beim Speichern wird der Name hineingeschrieben, und die Zeilenumbrüche werden neu geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -1048,6 +1052,10 @@ Um den Text unverändert einzufügen, verwenden Sie Einfügen (%2).</translation
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>Keine Einstellungsdatei geöffnet: Wählen Sie eine über Datei &gt; Öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>Save the name into it all the same?</source>
+        <translation>Den Namen trotzdem darin speichern?</translation>
     </message>
 </context>
 <context>

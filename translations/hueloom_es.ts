@@ -320,6 +320,10 @@
         <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
         <translation>La copia de ese guardado, %1, se conserva; la próxima carga del archivo la eliminará</translation>
     </message>
+    <message>
+        <source>%1 holds a NUL byte, which no text settings file does, so it may not be a settings file: saving writes the name into it and rewrites its line breaks</source>
+        <translation>%1 contiene un byte NUL, algo que no tiene ningún archivo de configuración de texto, así que puede que no sea un archivo de configuración: al guardar se escribe el nombre en él y se reescriben sus saltos de línea</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -1048,6 +1052,10 @@ Para pegar el texto tal cual, use Pegar (%2).</translation>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>No hay ningún archivo de configuración abierto: elija uno con Archivo &gt; Abrir (%1)</translation>
+    </message>
+    <message>
+        <source>Save the name into it all the same?</source>
+        <translation>¿Guardar el nombre en él de todos modos?</translation>
     </message>
 </context>
 <context>

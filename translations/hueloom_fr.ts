@@ -320,6 +320,10 @@
         <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
         <translation>La copie de cet enregistrement, %1, est conservée ; le prochain chargement du fichier la supprimera</translation>
     </message>
+    <message>
+        <source>%1 holds a NUL byte, which no text settings file does, so it may not be a settings file: saving writes the name into it and rewrites its line breaks</source>
+        <translation>%1 contient un octet NUL, ce qu&apos;aucun fichier de configuration texte ne contient : ce n&apos;est peut-être pas un fichier de configuration. L&apos;enregistrement y écrit le nom et réécrit ses sauts de ligne</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -1048,6 +1052,10 @@ Pour coller le texte tel quel, utilisez Coller (%2).</translation>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>Aucun fichier de configuration ouvert : choisissez-en un avec Fichier &gt; Ouvrir (%1)</translation>
+    </message>
+    <message>
+        <source>Save the name into it all the same?</source>
+        <translation>Y enregistrer le nom malgré tout ?</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,10 @@
         <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
         <translation>Kopia tego zapisu (%1) została zachowana; następne wczytanie pliku ją usunie</translation>
     </message>
+    <message>
+        <source>%1 holds a NUL byte, which no text settings file does, so it may not be a settings file: saving writes the name into it and rewrites its line breaks</source>
+        <translation>%1 zawiera bajt NUL, którego nie ma żaden tekstowy plik ustawień, więc może to nie być plik ustawień: zapisanie wpisze do niego nazwę i zmieni jego znaki końca wiersza</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -1060,6 +1064,10 @@ Aby wkleić tekst bez zmian, użyj polecenia Wklej (%2).</translation>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>Nie otwarto pliku ustawień: wybierz go poleceniem Plik &gt; Otwórz (%1)</translation>
+    </message>
+    <message>
+        <source>Save the name into it all the same?</source>
+        <translation>Mimo to zapisać w nim nazwę?</translation>
     </message>
 </context>
 <context>

@@ -320,6 +320,10 @@
         <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
         <translation>A cópia desse salvamento, %1, foi mantida; o próximo carregamento do arquivo a remove</translation>
     </message>
+    <message>
+        <source>%1 holds a NUL byte, which no text settings file does, so it may not be a settings file: saving writes the name into it and rewrites its line breaks</source>
+        <translation>%1 contém um byte NUL, o que nenhum arquivo de configuração em texto tem, então talvez não seja um arquivo de configuração: salvar grava o nome nele e reescreve suas quebras de linha</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -1048,6 +1052,10 @@ Para colar o texto como está, use Colar (%2).</translation>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>Nenhum arquivo de configuração aberto: escolha um em Arquivo &gt; Abrir (%1)</translation>
+    </message>
+    <message>
+        <source>Save the name into it all the same?</source>
+        <translation>Salvar o nome nele mesmo assim?</translation>
     </message>
 </context>
 <context>

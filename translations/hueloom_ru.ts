@@ -323,6 +323,10 @@
         <source>That save&apos;s copy %1 is kept; the next load of the file removes it</source>
         <translation>Копия этого сохранения (%1) сохранена; при следующей загрузке файла она будет удалена</translation>
     </message>
+    <message>
+        <source>%1 holds a NUL byte, which no text settings file does, so it may not be a settings file: saving writes the name into it and rewrites its line breaks</source>
+        <translation>%1 содержит байт NUL, которого не бывает в текстовых файлах настроек, так что, возможно, это вовсе не файл настроек: при сохранении в него запишется имя, а переводы строк будут перезаписаны</translation>
+    </message>
 </context>
 <context>
     <name>GameColour</name>
@@ -1060,6 +1064,10 @@ To paste the text as letters, use Paste (%2).</source>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>Файл настроек не открыт: выберите его командой Файл &gt; Открыть (%1)</translation>
+    </message>
+    <message>
+        <source>Save the name into it all the same?</source>
+        <translation>Всё равно сохранить имя в этот файл?</translation>
     </message>
 </context>
 <context>

@@ -58,12 +58,30 @@ bool TForm1::nameLineMayBeReplaced()
     return box.exec() == QMessageBox::Yes;
 }
 
+// A file holding a NUL byte is likely no settings file at all: the player
+// chose it by mistake, or the game keeps its settings some other way.
+bool TForm1::binaryFileMayBeChanged(const hueloom::FileResult& refusal)
+{
+    QMessageBox box(QMessageBox::Question, GuardedApplication::title(),
+                    failureMessage(refusal) + QStringLiteral(".\n\n") + tr("Save the name into it all the same?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 // Said each time, the same name again too: the player sees that the keys did something.
 void TForm1::Save1Click()
 {
     if (!nameLineMayBeReplaced())
         return;
-    const hueloom::FileResult saved = hueloom::saveToPreferredFile(gameFile_, encodePreviewAndCopy(), savedAsSinceLoad_);
+    const std::string nameLine = encodePreviewAndCopy();
+    hueloom::FileResult saved = hueloom::saveToPreferredFile(gameFile_, nameLine, savedAsSinceLoad_);
+    if (saved.what == hueloom::FileResult::What::HoldsNulByte) {
+        if (!binaryFileMayBeChanged(saved))
+            return;
+        saved = hueloom::saveToPreferredFile(gameFile_, nameLine, savedAsSinceLoad_, hueloom::BinaryFile::Write);
+    }
     // Save writes only to the file the lines were loaded from.
     if (saved.ok()) {
         const QString path = textFromPath(gameFile_.loadedPath());
@@ -89,7 +107,7 @@ void TForm1::SaveAs2Click()
         return;
     const std::string nameLine = encodePreviewAndCopy();
     QString target;
-    const hueloom::FileResult saved = hueloom::saveAs(gameFile_, nameLine, [&]() -> std::optional<hueloom::os::Path> {
+    hueloom::FileResult saved = hueloom::saveAs(gameFile_, nameLine, [&]() -> std::optional<hueloom::os::Path> {
         QFileDialog dialog(this);
         dialog.setObjectName(QStringLiteral("SaveDialog1"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -113,6 +131,14 @@ void TForm1::SaveAs2Click()
         }
         return std::nullopt;
     });
+    // Asked after the dialog, as only the loaded file is refused; Yes saves
+    // to the file already chosen.
+    if (saved.what == hueloom::FileResult::What::HoldsNulByte) {
+        if (!binaryFileMayBeChanged(saved))
+            return;
+        saved = hueloom::saveAs(gameFile_, nameLine, [&] { return std::optional(pathFromText(target)); },
+                                hueloom::BinaryFile::Write);
+    }
     if (saved.ok()) {
         setCurrentFile(target, gameFile_.isLoadedFile(pathFromText(target)) ? FileChange::SavedAsLoaded
                                                                           : FileChange::SavedAsCopy);

@@ -169,6 +169,7 @@ private:
     std::string encodePreviewAndCopy();
     bool replaceConfirmed(const QString& caption, const QString& path);
     bool nameLineMayBeReplaced();
+    bool binaryFileMayBeChanged(const hueloom::FileResult& refusal);
     void reportSave(const hueloom::FileResult& result);
 
     // file_watch.cpp: watching the loaded file while it is open

@@ -285,6 +285,11 @@ std::string failureText(const FileResult& result, const Wording& wording)
         return say(QT_TRANSLATE_NOOP("FileMessages",
                                      "Unable to write to %1: a file name with a line break cannot be stored"),
                    {iniName});
+    case What::HoldsNulByte:
+        return say(QT_TRANSLATE_NOOP("FileMessages",
+                                     "%1 holds a NUL byte, which no text settings file does, so it may not be a "
+                                     "settings file: saving writes the name into it and rewrites its line breaks"),
+                   {path});
     }
     return {};
 }

@@ -245,6 +245,53 @@ TEST(CliSet, WarnsWhenTheNameLinesKeyIsNotName)
     }
 }
 
+// A NUL byte marks a file as no text settings file: it is changed only with
+// --force, and a text file without a name line still gets one.
+TEST(CliSet, ChangesAFileHoldingANulByteOnlyWhenForced)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string before;
+        bool force;
+        std::string after;  // empty: the file is left byte for byte
+    };
+    const std::string binary = "\x7F" "ELF\0\x01\r\rname=\nz\0"s;
+    const Case cases[] = {
+        {binary, false, {}},
+        {"a=1\r\nb\0=2\r\n"s, false, {}},
+        {binary, true, "\x7F" "ELF\0\x01\r\n\r\nname=Bob\r\nz\0"s},
+        {"a=1\r\nb=2\r\n", false, "a=1\r\nb=2\r\nname=Bob\r\n"},
+    };
+    const QTemporaryDir dir;
+    const std::string path = (dir.path() + "/game.cfg").toStdString();
+    for (const Case& c : cases) {
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << c.before;
+        }
+        std::vector<std::string> args{"set", path, "Bob"};
+        if (c.force)
+            args.insert(args.begin() + 1, "--force");
+        const CliRun r = run(args);
+        std::ifstream file(path, std::ios::binary);
+        const std::string now(std::istreambuf_iterator<char>(file), {});
+        const std::string shown = printableText(c.before);
+        if (c.after.empty()) {
+            EXPECT_EQ(r.code, 1) << shown;
+            EXPECT_EQ(r.out, "") << shown;
+            EXPECT_NE(r.err.find("holds a NUL byte"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("nothing written; to write the name into it all the same, add --force\n"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_EQ(now, c.before) << shown;
+        } else {
+            EXPECT_EQ(r.code, 0) << shown << r.err;
+            EXPECT_EQ(r.out, "{yellow}Bob\n") << shown;
+            EXPECT_EQ(now, c.after) << shown;
+        }
+    }
+}
+
 // show prints every letter as the game draws the saved byte, as the window's
 // status bar does.
 TEST(CliShow, PrintsEachLetterAsTheGameShowsIt)

@@ -43,7 +43,7 @@ cases=(
   "encode --r|--raw"
   "encode -|--end-colour --help --raw --strict"
   "preview -|--end-colour --help --strict"
-  "set -|--color --help --kept --strict"
+  "set -|--color --force --help --kept --strict"
   "show --color ''|always auto never"
   "show --color never ''|game.cfg notes.txt saves"
   "preview --end-colour ''|auto black gray grey red white yellow"

@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #ifndef Q_OS_WIN
 #include <sys/file.h>
@@ -101,6 +102,8 @@ private slots:
     void failedPreferencesWriteLeavesNoStaleNameLine_data();
     void failedPreferencesWriteLeavesNoStaleNameLine();
     void fileWithoutNameLineGetsOneAdded();
+    void fileHoldingANulByteIsChangedOnlyAfterAYes_data();
+    void fileHoldingANulByteIsChangedOnlyAfterAYes();
     void addedLineNoticeOnlyWithAWrite();
     void newEmptiesBothBoxesOnly();
     void fileOnTheCommandLineOpensAsOpenDoes_data();
@@ -899,6 +902,55 @@ void FileCommandsTest::fileWithoutNameLineGetsOneAdded()
     action(window.form, "Save1")->trigger();
     QVERIFY(quiet.seen.isEmpty());
     QCOMPARE(readFile(settings), QByteArray("a=1\r\nb=2\r\nname=\x03" "B\x01ob\r\n"));
+}
+
+// A NUL byte is in no text settings file: Save, and Save As over the loaded
+// file, ask before changing it. Enter takes the default, No, which leaves the
+// file byte for byte and says nothing more; Y writes it as any Save does.
+void FileCommandsTest::fileHoldingANulByteIsChangedOnlyAfterAYes_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Save, Enter") << false << false;
+    QTest::newRow("Save, Y") << false << true;
+    QTest::newRow("Save As over it, Enter") << true << false;
+    QTest::newRow("Save As over it, Y") << true << true;
+}
+
+void FileCommandsTest::fileHoldingANulByteIsChangedOnlyAfterAYes()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(bool, yes);
+    const QString settings = path(QStringLiteral("binary.cfg"));
+    const QByteArray before("\x7F" "ELF\0\x01\r\rname=x\nz\0", 17);
+    writeFile(settings, before);
+    remember(settings);
+    Window window;
+    typeRedBob(window);
+
+    const DialogAnswers::Answer key = [yes](QWidget* w) {
+        QVERIFY(qobject_cast<QMessageBox*>(w));
+        QTest::keyClick(w, yes ? Qt::Key_Y : Qt::Key_Return);
+    };
+    std::optional<DialogAnswers> answers;
+    if (saveAs) {
+        answers.emplace(std::initializer_list<DialogAnswers::Answer>{chooseFile(settings), key, pressOk});
+        action(window.form, "SaveAs2")->trigger();
+    } else {
+        answers.emplace(std::initializer_list<DialogAnswers::Answer>{key, pressOk});
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        QTest::keySequence(window.entry, QKeySequence::Save);
+    }
+    QTRY_COMPARE(answers->seen.size(), saveAs ? 2 : 1);
+    const QString question = answers->seen.last();
+    QVERIFY2(question.contains(QStringLiteral("binary.cfg holds a NUL byte")) &&
+                 question.endsWith(QStringLiteral("Save the name into it all the same?")),
+             qPrintable(question));
+    QTest::qWait(200);
+    QCOMPARE(answers->seen.size(), saveAs ? 2 : 1);
+    QCOMPARE(readFile(settings),
+             yes ? QByteArray("\x7F" "ELF\0\x01\r\n\r\nname=\x03" "B\x01ob\r\nz\0", 24) : before);
+    QCOMPARE(window.form.statusBar()->currentMessage().startsWith(QStringLiteral("Saved")), yes);
 }
 
 // The notice says what a write did, so a cancelled Save As and a refused
