@@ -501,6 +501,14 @@
             <numerusform>%n omitidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>El archivo se eliminó; Guardar lo vuelve a crear</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>Se eliminó %1</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1048,6 +1056,10 @@ Para pegar el texto tal cual, use Pegar (%2).</translation>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>No hay ningún archivo de configuración abierto: elija uno con Archivo &gt; Abrir (%1)</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>%1 se había eliminado: se ha vuelto a crear</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,14 @@
             <numerusform>%n omises</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>Le fichier a été supprimé ; Enregistrer le recrée</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 a été supprimé</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1048,6 +1056,10 @@ Pour coller le texte tel quel, utilisez Coller (%2).</translation>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>Aucun fichier de configuration ouvert : choisissez-en un avec Fichier &gt; Ouvrir (%1)</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>%1 avait été supprimé : il a été recréé</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,14 @@
             <numerusform>%n pominiętych</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>Plik został usunięty; Zapisz utworzy go ponownie</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>Plik %1 został usunięty</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1060,6 +1068,10 @@ Aby wkleić tekst bez zmian, użyj polecenia Wklej (%2).</translation>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>Nie otwarto pliku ustawień: wybierz go poleceniem Plik &gt; Otwórz (%1)</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>Plik %1 był usunięty i utworzono go ponownie</translation>
     </message>
 </context>
 <context>

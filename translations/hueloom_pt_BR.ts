@@ -501,6 +501,14 @@
             <numerusform>%n omitidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>O arquivo foi excluído; Salvar o cria novamente</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 foi excluído</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1048,6 +1056,10 @@ Para colar o texto como está, use Colar (%2).</translation>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>Nenhum arquivo de configuração aberto: escolha um em Arquivo &gt; Abrir (%1)</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>%1 tinha sido excluído: foi criado novamente</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,14 @@
             <numerusform>%n не войдут</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>Файл удалён; «Сохранить» создаст его заново</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>Файл %1 удалён</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1060,6 +1068,10 @@ To paste the text as letters, use Paste (%2).</source>
     <message>
         <source>No settings file is open: choose one with File &gt; Open (%1)</source>
         <translation>Файл настроек не открыт: выберите его командой Файл &gt; Открыть (%1)</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>Файл %1 был удалён и создан заново</translation>
     </message>
 </context>
 <context>
