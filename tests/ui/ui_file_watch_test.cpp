@@ -259,7 +259,7 @@ void FileWatchTest::aDeletedFileIsSaidAndSaveCreatesItAgain()
     QVERIFY2(created.contains("Bob") && created.endsWith("\r\nvolume=3\r\n"), created.constData());
     QCOMPARE(shownText(current), QStringLiteral("settings.cfg: Bob"));
 
-    // Another program's copy is read as the file it is.
+    // A file that another program puts there is read as it is.
     QVERIFY(QFile::remove(settings));
     QTRY_COMPARE(shownText(current), QStringLiteral("settings.cfg was deleted"));
     QVERIFY(writeFile(settings, "name=Cyrus\r\n"));
@@ -291,8 +291,8 @@ void FileWatchTest::theWatchWaitsForAnOpenBox()
             return;
         keptNotice = kept->text();
         rewriteInPlace(settings, "name=Old\r\nvolume=4\r\n");
+        // The bar and the warning follow the same read.
         nameBackSeen = QTest::qWaitFor([&] { return shownText(current) == QStringLiteral("game.cfg: Old"); });
-        QTest::qWait(50);
         stacked = report() && report()->isVisible();
         kept->accept();
     });
@@ -315,6 +315,7 @@ void FileWatchTest::theWatchWaitsForAnOpenBox()
     QCOMPARE(window.form.statusBar()->currentMessage(), QStringLiteral("Saved to game.cfg"));
 }
 
+// Save replaces the name line, so a change of it alone kept nothing.
 void FileWatchTest::keptChangesAreSaidOnlyBesideTheName_data()
 {
     QTest::addColumn<QByteArray>("otherProgramWrites");
