@@ -505,6 +505,14 @@
             <numerusform>%n weggelassen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>Die Datei wurde gelöscht; Speichern legt sie neu an</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 wurde gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1056,6 +1064,10 @@ Um den Text unverändert einzufügen, verwenden Sie Einfügen (%2).</translation
     <message>
         <source>Save the name into it all the same?</source>
         <translation>Den Namen trotzdem darin speichern?</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>%1 war gelöscht und wurde neu angelegt</translation>
     </message>
 </context>
 <context>

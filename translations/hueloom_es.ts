@@ -505,6 +505,14 @@
             <numerusform>%n omitidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>El archivo se eliminó; Guardar lo vuelve a crear</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>Se eliminó %1</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1056,6 +1064,10 @@ Para pegar el texto tal cual, use Pegar (%2).</translation>
     <message>
         <source>Save the name into it all the same?</source>
         <translation>¿Guardar el nombre en él de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>%1 se había eliminado: se ha vuelto a crear</translation>
     </message>
 </context>
 <context>

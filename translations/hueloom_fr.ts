@@ -505,6 +505,14 @@
             <numerusform>%n omises</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>Le fichier a été supprimé ; Enregistrer le recrée</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 a été supprimé</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1056,6 +1064,10 @@ Pour coller le texte tel quel, utilisez Coller (%2).</translation>
     <message>
         <source>Save the name into it all the same?</source>
         <translation>Y enregistrer le nom malgré tout ?</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>%1 avait été supprimé : il a été recréé</translation>
     </message>
 </context>
 <context>

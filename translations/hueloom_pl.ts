@@ -512,6 +512,14 @@
             <numerusform>%n pominiętych</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>Plik został usunięty; Zapisz utworzy go ponownie</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>Plik %1 został usunięty</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1068,6 +1076,10 @@ Aby wkleić tekst bez zmian, użyj polecenia Wklej (%2).</translation>
     <message>
         <source>Save the name into it all the same?</source>
         <translation>Mimo to zapisać w nim nazwę?</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>Plik %1 był usunięty i utworzono go ponownie</translation>
     </message>
 </context>
 <context>

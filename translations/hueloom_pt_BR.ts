@@ -505,6 +505,14 @@
             <numerusform>%n omitidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>O arquivo foi excluído; Salvar o cria novamente</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 foi excluído</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1056,6 +1064,10 @@ Para colar o texto como está, use Colar (%2).</translation>
     <message>
         <source>Save the name into it all the same?</source>
         <translation>Salvar o nome nele mesmo assim?</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>%1 tinha sido excluído: foi criado novamente</translation>
     </message>
 </context>
 <context>

@@ -512,6 +512,14 @@
             <numerusform>%n не войдут</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file was deleted; Save creates it again</source>
+        <translation>Файл удалён; «Сохранить» создаст его заново</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>Файл %1 удалён</translation>
+    </message>
 </context>
 <context>
     <name>NamesWindow</name>
@@ -1068,6 +1076,10 @@ To paste the text as letters, use Paste (%2).</source>
     <message>
         <source>Save the name into it all the same?</source>
         <translation>Всё равно сохранить имя в этот файл?</translation>
+    </message>
+    <message>
+        <source>%1 had been deleted: created it again</source>
+        <translation>Файл %1 был удалён и создан заново</translation>
     </message>
 </context>
 <context>

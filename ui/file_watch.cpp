@@ -2,7 +2,9 @@
 
 #include "ui/file_messages.h"
 #include "ui/guarded_application.h"
+#include "ui_tform1.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMessageBox>
@@ -71,8 +73,13 @@ void TForm1::loadedFileChanged()
     fileWatcher_->removePath(text);
     fileWatcher_->addPath(text);
     const std::optional<hueloom::os::FileIdentity> now = hueloom::os::identityOf(path);
-    // Gone (read when it comes back), or the version already shown, which
-    // includes the one our own save wrote.
+    // Deleted: said until it comes back, and read then, whatever it is.
+    if (!now && !hueloom::os::nameExists(path)) {
+        watchedVersion_.reset();
+        ui->StatusBar1->showFileGone();
+        return;
+    }
+    // The version already shown, which includes the one our own save wrote.
     if (!now || now == watchedVersion_)
         return;
     // A look, not a load: never a torn file read as whole, and never a
@@ -100,9 +107,24 @@ void TForm1::loadedFileChanged()
 }
 
 // Opened, not run: the watch goes on while it shows, and a later change
-// only updates its text.
+// only updates its text. Never over another box: one left below a box of the
+// watch blocks the window after the top one closes, so the message waits
+// for it to close.
 void TForm1::tellOfFileChange(const QString& message)
 {
+    QWidget* shown = QApplication::activeModalWidget();
+    if (shown && shown != fileChangeBox_) {
+        waitingFileChange_ = message;
+        // Queued: the box's own caller may open the next one at once.
+        if (auto* dialog = qobject_cast<QDialog*>(shown))
+            connect(dialog, &QDialog::finished, this, &TForm1::tellWaitingFileChange,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        else
+            connect(shown, &QObject::destroyed, this, &TForm1::tellWaitingFileChange,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        return;
+    }
+    waitingFileChange_.clear();
     if (!fileChangeBox_) {
         fileChangeBox_ = new QMessageBox(QMessageBox::Warning, GuardedApplication::title(), QString(),
                                          QMessageBox::Ok, this);
@@ -112,4 +134,11 @@ void TForm1::tellOfFileChange(const QString& message)
     }
     fileChangeBox_->setText(message);
     fileChangeBox_->open();
+}
+
+void TForm1::tellWaitingFileChange()
+{
+    const QString message = std::exchange(waitingFileChange_, QString());
+    if (!message.isEmpty())
+        tellOfFileChange(message);
 }

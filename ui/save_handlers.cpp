@@ -3,6 +3,7 @@
 #include "core/name_encoder.h"
 #include "core/utf8.h"
 #include "files/os/desktop.h"
+#include "files/os/file_system.h"
 #include "files/saving.h"
 #include "ui/file_messages.h"
 #include "ui/guarded_application.h"
@@ -13,9 +14,53 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 constexpr int kPassingMessageTime = 8000;  // ms
+
+// The lines before a save, while another program may have changed the file
+// since they were loaded; none while the file is as loaded, or gone.
+std::optional<hueloom::GameBuffer> linesIfChangedOnDisk(const hueloom::GameFile& file)
+{
+    const std::optional<hueloom::os::FileIdentity> now = hueloom::os::identityOf(file.loadedPath());
+    const std::optional<hueloom::os::FileIdentity>& loaded = file.loadedVersion();
+    if (!now || (loaded && hueloom::os::sameVersion(*now, *loaded)))
+        return std::nullopt;
+    return file.document().buffer();
+}
+
+// The lines but the name line, which the save replaces anyway.
+bool sameBesideTheName(const hueloom::GameBuffer& before, const hueloom::GameBuffer& after)
+{
+    const std::optional<std::size_t> nameBefore = hueloom::lastNameLine(before);
+    const std::optional<std::size_t> nameAfter = hueloom::lastNameLine(after);
+    std::size_t b = 0;
+    std::size_t a = 0;
+    while (true) {
+        if (b == nameBefore)
+            ++b;
+        if (a == nameAfter)
+            ++a;
+        const bool beforeEnds = b >= before.lineCount();
+        const bool afterEnds = a >= after.lineCount();
+        if (beforeEnds || afterEnds)
+            return beforeEnds && afterEnds;
+        if (before.line(b++) != after.line(a++))
+            return false;
+    }
+}
+
+// Another program that changed only the name line (the game putting its
+// name back) left nothing that the save kept.
+void forgetNameOnlyChange(hueloom::FileResult& saved, const std::optional<hueloom::GameBuffer>& before,
+                          const hueloom::GameFile& file)
+{
+    if (before && saved.ok() && sameBesideTheName(*before, file.document().buffer()))
+        std::erase(saved.notices, hueloom::FileResult::Notice::OtherProgramsChangesKept);
+}
 
 } // namespace
 
@@ -75,6 +120,9 @@ void TForm1::Save1Click()
 {
     if (!nameLineMayBeReplaced())
         return;
+    const hueloom::os::Path& loaded = gameFile_.loadedPath();
+    const bool deleted = !loaded.empty() && !hueloom::os::nameExists(loaded);
+    const std::optional<hueloom::GameBuffer> before = linesIfChangedOnDisk(gameFile_);
     const std::string nameLine = encodePreviewAndCopy();
     hueloom::FileResult saved = hueloom::saveToPreferredFile(gameFile_, nameLine, savedAsSinceLoad_);
     if (saved.what == hueloom::FileResult::What::HoldsNulByte) {
@@ -82,11 +130,15 @@ void TForm1::Save1Click()
             return;
         saved = hueloom::saveToPreferredFile(gameFile_, nameLine, savedAsSinceLoad_, hueloom::BinaryFile::Write);
     }
+    forgetNameOnlyChange(saved, before, gameFile_);
     // Save writes only to the file the lines were loaded from.
     if (saved.ok()) {
         const QString path = textFromPath(gameFile_.loadedPath());
         setCurrentFile(path, FileChange::Saved);
-        statusBar()->showMessage(tr("Saved to %1").arg(QFileInfo(path).fileName()), kPassingMessageTime);
+        const QString fileName = QFileInfo(path).fileName();
+        statusBar()->showMessage(deleted ? tr("%1 had been deleted: created it again").arg(fileName)
+                                         : tr("Saved to %1").arg(fileName),
+                                 kPassingMessageTime);
     } else if (saved.what == hueloom::FileResult::What::NothingWritten) {
         tellHowToOpenAFile();
     }
@@ -106,6 +158,7 @@ void TForm1::SaveAs2Click()
     if (!nameLineMayBeReplaced())
         return;
     const std::string nameLine = encodePreviewAndCopy();
+    const std::optional<hueloom::GameBuffer> before = linesIfChangedOnDisk(gameFile_);
     QString target;
     hueloom::FileResult saved = hueloom::saveAs(gameFile_, nameLine, [&]() -> std::optional<hueloom::os::Path> {
         QFileDialog dialog(this);
@@ -139,6 +192,7 @@ void TForm1::SaveAs2Click()
         saved = hueloom::saveAs(gameFile_, nameLine, [&] { return std::optional(pathFromText(target)); },
                                 hueloom::BinaryFile::Write);
     }
+    forgetNameOnlyChange(saved, before, gameFile_);
     if (saved.ok()) {
         setCurrentFile(target, gameFile_.isLoadedFile(pathFromText(target)) ? FileChange::SavedAsLoaded
                                                                           : FileChange::SavedAsCopy);

@@ -200,6 +200,7 @@ void NameStatusBar::showCurrentName(const QString& path, const std::optional<std
                                     const QString& otherKey)
 {
     currentPath_ = path;
+    currentFileGone_ = false;
     currentNameChars_ = name;
     currentOtherKey_ = otherKey.isEmpty() ? QString() : otherKey + u'=';
     currentName_->setToolTip(QDir::toNativeSeparators(path));
@@ -212,6 +213,15 @@ void NameStatusBar::showCurrentName(const QString& path, const std::optional<std
         currentName_->setAccessibleDescription(currentOtherKey_
                                                + (runs.isEmpty() ? tr("The name is empty") : nameInWords(runs)));
     }
+    fitCurrentName();
+}
+
+void NameStatusBar::showFileGone()
+{
+    currentFileGone_ = true;
+    currentNameChars_.reset();
+    currentOtherKey_.clear();
+    currentName_->setAccessibleDescription(tr("The file was deleted; Save creates it again"));
     fitCurrentName();
 }
 
@@ -254,6 +264,8 @@ void NameStatusBar::fitCurrentName()
     const std::size_t wholeName = currentNameChars_ ? currentNameChars_->size() : 0;
     const auto textFor = [this, wholeName](const QString& shownFileName, std::size_t nameChars) {
         const QString file = shownFileName.toHtmlEscaped();
+        if (currentFileGone_)
+            return tr("%1 was deleted").arg(file);
         if (!currentNameChars_)
             return tr("%1 has no name line").arg(file);
         const std::vector<hueloom::RichChar> shown(currentNameChars_->begin(), currentNameChars_->begin() + nameChars);

@@ -35,6 +35,9 @@ public:
     // value so that nobody takes the value for the name.
     void showCurrentName(const QString& path, const std::optional<std::vector<hueloom::RichChar>>& name,
                          const QString& otherKey = {});
+    // The file was deleted: its name stays, said to be gone until the
+    // next showCurrentName().
+    void showFileGone();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +61,7 @@ private:
     QString currentPath_;
     std::optional<std::vector<hueloom::RichChar>> currentNameChars_;
     QString currentOtherKey_;
+    bool currentFileGone_ = false;
 };
 
 // "9 of 11 places used · 2 characters left out", from the scan's own figures.

@@ -176,6 +176,7 @@ private:
     void watchLoadedFile(LoadedFile loaded);
     void loadedFileChanged();
     void tellOfFileChange(const QString& message);
+    void tellWaitingFileChange();
 
     // Made at the first load. The folder is watched too: a rename over the
     // file or its re-creation leaves the file's own watch on the old file.
@@ -187,6 +188,8 @@ private:
     // The name line text this window last saved into the loaded file.
     std::optional<std::string> savedName_;
     QPointer<QMessageBox> fileChangeBox_;
+    // The watch's message while another box is open; empty when none waits.
+    QString waitingFileChange_;
 
     // names_handlers.cpp: the Names menu (Keep This Name, Kept Names, the
     // names kept last, Import, Export), Edit > Copy as Text and Paste as

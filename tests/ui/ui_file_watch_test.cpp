@@ -73,6 +73,30 @@ bool deleteAndRecreate(const QString& path, const QByteArray& bytes, QSignalSpy&
     return writeFile(path, bytes);
 }
 
+// Answers each box that `act` opens, and keeps what it said.
+QStringList answerBoxes(const std::function<void()>& act)
+{
+    QStringList said;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said << box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    act();
+    return said;
+}
+
+QString shownText(const QLabel* label)
+{
+    QTextDocument drawn;
+    drawn.setHtml(label->text());
+    return drawn.toPlainText().simplified();
+}
+
 } // namespace
 
 class FileWatchTest : public QObject
@@ -84,6 +108,10 @@ private slots:
     void anotherProgramsChangesShowAndAPutBackNameIsSaid_data();
     void anotherProgramsChangesShowAndAPutBackNameIsSaid();
     void aCutSaveIsSaidAndLeftToSave();
+    void aDeletedFileIsSaidAndSaveCreatesItAgain();
+    void theWatchWaitsForAnOpenBox();
+    void keptChangesAreSaidOnlyBesideTheName_data();
+    void keptChangesAreSaidOnlyBesideTheName();
     void nameBackScreenshots();
 
 private:
@@ -130,11 +158,7 @@ void FileWatchTest::anotherProgramsChangesShowAndAPutBackNameIsSaid()
     QVERIFY(watchRead);
     QSignalSpy reads(watchRead, &QTimer::timeout);
     QLabel* current = window.form.statusBar()->findChild<QLabel*>(QStringLiteral("CurrentName"));
-    const auto shownName = [current] {
-        QTextDocument drawn;
-        drawn.setHtml(current->text());
-        return drawn.toPlainText().simplified();
-    };
+    const auto shownName = [current] { return shownText(current); };
     const auto report = [&window] { return window.form.findChild<QMessageBox*>(QStringLiteral("FileChangedOnDisk")); };
     const GameWrite gameWrites = [&](const QString& file, const QByteArray& bytes) {
         if (deletes)
@@ -151,12 +175,9 @@ void FileWatchTest::anotherProgramsChangesShowAndAPutBackNameIsSaid()
     // Our own save is seen by the watch, and is no other program's change.
     QTest::keyClicks(window.entry, QStringLiteral("Bob"));
     auto* save = window.form.findChild<QAction*>(QStringLiteral("Save1"));
-    // Save says that it kept the other program's changes.
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->accept();
-    });
-    save->trigger();
+    // The other program changed the name line only, which Save replaces:
+    // nothing of it was kept, and nothing is said.
+    QCOMPARE(answerBoxes([save] { save->trigger(); }), QStringList());
     const QByteArray ours = readFile(settings);
     QVERIFY2(ours.contains("Bob"), ours.constData());
     QVERIFY(reads.wait());
@@ -217,6 +238,112 @@ void FileWatchTest::aCutSaveIsSaidAndLeftToSave()
     const QByteArray saved = readFile(settings);
     QVERIFY2(saved.startsWith("a=1\r\nname=") && saved.contains("Bob"), saved.constData());
     QCOMPARE(QDir(home->path()).entryList({QStringLiteral(".~hueloom-*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The bar says so until the file is back, and Save says that it made it.
+void FileWatchTest::aDeletedFileIsSaidAndSaveCreatesItAgain()
+{
+    const QString settings = path(QStringLiteral("settings.cfg"));
+    QVERIFY(writeFile(settings, "name=ABCDEFGHIJKZ\r\nvolume=3\r\n"));
+    remember(settings);
+    Window window;
+    QLabel* current = window.form.statusBar()->findChild<QLabel*>(QStringLiteral("CurrentName"));
+    QCOMPARE(shownText(current), QStringLiteral("settings.cfg: ABCDEFGHIJKZ"));
+
+    QVERIFY(QFile::remove(settings));
+    QTRY_COMPARE(shownText(current), QStringLiteral("settings.cfg was deleted"));
+
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    QCOMPARE(answerBoxes([&window] { QTest::keyClick(window.entry, Qt::Key_S, Qt::ControlModifier); }), QStringList());
+    QCOMPARE(window.form.statusBar()->currentMessage(), QStringLiteral("settings.cfg had been deleted: created it again"));
+    const QByteArray created = readFile(settings);
+    QVERIFY2(created.contains("Bob") && created.endsWith("\r\nvolume=3\r\n"), created.constData());
+    QCOMPARE(shownText(current), QStringLiteral("settings.cfg: Bob"));
+
+    // A file that another program puts there is read as it is.
+    QVERIFY(QFile::remove(settings));
+    QTRY_COMPARE(shownText(current), QStringLiteral("settings.cfg was deleted"));
+    QVERIFY(writeFile(settings, "name=Cyrus\r\n"));
+    QTRY_COMPARE(shownText(current), QStringLiteral("settings.cfg: Cyrus"));
+}
+
+// Save's "those changes were kept" is still open when the game puts its name
+// back: the watch's warning comes after it, never over it, and the window
+// answers the keys once both are closed.
+void FileWatchTest::theWatchWaitsForAnOpenBox()
+{
+    const QString settings = path(QStringLiteral("game.cfg"));
+    QVERIFY(writeFile(settings, "name=Old\r\nvolume=3\r\n"));
+    remember(settings);
+    Window window;
+    QLabel* current = window.form.statusBar()->findChild<QLabel*>(QStringLiteral("CurrentName"));
+    const auto report = [&window] { return window.form.findChild<QMessageBox*>(QStringLiteral("FileChangedOnDisk")); };
+    QSignalSpy reads(window.form.findChild<QTimer*>(QStringLiteral("FileWatchDelay")), &QTimer::timeout);
+    QVERIFY(rewriteInPlace(settings, "name=Old\r\nvolume=4\r\n"));
+    QVERIFY(reads.wait());
+
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    bool nameBackSeen = false;
+    bool stacked = true;
+    QString keptNotice;
+    QTimer::singleShot(0, [&] {
+        auto* kept = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!kept)
+            return;
+        keptNotice = kept->text();
+        rewriteInPlace(settings, "name=Old\r\nvolume=4\r\n");
+        // The bar and the warning follow the same read.
+        nameBackSeen = QTest::qWaitFor([&] { return shownText(current) == QStringLiteral("game.cfg: Old"); });
+        stacked = report() && report()->isVisible();
+        kept->accept();
+    });
+    QTest::keyClick(window.entry, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(keptNotice.contains(QStringLiteral("those changes were kept")), qPrintable(keptNotice));
+    QVERIFY(nameBackSeen);
+    QVERIFY(!stacked);
+    QTRY_VERIFY(report() && report()->isVisible());
+    QCOMPARE(report()->text(), QStringLiteral("The game changed the name back: close the game, then save again."));
+    report()->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!report());
+    // No box is left below to block the window; the offscreen platform
+    // gives the activation back as a window manager does.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QApplication::setActiveWindow(&window.form);
+
+    QCOMPARE(answerBoxes([&window] { QTest::keyClick(window.entry, Qt::Key_S, Qt::ControlModifier); }), QStringList());
+    const QByteArray saved = readFile(settings);
+    QVERIFY2(saved.contains("Bob") && saved.endsWith("\r\nvolume=4\r\n"), saved.constData());
+    QCOMPARE(window.form.statusBar()->currentMessage(), QStringLiteral("Saved to game.cfg"));
+}
+
+// Save replaces the name line, so a change of it alone kept nothing.
+void FileWatchTest::keptChangesAreSaidOnlyBesideTheName_data()
+{
+    QTest::addColumn<QByteArray>("otherProgramWrites");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("the name line only") << QByteArray("a=1\r\nname=Anna\r\nb=2\r\n") << false;
+    QTest::newRow("another line") << QByteArray("a=1\r\nname=Old\r\nb=3\r\n") << true;
+    QTest::newRow("both") << QByteArray("a=0\r\nname=Anna\r\nb=2\r\n") << true;
+    QTest::newRow("a line added") << QByteArray("a=1\r\nname=Old\r\nb=2\r\nc=3\r\n") << true;
+    QTest::newRow("a line removed") << QByteArray("a=1\r\nname=Old\r\n") << true;
+}
+
+void FileWatchTest::keptChangesAreSaidOnlyBesideTheName()
+{
+    QFETCH(QByteArray, otherProgramWrites);
+    QFETCH(bool, said);
+    const QString settings = path(QStringLiteral("game.cfg"));
+    QVERIFY(writeFile(settings, "a=1\r\nname=Old\r\nb=2\r\n"));
+    remember(settings);
+    Window window;
+    QVERIFY(rewriteInPlace(settings, otherProgramWrites));
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    const QStringList boxes =
+        answerBoxes([&window] { QTest::keyClick(window.entry, Qt::Key_S, Qt::ControlModifier); });
+    QVERIFY(readFile(settings).contains("name=Bob"));
+    const QString kept = QStringLiteral("The file was changed by another program since it was loaded; those changes "
+                                        "were kept.");
+    QCOMPARE(boxes, said ? QStringList{kept} : QStringList());
 }
 
 // The pictures of a name put back by the game, for the README and the guide,
