@@ -264,7 +264,8 @@ TEST_F(SaveSafety, ShowNeverWritesAControlByteAndSetWarnsOfAnEmptyName)
     EXPECT_EQ(shown.out, "{red}B\\x00\\x07\\x1bo\n");
     EXPECT_EQ(shown.err, "");
 
-    const CliRun empty = test::runCli({"set", pathOf("game.cfg"), "{auto}abc"});
+    // The NUL byte is there for show; set is told to write all the same.
+    const CliRun empty = test::runCli({"set", "--force", pathOf("game.cfg"), "{auto}abc"});
     EXPECT_EQ(empty.code, 0);
     EXPECT_EQ(read("game.cfg"), "name=");
     EXPECT_NE(empty.err.find("the name written is empty"), std::string::npos) << empty.err;
