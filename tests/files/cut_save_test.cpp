@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -229,6 +230,26 @@ INSTANTIATE_TEST_SUITE_P(
                 kOld, os::CutSave::None, kOld, {Fault::ForAnotherFile, Fault::ForAnotherFile}},
         CutCase{"a lone old copy", false, Plant::None, Plant::Good, kOld, os::CutSave::None, kOld, {}}),
     [](const testing::TestParamInfo<CutCase>& info) { return "case" + std::to_string(info.index); });
+
+// Marked and locked by another is a save at work, not a cut one: the
+// window's watch says nothing of it and looks again at its next change.
+TEST(CutSaveLook, UnderAnothersLockIsASaveAtWork)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/game.cfg";
+    writeBytes(path, kTorn);
+    test::plantCutSave(path, dir.path() + "/" + QString::fromStdString(os::ourPrefixFor("game.cfg")) + "12345678",
+                       kNew, kOld);
+    const int saving = ::open(encoded(path).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(saving, LOCK_EX), 0);
+    FileContent looked;
+    const FileResult atWork = readWholeFile(test::pathFromText(path), looked, os::InputFile::Purpose::Look);
+    EXPECT_EQ(atWork.cause.code, os::Status::LockHeld);
+    EXPECT_FALSE(atWork.has(FileResult::Notice::CutSaveLeft));
+    ::close(saving);
+    const FileResult cut = readWholeFile(test::pathFromText(path), looked, os::InputFile::Purpose::Look);
+    EXPECT_TRUE(cut.has(FileResult::Notice::CutSaveLeft)) << test::said(cut);
+}
 
 TEST(CutSaveInCli, ShowAndSetSayWhatTheyFinished)
 {

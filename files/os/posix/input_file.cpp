@@ -86,6 +86,10 @@ Status InputFile::open(const Path& path, Purpose purpose, Reach reach)
             return found;
         const std::string name = resolved.filename().string();
         if (posix::cutSaveLeftBeside(file.get(), resolved.parent_path(), name)) {
+            // Under another's lock that is most likely a save at work: a look
+            // says nothing of it, and looks again at the save's next change.
+            if (purpose == Purpose::Look && !locked)
+                return Status::of(Status::LockHeld);
             if (purpose == Purpose::Look) {
                 impl_->cutSave = CutSave::Left;
                 return Status::of(Status::CutSaveLeft);
