@@ -2,6 +2,7 @@
 
 #include "files/file_access.h"
 #include "files/preferences.h"
+#include "files/settings_document.h"
 
 #include <utility>
 #include <vector>
@@ -33,6 +34,10 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
     // changed during the save) goes on with the save as begun.
     bool refusedBinary = false;
     bool produced = false;
+    // The lines as loaded, once another program's version replaced them:
+    // its changes are told only where they go beyond the name line, which
+    // the save replaces anyway (the game putting its name back).
+    std::optional<GameBuffer> loadedLines;
     const ContentWriter content = [&](const GameBuffer::Sink& sink) {
         if (!produced && loadedFile && binary == BinaryFile::Refuse && file.document().buffer().loadedNul()) {
             refusedBinary = true;
@@ -47,6 +52,8 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
         // file another program made there meanwhile: that one is read.
         readFirst ? IfMissing::Fail : loadedFile ? IfMissing::CreateAlone : IfMissing::Create,
         loadedFile ? Reread([&](FileContent content) {
+            if (!loadedLines)
+                loadedLines = file.document().buffer();
             file.loadContent(target, std::move(content));
             const std::optional<std::string_view> otherKey = file.document().nameLineWithOtherKey();
             otherKeyLine = otherKey ? std::optional<std::string>(*otherKey) : std::nullopt;
@@ -54,10 +61,11 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
         })
                    : Reread(),
         content);
+    if (refusedBinary || (loadedLines && sameBesideTheNameLine(*loadedLines, file.document().buffer())))
+        std::erase(result.notices, Notice::OtherProgramsChangesKept);
     if (refusedBinary) {
         // What the hold found (a cut save finished) is still said.
         FileResult binaryFile = refused(What::HoldsNulByte, file, target);
-        std::erase(result.notices, Notice::OtherProgramsChangesKept);
         binaryFile.notices = std::move(result.notices);
         binaryFile.ignoredCopies = std::move(result.ignoredCopies);
         return binaryFile;

@@ -9,6 +9,24 @@ std::optional<std::size_t> lastNameLine(const GameBuffer& buffer)
     return buffer.lastLineContaining(kNameKey);
 }
 
+bool sameBesideTheNameLine(const GameBuffer& a, const GameBuffer& b)
+{
+    const std::optional<std::size_t> nameInA = lastNameLine(a);
+    const std::optional<std::size_t> nameInB = lastNameLine(b);
+    for (std::size_t inA = 0, inB = 0;;) {
+        if (inA == nameInA)
+            ++inA;
+        if (inB == nameInB)
+            ++inB;
+        const bool aEnds = inA >= a.lineCount();
+        const bool bEnds = inB >= b.lineCount();
+        if (aEnds || bEnds)
+            return aEnds && bEnds;
+        if (a.line(inA++) != b.line(inB++))
+            return false;
+    }
+}
+
 namespace {
 
 std::optional<std::string_view> encodedNameOn(std::string_view line)

@@ -14,6 +14,9 @@ inline constexpr std::string_view kNameKey = "name=";
 // case-sensitive, anywhere in the line).
 std::optional<std::size_t> lastNameLine(const GameBuffer& buffer);
 
+// Whether two buffers hold the same lines but for their last name lines.
+bool sameBesideTheNameLine(const GameBuffer& a, const GameBuffer& b);
+
 // The encoded name on the buffer's last name line: what follows the first
 // "name=" of that line. None when no line contains "name=".
 std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer);

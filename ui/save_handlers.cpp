@@ -21,47 +21,6 @@ namespace {
 
 constexpr int kPassingMessageTime = 8000;  // ms
 
-// The lines before a save, while another program may have changed the file
-// since they were loaded; none while the file is as loaded, or gone.
-std::optional<hueloom::GameBuffer> linesIfChangedOnDisk(const hueloom::GameFile& file)
-{
-    const std::optional<hueloom::os::FileIdentity> now = hueloom::os::identityOf(file.loadedPath());
-    const std::optional<hueloom::os::FileIdentity>& loaded = file.loadedVersion();
-    if (!now || (loaded && hueloom::os::sameVersion(*now, *loaded)))
-        return std::nullopt;
-    return file.document().buffer();
-}
-
-// The lines but the name line, which the save replaces anyway.
-bool sameBesideTheName(const hueloom::GameBuffer& before, const hueloom::GameBuffer& after)
-{
-    const std::optional<std::size_t> nameBefore = hueloom::lastNameLine(before);
-    const std::optional<std::size_t> nameAfter = hueloom::lastNameLine(after);
-    std::size_t b = 0;
-    std::size_t a = 0;
-    while (true) {
-        if (b == nameBefore)
-            ++b;
-        if (a == nameAfter)
-            ++a;
-        const bool beforeEnds = b >= before.lineCount();
-        const bool afterEnds = a >= after.lineCount();
-        if (beforeEnds || afterEnds)
-            return beforeEnds && afterEnds;
-        if (before.line(b++) != after.line(a++))
-            return false;
-    }
-}
-
-// Another program that changed only the name line (the game putting its
-// name back) left nothing that the save kept.
-void forgetNameOnlyChange(hueloom::FileResult& saved, const std::optional<hueloom::GameBuffer>& before,
-                          const hueloom::GameFile& file)
-{
-    if (before && saved.ok() && sameBesideTheName(*before, file.document().buffer()))
-        std::erase(saved.notices, hueloom::FileResult::Notice::OtherProgramsChangesKept);
-}
-
 } // namespace
 
 // Encodes the preview box. The positions read go to the clipboard, and the
@@ -122,7 +81,6 @@ void TForm1::Save1Click()
         return;
     const hueloom::os::Path& loaded = gameFile_.loadedPath();
     const bool deleted = !loaded.empty() && !hueloom::os::nameExists(loaded);
-    const std::optional<hueloom::GameBuffer> before = linesIfChangedOnDisk(gameFile_);
     const std::string nameLine = encodePreviewAndCopy();
     hueloom::FileResult saved = hueloom::saveToPreferredFile(gameFile_, nameLine, savedAsSinceLoad_);
     if (saved.what == hueloom::FileResult::What::HoldsNulByte) {
@@ -130,7 +88,6 @@ void TForm1::Save1Click()
             return;
         saved = hueloom::saveToPreferredFile(gameFile_, nameLine, savedAsSinceLoad_, hueloom::BinaryFile::Write);
     }
-    forgetNameOnlyChange(saved, before, gameFile_);
     // Save writes only to the file the lines were loaded from.
     if (saved.ok()) {
         const QString path = textFromPath(gameFile_.loadedPath());
@@ -158,7 +115,6 @@ void TForm1::SaveAs2Click()
     if (!nameLineMayBeReplaced())
         return;
     const std::string nameLine = encodePreviewAndCopy();
-    const std::optional<hueloom::GameBuffer> before = linesIfChangedOnDisk(gameFile_);
     QString target;
     hueloom::FileResult saved = hueloom::saveAs(gameFile_, nameLine, [&]() -> std::optional<hueloom::os::Path> {
         QFileDialog dialog(this);
@@ -192,7 +148,6 @@ void TForm1::SaveAs2Click()
         saved = hueloom::saveAs(gameFile_, nameLine, [&] { return std::optional(pathFromText(target)); },
                                 hueloom::BinaryFile::Write);
     }
-    forgetNameOnlyChange(saved, before, gameFile_);
     if (saved.ok()) {
         setCurrentFile(target, gameFile_.isLoadedFile(pathFromText(target)) ? FileChange::SavedAsLoaded
                                                                           : FileChange::SavedAsCopy);
