@@ -15,6 +15,23 @@ chmod 755 "$work"
 trap 'jobs -p | xargs -r kill 2>/dev/null || true; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# A settings file of 30,000 lines of WIDTH bytes' value, the name line first.
+big_settings() {
+  python3 -c "
+import sys
+with open(sys.argv[1], 'wb') as f:
+    f.write(b'name=Old\\r\\n')
+    for i in range(30000): f.write(b'line%05d=%s\\r\\n' % (i, b'x' * int(sys.argv[2])))
+" "$1" "$2"
+}
+# The prefix of a save's files beside NAME (FNV-1a of the name).
+our_prefix() {
+  python3 -c "
+import sys
+h = 2166136261
+for c in sys.argv[1].encode(): h = ((h ^ c) * 16777619) & 0xffffffff
+print('.~hueloom-%08x-' % h)" "$1"
+}
 
 # 1. Rename path: another program opens the file just before the rename, then
 # truncates it and writes a version of its own into it.
@@ -64,12 +81,7 @@ code1=0; wait "$first" || code1=$?
 # 1c. A save of a hard-linked file killed in its write in place, then its
 # folder renamed: the file stays loadable, its copies found where they went.
 mkdir "$work/D1"
-python3 -c "
-import sys
-with open(sys.argv[1], 'wb') as f:
-    f.write(b'name=Old\r\n')
-    for i in range(30000): f.write(b'line%05d=%s\r\n' % (i, b'x' * 60))
-" "$work/D1/g.cfg"
+big_settings "$work/D1/g.cfg" 60
 ln "$work/D1/g.cfg" "$work/D1-other.cfg"
 strace -f -qq -o /dev/null -e trace=ftruncate -e inject=ftruncate:signal=SIGKILL:when=2 \
   "$cli" set "$work/D1/g.cfg" Newname > /dev/null 2>&1 || true
@@ -86,12 +98,7 @@ rm -rf "$work/D2" "$work/D1-other.cfg"
 # saved again and again. Every appended line ends in the file, whole; a
 # save that an append met says so and exits 1.
 file="$work/linked.cfg"
-python3 -c "
-import sys
-with open(sys.argv[1], 'wb') as f:
-    f.write(b'name=Old\r\n')
-    for i in range(30000): f.write(b'line%05d=%s\r\n' % (i, b'x' * 50))
-" "$file"
+big_settings "$file" 50
 ln "$file" "$work/other-name.cfg"
 (for i in $(seq 1 150); do printf 'appended%03d=1\r\n' "$i" >> "$file"; sleep 0.02; done) &
 appender=$!
@@ -118,12 +125,7 @@ rm -f "$work"/.~hueloom-*.kept
 # (new copy's trailer, three blocks and a trailer of the old one) and its
 # first block.
 mkdir "$work/a" "$work/b"
-python3 -c "
-import sys
-with open(sys.argv[1], 'wb') as f:
-    f.write(b'name=Old\r\n')
-    for i in range(30000): f.write(b'line%05d=%s\r\n' % (i, b'x' * 60))
-" "$work/a/game.cfg"
+big_settings "$work/a/game.cfg" 60
 ln "$work/a/game.cfg" "$work/b/other.cfg"
 strace -f -qq -o /dev/null -e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=7 \
   "$cli" set "$work/a/game.cfg" Newname > /dev/null 2>&1 || true
@@ -170,11 +172,7 @@ done
 # to its deadline.
 cp "$file" "$work/beside.cfg"
 touch -d '-1 min' "$work/beside.cfg"
-prefix=$(python3 -c "
-import sys
-h = 2166136261
-for c in sys.argv[1].encode(): h = ((h ^ c) * 16777619) & 0xffffffff
-print('.~hueloom-%08x-' % h)" beside.cfg)
+prefix=$(our_prefix beside.cfg)
 setsid runuser -u hueloom-reader -- flock -x "$work/beside.cfg" sleep 60 > /dev/null 2>&1 &
 held=$!
 sleep 0.5
@@ -197,10 +195,7 @@ shared="$work/shared"
 mkdir -m 1777 "$shared"
 printf 'name=Alice\r\nsecret=1\r\n' > "$shared/game.cfg"
 chmod 600 "$shared/game.cfg"
-prefix=$(python3 -c "
-h=2166136261
-for c in b'game.cfg': h=((h^c)*16777619)&0xffffffff
-print('.~hueloom-%08x-' % h)")
+prefix=$(our_prefix game.cfg)
 runuser -u hueloom-planter -- sh -c "cd '$shared'; umask 022; printf 'name=\001Mallory\r\nevil=1\r\n' > '${prefix}deadbeef.new'; : > '${prefix}deadbeef.old'"
 code=0
 "$cli" show "$shared/game.cfg" > "$work/out" 2> "$work/err" || code=$?
