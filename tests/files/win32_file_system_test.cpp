@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace hueloom::os {
 namespace {
@@ -374,6 +376,31 @@ TEST_F(Win32FileSystem, OpeningFinishesOrUndoesACutWriteInPlace)
             EXPECT_TRUE(!ours || !c.ignored.empty()) << fs::path(name).string();
         }
     }
+}
+
+// An own file is replaced in one step: a first write of another copy of
+// the program, which makes the file only where no name is, never finds the
+// name empty between the old version and the new.
+TEST_F(Win32FileSystem, AnOwnFileNeverLosesItsNameWhileReplaced)
+{
+    const Path path = folder / L"Hueloom Names.txt";
+    ASSERT_TRUE(replace(path, "1\tOld\n").ok());
+    std::atomic<bool> saving = true;
+    std::atomic<int> missing = 0;
+    std::thread watcher([&] {
+        while (saving)
+            missing += GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+    });
+    for (int save = 0; save < 100; ++save) {
+        ReplacementFile file;
+        ASSERT_TRUE(file.open(path, Reach::OwnFile).ok());
+        ASSERT_TRUE(file.write("1\tNew" + std::to_string(save) + "\n").ok());
+        ASSERT_TRUE(file.commit(identityOf(path)).ok());
+    }
+    saving = false;
+    watcher.join();
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(readAll(path), "1\tNew99\n");
 }
 
 // Both platforms refuse a link to nothing instead of putting a file in its

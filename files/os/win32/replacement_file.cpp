@@ -108,7 +108,12 @@ Status ReplacementFile::open(const Path& target, Reach reach)
             return win32::lastErrorStatus();
         // An own file is replaced under its name, never where a link leads.
         resolved = own ? win32::fullPath(given) : win32::resolvedPath(existing.get(), given);
-        d.inPlace = win32::linkCountOfHandle(existing.get()) > 1;
+        // An own file, whose later versions other copies of the program
+        // wait to edit, is written in place too: ReplaceFileW moves the old
+        // file away before the new one takes its name (wine does so
+        // always), and a first write of another copy would take the empty
+        // name.
+        d.inPlace = own || win32::linkCountOfHandle(existing.get()) > 1;
         d.attributes = win32::attributesOfHandle(existing.get()) & kKeptAttributes;
     } else if (GetLastError() == ERROR_FILE_NOT_FOUND) {
         // The name is there but what it points to is not: a link to nothing
