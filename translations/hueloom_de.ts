@@ -112,6 +112,10 @@
         <translation>sie ist unvollständig</translation>
     </message>
     <message>
+        <source>it is missing</source>
+        <translation>sie fehlt</translation>
+    </message>
+    <message>
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Eine Kopie neben %1 blieb unangetastet, da sie womöglich keine Kopie dieser Datei ist: %2 (%3)</translation>
     </message>
@@ -154,8 +158,8 @@
         <translation>ein Speichervorgang der Datei wurde abgebrochen</translation>
     </message>
     <message>
-        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation>ein Speichervorgang der Datei wurde abgebrochen, und keiner der Kopien, die er angelegt hat, ist zu trauen: %1, %2</translation>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1 (%2), %3 (%4)</source>
+        <translation>ein Speichervorgang der Datei wurde abgebrochen, und keiner der Kopien, die er angelegt hat, ist zu trauen: %1 (%2), %3 (%4)</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>

@@ -112,6 +112,10 @@
         <translation>está incompleta</translation>
     </message>
     <message>
+        <source>it is missing</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Se dejó sin tocar una copia junto a %1, porque puede que no sea una copia de este archivo: %2 (%3)</translation>
     </message>
@@ -154,8 +158,8 @@
         <translation>un guardado del archivo se interrumpió</translation>
     </message>
     <message>
-        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation>un guardado del archivo se interrumpió, y no se puede confiar en ninguna de las copias que dejó: %1, %2</translation>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1 (%2), %3 (%4)</source>
+        <translation>un guardado del archivo se interrumpió, y no se puede confiar en ninguna de las copias que dejó: %1 (%2), %3 (%4)</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>

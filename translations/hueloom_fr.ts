@@ -112,6 +112,10 @@
         <translation>elle est incomplète</translation>
     </message>
     <message>
+        <source>it is missing</source>
+        <translation>elle est absente</translation>
+    </message>
+    <message>
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Une copie à côté de %1 a été laissée telle quelle, car ce n’est peut-être pas une copie de ce fichier : %2 (%3)</translation>
     </message>
@@ -154,8 +158,8 @@
         <translation>un enregistrement du fichier a été interrompu</translation>
     </message>
     <message>
-        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation>un enregistrement du fichier a été interrompu, et aucune des copies qu&apos;il a gardées n&apos;est fiable : %1, %2</translation>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1 (%2), %3 (%4)</source>
+        <translation>un enregistrement du fichier a été interrompu, et aucune des copies qu&apos;il a gardées n&apos;est fiable : %1 (%2), %3 (%4)</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>

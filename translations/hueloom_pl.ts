@@ -112,6 +112,10 @@
         <translation>jest niekompletna</translation>
     </message>
     <message>
+        <source>it is missing</source>
+        <translation>jej brakuje</translation>
+    </message>
+    <message>
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Kopię obok %1 pozostawiono bez zmian, bo może nie być kopią tego pliku: %2 (%3)</translation>
     </message>
@@ -156,8 +160,8 @@
         <translation>zapis tego pliku przerwano</translation>
     </message>
     <message>
-        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation>zapis tego pliku przerwano, a żadnej z zachowanych przez niego kopii nie można ufać: %1, %2</translation>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1 (%2), %3 (%4)</source>
+        <translation>zapis tego pliku przerwano, a żadnej z zachowanych przez niego kopii nie można ufać: %1 (%2), %3 (%4)</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>

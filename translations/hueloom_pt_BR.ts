@@ -112,6 +112,10 @@
         <translation>está incompleta</translation>
     </message>
     <message>
+        <source>it is missing</source>
+        <translation>ela não existe</translation>
+    </message>
+    <message>
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Uma cópia ao lado de %1 foi deixada como está, pois talvez não seja uma cópia deste arquivo: %2 (%3)</translation>
     </message>
@@ -154,8 +158,8 @@
         <translation>um salvamento do arquivo foi interrompido</translation>
     </message>
     <message>
-        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation>um salvamento do arquivo foi interrompido, e nenhuma das cópias que ele manteve é confiável: %1, %2</translation>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1 (%2), %3 (%4)</source>
+        <translation>um salvamento do arquivo foi interrompido, e nenhuma das cópias que ele manteve é confiável: %1 (%2), %3 (%4)</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>

@@ -112,6 +112,10 @@
         <translation>она неполная</translation>
     </message>
     <message>
+        <source>it is missing</source>
+        <translation>она отсутствует</translation>
+    </message>
+    <message>
         <source>A copy beside %1 was left alone, as it may not be a copy of this file: %2 (%3)</source>
         <translation>Копия рядом с %1 оставлена без изменений, так как это, возможно, не копия этого файла: %2 (%3)</translation>
     </message>
@@ -156,8 +160,8 @@
         <translation>его сохранение было прервано</translation>
     </message>
     <message>
-        <source>a save of it was cut off, and no copy it kept can be trusted: %1, %2</source>
-        <translation>его сохранение было прервано, и ни одной из оставленных им копий нельзя доверять: %1, %2</translation>
+        <source>a save of it was cut off, and no copy it kept can be trusted: %1 (%2), %3 (%4)</source>
+        <translation>его сохранение было прервано, и ни одной из оставленных им копий нельзя доверять: %1 (%2), %3 (%4)</translation>
     </message>
     <message>
         <source>a save of it was cut off, and the mark it left names no copies of ours: %1</source>

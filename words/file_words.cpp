@@ -54,8 +54,9 @@ std::string copyFaultText(os::CopyFault fault, const Sentences& say)
     using Fault = os::CopyFault;
     switch (fault) {
     case Fault::None:
-    case Fault::Missing:
         return {};
+    case Fault::Missing:
+        return say(QT_TRANSLATE_NOOP("FileMessages", "it is missing"));
     case Fault::NotRegular:
         return say(QT_TRANSLATE_NOOP("FileMessages", "it is not a regular file"));
     case Fault::Unreadable:
@@ -113,8 +114,10 @@ std::string causeClause(const os::Status& cause, const Sentences& say)
     case Code::CutSaveLeft:
         return say(QT_TRANSLATE_NOOP("FileMessages", "a save of it was cut off"));
     case Code::CutSaveUntrusted:
-        return say(QT_TRANSLATE_NOOP("FileMessages", "a save of it was cut off, and no copy it kept can be trusted: %1, %2"),
-                   {say.path(cause.path), say.path(cause.otherPath)});
+        return say(QT_TRANSLATE_NOOP("FileMessages",
+                                     "a save of it was cut off, and no copy it kept can be trusted: %1 (%2), %3 (%4)"),
+                   {say.path(cause.path), copyFaultText(cause.pathFault, say), say.path(cause.otherPath),
+                    copyFaultText(cause.otherPathFault, say)});
     case Code::CutSaveNoCopies:
         return say(QT_TRANSLATE_NOOP("FileMessages",
                                      "a save of it was cut off, and the mark it left names no copies of ours: %1"),

@@ -413,8 +413,12 @@ Status recoverCutSave(CutSaveSite& site, CutSave& did, std::vector<IgnoredCopy>&
         for (const Copy* copy : {&next, &old})
             if (copy->found.present && copy->fault != CopyFault::None)
                 left.push_back({copy->path, copy->fault});
-        if (action == CutAction::Refuse)
-            return Status::of(Status::CutSaveUntrusted, newPath, oldPath);
+        if (action == CutAction::Refuse) {
+            Status refused = Status::of(Status::CutSaveUntrusted, newPath, oldPath);
+            refused.pathFault = next.fault;
+            refused.otherPathFault = old.fault;
+            return refused;
+        }
         // Closed first: Windows keeps a removed name while a handle is open.
         next.found.file.reset();
         old.found.file.reset();

@@ -37,6 +37,20 @@ struct LockHolder {
     bool operator==(const LockHolder&) const = default;
 };
 
+// Why a copy beside a file is not taken as that file's.
+enum class CopyFault {
+    None,
+    Missing,           // there is none
+    NotRegular,        // a FIFO, a folder, a device or a link
+    Unreadable,        // it cannot be opened or read to its end
+    OtherNames,        // more than one link: its content belongs to another name too
+    OthersMayWrite,    // group or others may write it
+    ForeignOwner,      // owned by neither this user, the file's owner nor root
+    ForAnotherFile,    // its trailer names another file, or it has none
+    NotWhole,          // its length or checksum is not what its trailer says
+    FileChangedSince,  // a copy of a cut save, kept: the file was written since
+};
+
 // What a step on a file ran into, as a fact and its data; never words of
 // ours. The window and the command line word it.
 struct Status {
@@ -87,6 +101,9 @@ struct Status {
     Path otherPath;
     LockHolder holder;
     std::uint64_t lost = 0;
+    // Why the copies at `path` and `otherPath` are not taken (CutSaveUntrusted).
+    CopyFault pathFault = CopyFault::None;
+    CopyFault otherPathFault = CopyFault::None;
     // The new version is in place all the same: what failed came after it.
     bool written = false;
 
@@ -135,20 +152,6 @@ enum class CutSave {
     // The file is not what that save's cut left: another program wrote it
     // since, and it was left as it is, with the save's copies beside it.
     LeftAsChanged,
-};
-
-// Why a copy beside a file is not taken as that file's.
-enum class CopyFault {
-    None,
-    Missing,           // there is none
-    NotRegular,        // a FIFO, a folder, a device or a link
-    Unreadable,        // it cannot be opened or read to its end
-    OtherNames,        // more than one link: its content belongs to another name too
-    OthersMayWrite,    // group or others may write it
-    ForeignOwner,      // owned by neither this user, the file's owner nor root
-    ForAnotherFile,    // its trailer names another file, or it has none
-    NotWhole,          // its length or checksum is not what its trailer says
-    FileChangedSince,  // a copy of a cut save, kept: the file was written since
 };
 
 // A copy beside a file that a load left alone, and why.

@@ -92,7 +92,7 @@ struct CutCase {
     std::string target;
     os::CutSave did;
     std::string after;  // the file's content, or empty when the open must fail
-    std::vector<os::CopyFault> ignored;
+    std::vector<os::CopyFault> ignored;  // or, where the open fails, why each copy was refused
 };
 
 void PrintTo(const CutCase& c, std::ostream* out)
@@ -162,6 +162,8 @@ TEST_P(CutSave, IsFinishedOrUndoneOnlyFromCopiesOfTheFile)
     if (c.after.empty()) {
         ASSERT_EQ(loaded.what, FileResult::What::CannotOpen) << c.what;
         EXPECT_NE(test::said(loaded).find(encoded(stem + ".new")), std::string::npos) << test::said(loaded);
+        EXPECT_EQ((std::vector{loaded.cause.pathFault, loaded.cause.otherPathFault}), c.ignored)
+            << "the refusal says why of each copy";
         EXPECT_EQ(readBytes(path), c.target) << "a file that cannot be told whole is left as it is";
         EXPECT_EQ(entriesOf(dir.path()), before) << "no copy is removed";
         return;
@@ -223,9 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"another user owns the new copy", true, Plant::ForeignOwner, Plant::Good, kTorn,
                 os::CutSave::LeftAsChanged, kTorn, {Fault::ForeignOwner, Fault::FileChangedSince}},
         CutCase{"marked, and no copy can be trusted", true, Plant::ForOtherFile, Plant::Fifo, kTorn,
-                os::CutSave::None, "", {}},
+                os::CutSave::None, "", {Fault::ForAnotherFile, Fault::NotRegular}},
         CutCase{"marked, and the copies are gone", true, Plant::None, Plant::None, kTorn, os::CutSave::None, "",
-                {}},
+                {Fault::Missing, Fault::Missing}},
         CutCase{"planted copies of another file, not marked", false, Plant::ForOtherFile, Plant::ForOtherFile,
                 kOld, os::CutSave::None, kOld, {Fault::ForAnotherFile, Fault::ForAnotherFile}},
         CutCase{"a lone old copy", false, Plant::None, Plant::Good, kOld, os::CutSave::None, kOld, {}}),
