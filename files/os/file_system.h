@@ -16,6 +16,8 @@
 
 namespace hueloom::os {
 
+class SystemFile;
+
 // A path as the system takes it: the bytes given on POSIX, UTF-16 on Windows.
 using Path = std::filesystem::path;
 
@@ -226,6 +228,8 @@ public:
 
 private:
     friend class ReplacementFile;
+    // A file the caller opened and locked whole.
+    static InputFile adopt(std::unique_ptr<SystemFile> file, const FileIdentity& identity);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

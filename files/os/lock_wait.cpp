@@ -9,6 +9,8 @@ namespace hueloom::os {
 namespace {
 
 constexpr auto kLockPoll = std::chrono::milliseconds(5);
+constexpr auto kWriterWait = std::chrono::seconds(5);
+constexpr auto kWriterPoll = std::chrono::milliseconds(1);
 
 } // namespace
 
@@ -42,6 +44,17 @@ Status awaitLock(Deadline deadline, const LockTry& tryOnce, const LockHolderLook
             return held;
         }
         std::this_thread::sleep_for(kLockPoll);
+    }
+}
+
+Writers awaitWritersGone(const std::function<Writers()>& writersNow)
+{
+    const Deadline giveUp = std::chrono::steady_clock::now() + kWriterWait;
+    while (true) {
+        const Writers now = writersNow();
+        if (now != Writers::StillOpen || std::chrono::steady_clock::now() >= giveUp)
+            return now;
+        std::this_thread::sleep_for(kWriterPoll);
     }
 }
 

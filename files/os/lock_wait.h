@@ -1,8 +1,9 @@
 #pragma once
 
-// Waiting for a file's lock, written once: each platform gives a single try
-// and, where it can, the holder's name. Nothing here decides that a holder
-// may be passed: whoever holds the lock is waited for, until the deadline.
+// Waiting for a file's lock, and for its writers, written once: each
+// platform gives a single try and, where it can, the holder's name. Nothing
+// here decides that a holder may be passed: whoever holds the lock is waited
+// for, until the deadline.
 
 #include "files/os/file_system.h"
 
@@ -25,5 +26,10 @@ using LockHolderLook = std::function<LockHolder()>;
 // Tries until the lock is taken, a try fails, or `deadline` passes: then
 // LockHeld, with the holder where `holder` can name one.
 Status awaitLock(Deadline deadline, const LockTry& tryOnce, const LockHolderLook& holder);
+
+// Looks until no program has the file open for writing, for a few seconds
+// at most: a program that appends opens, writes and closes within
+// milliseconds, and one that keeps it open longer is not about to let go.
+Writers awaitWritersGone(const std::function<Writers()>& writersNow);
 
 } // namespace hueloom::os

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "files/os/file_system.h"
+#include "files/os/system_file.h"
 
 #include <cerrno>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -106,16 +108,7 @@ private:
     int fd_ = -1;
 };
 
+// The file held by a descriptor, for the protocols above the seam.
+std::unique_ptr<SystemFile> systemFileOf(Descriptor file);
+
 } // namespace hueloom::os::posix
-
-namespace hueloom::os {
-
-struct InputFile::Impl {
-    posix::Descriptor file;
-    bool locked = false;  // against every save; else a load proves its read
-    FileIdentity identity;
-    CutSave cutSave = CutSave::None;
-    std::vector<IgnoredCopy> ignored;
-};
-
-} // namespace hueloom::os

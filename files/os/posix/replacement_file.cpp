@@ -3,6 +3,7 @@
 #include "files/os/posix/file_metadata.h"
 #include "files/os/posix/open_writers.h"
 #include "files/os/posix/posix_support.h"
+#include "files/os/lock_wait.h"
 #include "files/os/write_in_place.h"
 
 #include <fcntl.h>
@@ -154,7 +155,7 @@ Status ReplacementFile::Impl::awaitWritersGone()
         ::openat(folder.get(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (!old.valid())
         return errno == ENOENT ? Status{} : posix::failure(errno);  // gone: the identity check says so
-    if (posix::awaitWritersGone(old.get()) == Writers::StillOpen)
+    if (os::awaitWritersGone([&] { return posix::writersNow(old.get()); }) == Writers::StillOpen)
         return Status::of(Status::KeptOpenForWriting);
     return {};
 }
@@ -473,14 +474,11 @@ Status ReplacementFile::commitNew()
 InputFile ReplacementFile::takeNewVersion()
 {
     Impl& d = *impl_;
-    InputFile held;
     struct stat status {};
     if (!d.committed || d.inPlace || !d.nextLock.valid() || ::fstat(d.nextLock.get(), &status) != 0)
-        return held;
+        return {};
     d.next = posix::Descriptor();
-    held.impl_->file = std::move(d.nextLock);
-    held.impl_->identity = posix::identityFrom(status);
-    return held;
+    return InputFile::adopt(posix::systemFileOf(std::move(d.nextLock)), posix::identityFrom(status));
 }
 
 } // namespace hueloom::os
