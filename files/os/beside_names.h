@@ -3,8 +3,11 @@
 // The names of the files a save keeps beside its target, the same on every
 // platform, so that a copy left by a cut save reads the same everywhere.
 
+#include "files/os/file_system.h"
+
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,6 +51,22 @@ inline std::string ourPrefixFor(std::string_view name)
 inline std::string ourPrefixFor(std::wstring_view name)
 {
     return detail::ourPrefixFor(name);
+}
+
+// Makes a file under a fresh name (RANDOM anew each try): `tryName` makes
+// one, or says that the name is in use, by another save or a leftover, and
+// then the next is tried. Names are random, so a hundred in use is no
+// chance but a folder full of them: the last try's failure then stands.
+inline Status underFreshName(const std::function<Status(bool& nameInUse)>& tryName)
+{
+    Status last;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        bool inUse = false;
+        last = tryName(inUse);
+        if (!inUse)
+            return last;
+    }
+    return last;
 }
 
 } // namespace hueloom::os

@@ -1,14 +1,12 @@
 #include "files/os/private_file.h"
 
 #include "files/os/beside_names.h"
+#include "files/os/posix/beside_target.h"
 #include "files/os/posix/posix_support.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 
-#include <array>
-#include <cstdio>
-#include <random>
 
 namespace hueloom::os {
 namespace {
@@ -29,28 +27,22 @@ Status placeOf(const Path& path, Place& place)
 }
 
 // Locked at once, so that an open that tidies sees a live creation as one.
-posix::Descriptor createNamed(const Place& place, std::string& partialName)
+Status createNamed(const Place& place, posix::Descriptor& file, std::string& partialName)
 {
-    static std::mt19937 random{std::random_device{}()};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::array<char, 9> tag{};
-        std::snprintf(tag.data(), tag.size(), "%08x", std::uint32_t(random()));
-        partialName = ourPrefixFor(place.name) + tag.data() + std::string(kPartialSuffix);
-        posix::Descriptor file(::openat(place.folder.get(), partialName.c_str(),
-                                        O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
+    return underFreshName([&](bool& nameInUse) {
+        partialName = posix::newStem(place.name) + std::string(kPartialSuffix);
+        file = posix::Descriptor(::openat(place.folder.get(), partialName.c_str(),
+                                          O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (file.valid() && ::flock(file.get(), LOCK_EX) == 0)
-            return file;
-        if (file.valid()) {
-            const int error = errno;
+            return Status{};
+        const int error = errno;
+        nameInUse = !file.valid() && error == EEXIST;
+        if (file.valid())
             ::unlinkat(place.folder.get(), partialName.c_str(), 0);
-            errno = error;
-            break;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    partialName.clear();
-    return {};
+        file = {};
+        partialName.clear();
+        return posix::failure(error);
+    });
 }
 
 } // namespace
@@ -65,10 +57,10 @@ Status createPrivateFile(const Path& path, std::string_view bytes)
     posix::Descriptor file;
     if (::access("/proc/self/fd", X_OK) == 0)
         file = posix::Descriptor(::openat(place.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (!file.valid())
-        file = createNamed(place, partialName);
-    if (!file.valid())
-        return posix::failure(errno);
+    if (!file.valid()) {
+        if (Status created = createNamed(place, file, partialName); !created.ok())
+            return created;
+    }
     Status made = posix::writeAll(file.get(), bytes);
     if (made.ok() && ::fsync(file.get()) != 0)
         made = posix::failure(errno);

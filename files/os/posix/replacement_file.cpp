@@ -73,18 +73,19 @@ Status ReplacementFile::Impl::createNext(bool mayBeUnnamed)
         if (unnamed)
             return lockNext(("/proc/self/fd/" + std::to_string(next.get())).c_str(), AT_FDCWD);
     }
-    for (int attempt = 0; attempt < 100 && !next.valid(); ++attempt) {
+    const Status created = underFreshName([&](bool& nameInUse) {
         nextName = posix::newStem(name) + std::string(kPartialSuffix);
         next = posix::Descriptor(::openat(folder.get(), nextName.c_str(),
                                           O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!next.valid()) {
-            nextName.clear();
-            if (errno != EEXIST)
-                return posix::failure(errno);
-        }
-    }
-    if (!next.valid())
-        return posix::failure(EEXIST);
+        if (next.valid())
+            return Status{};
+        const int error = errno;
+        nameInUse = error == EEXIST;
+        nextName.clear();
+        return posix::failure(error);
+    });
+    if (!created.ok())
+        return created;
     return lockNext(nextName.c_str(), folder.get());
 }
 
@@ -196,17 +197,17 @@ Status ReplacementFile::Impl::replaceTarget()
 {
     if (unnamed) {
         const std::string self = "/proc/self/fd/" + std::to_string(next.get());
-        for (int attempt = 0; nextName.empty() && attempt < 100; ++attempt) {
+        const Status linked = underFreshName([&](bool& nameInUse) {
             nextName = posix::newStem(name) + std::string(kPartialSuffix);
-            if (::linkat(AT_FDCWD, self.c_str(), folder.get(), nextName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-                const int error = errno;
-                nextName.clear();
-                if (error != EEXIST)
-                    return posix::failure(error);
-            }
-        }
-        if (nextName.empty())
-            return posix::failure(EEXIST);
+            if (::linkat(AT_FDCWD, self.c_str(), folder.get(), nextName.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return Status{};
+            const int error = errno;
+            nameInUse = error == EEXIST;
+            nextName.clear();
+            return posix::failure(error);
+        });
+        if (!linked.ok())
+            return linked;
     }
     if (mustBeNew) {
         if (::renameat2(folder.get(), nextName.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE) != 0)

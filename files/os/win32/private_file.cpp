@@ -29,15 +29,13 @@ Status createPrivateFile(const Path& path, std::string_view bytes)
         return win32::lastErrorStatus();
     // Held while it is written, so that an open that tidies leaves it alone.
     win32::FileHandle file;
-    std::wstring partial;
-    for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
-        partial = win32::newStem(*full) + win32::wide(kPartialSuffix);
-        file = win32::createHeld(partial);
-        if (!file.valid() && GetLastError() != ERROR_FILE_EXISTS)
-            return win32::lastErrorStatus();
-    }
-    if (!file.valid())
-        return win32::lastErrorStatus();
+    const Status created = underFreshName([&](bool& nameInUse) {
+        file = win32::createHeld(win32::newStem(*full) + win32::wide(kPartialSuffix));
+        nameInUse = !file.valid() && GetLastError() == ERROR_FILE_EXISTS;
+        return file.valid() ? Status{} : win32::lastErrorStatus();
+    });
+    if (!created.ok())
+        return created;
     Status made = writeAll(file.get(), bytes);
     if (made.ok() && !FlushFileBuffers(file.get()))
         made = win32::lastErrorStatus();

@@ -130,16 +130,18 @@ Status ReplacementFile::open(const Path& target, Reach reach)
         return win32::lastErrorStatus();
     d.target = *resolved;
 
-    for (int attempt = 0; attempt < 100 && !d.next.valid(); ++attempt) {
+    const Status created = underFreshName([&](bool& nameInUse) {
         const std::wstring path = win32::newStem(d.target) + win32::wide(kPartialSuffix);
         d.next = win32::createHeld(path);
-        if (d.next.valid())
-            d.nextPath = path;
-        else if (GetLastError() != ERROR_FILE_EXISTS)
+        if (!d.next.valid()) {
+            nameInUse = GetLastError() == ERROR_FILE_EXISTS;
             return win32::lastErrorStatus();
-    }
-    if (!d.next.valid())
-        return win32::lastErrorStatus();
+        }
+        d.nextPath = path;
+        return Status{};
+    });
+    if (!created.ok())
+        return created;
     // ReplaceFileW keeps the old file's ACLs but not always its attributes
     // (wine drops them): the new file takes them on itself.
     if (d.attributes != 0) {
