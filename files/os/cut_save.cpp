@@ -3,28 +3,23 @@
 #include "files/os/beside_names.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace hueloom::os {
 namespace {
 
-constexpr std::string_view kMagic = "hueloom copy 1\n";
-constexpr std::uint64_t kPrime1 = 0x9e3779b185ebca87u;
-constexpr std::uint64_t kPrime2 = 0xc2b2ae3d27d4eb4fu;
+// The trailer's version is in its first line; the first version's copies
+// carry our own mix as their checksums.
+constexpr std::string_view kMagic = "hueloom copy 2\n";
+constexpr std::string_view kFirstMagic = "hueloom copy 1\n";
+static_assert(kMagic.size() == kFirstMagic.size());
 
 std::uint64_t loadLittleEndian(const unsigned char* bytes)
 {
     std::uint64_t value = 0;
-    std::memcpy(&value, bytes, sizeof value);
-    if constexpr (std::endian::native == std::endian::big)
-        value = __builtin_bswap64(value);
+    for (int i = 7; i >= 0; --i)
+        value = value << 8 | bytes[i];
     return value;
-}
-
-std::uint64_t round(std::uint64_t lane, std::uint64_t word)
-{
-    return std::rotl(lane + word * kPrime2, 31) * kPrime1;
 }
 
 void storeLittleEndian(std::uint64_t value, char* into)
@@ -35,78 +30,34 @@ void storeLittleEndian(std::uint64_t value, char* into)
 
 } // namespace
 
-void Checksum::stripe(const unsigned char* bytes)
-{
-    for (std::size_t lane = 0; lane < lanes_.size(); ++lane)
-        lanes_[lane] = round(lanes_[lane], loadLittleEndian(bytes + 8 * lane));
-}
-
-void Checksum::add(std::string_view bytes)
-{
-    length_ += bytes.size();
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t left = bytes.size();
-    if (pendingSize_ > 0) {
-        const std::size_t taken = std::min(left, kStripe - pendingSize_);
-        std::memcpy(pending_.data() + pendingSize_, at, taken);
-        pendingSize_ += taken;
-        at += taken;
-        left -= taken;
-        if (pendingSize_ < kStripe)
-            return;
-        stripe(pending_.data());
-        pendingSize_ = 0;
-    }
-    for (; left >= kStripe; at += kStripe, left -= kStripe)
-        stripe(at);
-    std::memcpy(pending_.data(), at, left);
-    pendingSize_ = left;
-}
-
-std::uint64_t Checksum::value() const
-{
-    std::uint64_t h = std::rotl(lanes_[0], 1) + std::rotl(lanes_[1], 7) + std::rotl(lanes_[2], 12) +
-                      std::rotl(lanes_[3], 18);
-    std::array<unsigned char, kStripe> tail{};
-    std::memcpy(tail.data(), pending_.data(), pendingSize_);
-    for (std::size_t word = 0; word * 8 < pendingSize_; ++word)
-        h = round(h, loadLittleEndian(tail.data() + 8 * word));
-    h = round(h, length_);
-    h ^= h >> 33;
-    h *= kPrime1;
-    h ^= h >> 29;
-    return h;
-}
-
 std::array<char, CopyTrailer::kSize> CopyTrailer::encode() const
 {
     std::array<char, kSize> bytes{};
-    std::memcpy(bytes.data(), kMagic.data(), kMagic.size());
+    const std::string_view magic = sum == Checksum::Kind::Xxh3 ? kMagic : kFirstMagic;
+    std::memcpy(bytes.data(), magic.data(), magic.size());
     bytes[kMagic.size()] = char(role);
     char* fields = bytes.data() + 16;
     storeLittleEndian(file, fields);
     storeLittleEndian(generation, fields + 8);
     storeLittleEndian(length, fields + 16);
     storeLittleEndian(checksum, fields + 24);
-    Checksum own;
-    own.add(std::string_view(bytes.data(), kSize - 8));
-    storeLittleEndian(own.value(), bytes.data() + kSize - 8);
+    storeLittleEndian(checksumOf(std::string_view(bytes.data(), kSize - 8), sum), bytes.data() + kSize - 8);
     return bytes;
 }
 
 std::optional<CopyTrailer> CopyTrailer::decode(std::string_view bytes)
 {
-    if (bytes.size() != kSize || !bytes.starts_with(kMagic))
+    if (bytes.size() != kSize || !(bytes.starts_with(kMagic) || bytes.starts_with(kFirstMagic)))
         return std::nullopt;
+    const Checksum::Kind sum = bytes.starts_with(kMagic) ? Checksum::Kind::Xxh3 : Checksum::Kind::FirstMix;
     const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
-    Checksum own;
-    own.add(bytes.substr(0, kSize - 8));
-    if (own.value() != loadLittleEndian(raw + kSize - 8))
+    if (checksumOf(bytes.substr(0, kSize - 8), sum) != loadLittleEndian(raw + kSize - 8))
         return std::nullopt;
     const char role = bytes[kMagic.size()];
     if (role != char(Role::New) && role != char(Role::Old))
         return std::nullopt;
     CopyTrailer trailer;
+    trailer.sum = sum;
     trailer.role = Role(role);
     trailer.file = loadLittleEndian(raw + 16);
     trailer.generation = loadLittleEndian(raw + 24);
@@ -167,10 +118,10 @@ bool endsWith(std::string_view text, std::string_view end)
 }
 
 // The first `length` bytes of a file, summed; false when it is shorter.
-bool sumOf(CutSaveSite::Readable& file, std::uint64_t length, std::uint64_t& value)
+bool sumOf(CutSaveSite::Readable& file, std::uint64_t length, Checksum::Kind kind, std::uint64_t& value)
 {
     std::vector<char> block(kBlock);
-    Checksum sum;
+    Checksum sum(kind);
     for (std::uint64_t at = 0; at < length;) {
         const std::size_t wanted = std::size_t(std::min<std::uint64_t>(block.size(), length - at));
         const std::optional<std::size_t> got = file.readAt(at, block.data(), wanted);
@@ -189,11 +140,12 @@ struct Copy {
     CopyFault fault = CopyFault::None;
     std::uint64_t length = 0;  // of the content before the trailer
     std::uint64_t checksum = 0;
+    Checksum::Kind sum = Checksum::Kind::Xxh3;
 };
 
 Copy inspect(CutSaveSite& site, Path path, CopyTrailer::Role role)
 {
-    Copy copy{std::move(path), {}, CopyFault::None, 0, 0};
+    Copy copy{std::move(path), {}, CopyFault::None, 0, 0, Checksum::Kind::Xxh3};
     copy.found = site.find(copy.path);
     if (!copy.found.present) {
         copy.fault = CopyFault::Missing;
@@ -212,19 +164,26 @@ Copy inspect(CutSaveSite& site, Path path, CopyTrailer::Role role)
     copy.length = copy.found.size - CopyTrailer::kSize;
     std::array<char, CopyTrailer::kSize> bytes{};
     const std::optional<std::size_t> got = copy.found.file->readAt(copy.length, bytes.data(), bytes.size());
-    if (!got || *got != bytes.size() || !sumOf(*copy.found.file, copy.length, copy.checksum)) {
+    if (!got || *got != bytes.size()) {
         copy.fault = CopyFault::Unreadable;
         return copy;
     }
-    copy.fault = faultOf(CopyTrailer::decode(std::string_view(bytes.data(), bytes.size())), role, site.fileNumber(),
-                         site.generation(), copy.length, copy.checksum);
+    const std::optional<CopyTrailer> trailer = CopyTrailer::decode(std::string_view(bytes.data(), bytes.size()));
+    if (trailer)
+        copy.sum = trailer->sum;
+    if (!sumOf(*copy.found.file, copy.length, copy.sum, copy.checksum)) {
+        copy.fault = CopyFault::Unreadable;
+        return copy;
+    }
+    copy.fault = faultOf(trailer, role, site.fileNumber(), site.generation(), copy.length, copy.checksum);
     return copy;
 }
 
 bool holds(CutSaveSite& site, const Copy& copy)
 {
     std::uint64_t sum = 0;
-    return copy.fault == CopyFault::None && site.fileSize() == copy.length && sumOf(site.file(), copy.length, sum) &&
+    return copy.fault == CopyFault::None && site.fileSize() == copy.length &&
+           sumOf(site.file(), copy.length, copy.sum, sum) &&
            sum == copy.checksum;
 }
 

@@ -6,6 +6,7 @@
 // holds. These are the rules for that decision, the same on every platform;
 // the seam only finds, opens and describes the copies.
 
+#include "files/os/checksum.h"
 #include "files/os/file_system.h"
 
 #include <array>
@@ -19,24 +20,6 @@
 
 namespace hueloom::os {
 
-// Fast, not cryptographic: it tells a whole copy from a cut or damaged one.
-// Who may have made a copy is checked on the copy's owner and mode instead.
-class Checksum {
-public:
-    void add(std::string_view bytes);
-    std::uint64_t value() const;
-
-private:
-    static constexpr std::size_t kStripe = 32;  // four lanes of eight bytes, mixed side by side
-    std::array<std::uint64_t, 4> lanes_{0x9e3779b185ebca87u, 0xc2b2ae3d27d4eb4fu, 0x165667b19e3779f9u,
-                                        0x85ebca77c2b2ae63u};
-    std::uint64_t length_ = 0;
-    std::array<unsigned char, kStripe> pending_{};
-    std::size_t pendingSize_ = 0;
-
-    void stripe(const unsigned char* bytes);
-};
-
 // The last bytes of each copy: which file it was made for and what it must
 // hold. Written after the content, so a copy whose trailer reads back whole
 // was written whole.
@@ -49,6 +32,8 @@ struct CopyTrailer {
     std::uint64_t generation = 0;  // where the file system keeps one; else 0
     std::uint64_t length = 0;      // of the content before the trailer
     std::uint64_t checksum = 0;    // of that content
+    // Written by the present version; a copy of the first reads as FirstMix.
+    Checksum::Kind sum = Checksum::Kind::Xxh3;
 
     std::array<char, kSize> encode() const;
     static std::optional<CopyTrailer> decode(std::string_view bytes);

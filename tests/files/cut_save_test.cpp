@@ -57,9 +57,10 @@ std::string encoded(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-std::string copyFor(const QString& target, Role role, const std::string& content)
+std::string copyFor(const QString& target, Role role, const std::string& content,
+                    os::Checksum::Kind sum = os::Checksum::Kind::Xxh3)
 {
-    return test::copyFor(target, role == Role::New, content);
+    return test::copyFor(target, role == Role::New, content, sum);
 }
 
 void mark(const QString& target, const QString& stem)
@@ -76,6 +77,7 @@ bool isMarked(const QString& target)
 enum class Plant {
     None,
     Good,
+    FirstVersion,   // whole, as the first version of the trailer wrote it
     Cut,            // shorter than its trailer says
     ForOtherFile,   // whole, but made for another file
     Fifo,
@@ -113,6 +115,9 @@ protected:
         case Plant::Linked:
         case Plant::ForeignOwner:
             writeBytes(path, copyFor(target, role, content));
+            break;
+        case Plant::FirstVersion:
+            writeBytes(path, copyFor(target, role, content, os::Checksum::Kind::FirstMix));
             break;
         case Plant::Cut:
             writeBytes(path, copyFor(target, role, content).substr(3));
@@ -200,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
     Copies, CutSave,
     testing::Values(
         CutCase{"torn while written", true, Plant::Good, Plant::Good, kTorn, os::CutSave::Finished, kNew, {}},
+        CutCase{"torn while written by the version before", true, Plant::FirstVersion, Plant::FirstVersion, kTorn,
+                os::CutSave::Finished, kNew, {}},
         CutCase{"written by another program since the cut", true, Plant::Good, Plant::Good, kWrittenSince,
                 os::CutSave::LeftAsChanged, kWrittenSince, {Fault::FileChangedSince, Fault::FileChangedSince}},
         CutCase{"written over the whole sector the cut reached", true, Plant::Good, Plant::Good,

@@ -67,18 +67,18 @@ std::string readBytes(const QString& path)
     return file.readAll().toStdString();
 }
 
-std::string copyWithTrailer(const QString& target, bool isNew, const std::string& content, std::uint64_t generation)
+std::string copyWithTrailer(const QString& target, bool isNew, const std::string& content, std::uint64_t generation,
+                            os::Checksum::Kind sum)
 {
     os::CopyTrailer trailer;
+    trailer.sum = sum;
     trailer.role = isNew ? os::CopyTrailer::Role::New : os::CopyTrailer::Role::Old;
     const std::optional<os::FileIdentity> identity = os::identityOf(pathFromText(target));
     EXPECT_TRUE(identity.has_value());
     trailer.file = identity ? identity->file : 0;
     trailer.generation = generation;
     trailer.length = content.size();
-    os::Checksum sum;
-    sum.add(content);
-    trailer.checksum = sum.value();
+    trailer.checksum = os::checksumOf(content, sum);
     const auto bytes = trailer.encode();
     return content + std::string(bytes.data(), bytes.size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/os/checksum.h"
 #include "files/file_result.h"
 #include "files/game_buffer.h"
 
@@ -55,7 +56,7 @@ void writeBytes(const QString& path, std::string_view bytes);
 // One copy's bytes as a save of `target` writes them beside it: the content,
 // then the trailer that ties it to the file.
 std::string copyWithTrailer(const QString& target, bool isNew, const std::string& content,
-                            std::uint64_t generation = 0);
+                            std::uint64_t generation = 0, os::Checksum::Kind sum = os::Checksum::Kind::Xxh3);
 
 // The folder's entries, to catch temporary files left behind.
 QStringList entriesOf(const QString& folder);

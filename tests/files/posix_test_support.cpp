@@ -162,12 +162,12 @@ void giveToUnprivilegedOwner(const QString& path)
     }
 }
 
-std::string copyFor(const QString& target, bool isNew, const std::string& content)
+std::string copyFor(const QString& target, bool isNew, const std::string& content, os::Checksum::Kind sum)
 {
     const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY);
     const std::uint64_t generation = os::posix::generationOf(fd);
     ::close(fd);
-    return copyWithTrailer(target, isNew, content, generation);
+    return copyWithTrailer(target, isNew, content, generation, sum);
 }
 
 void markCut(const QString& target, const QString& stem)

@@ -4,6 +4,8 @@
 // own, and another user through fork and setuid, for the tests of permission
 // bits and attributes.
 
+#include "files/os/checksum.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -69,7 +71,8 @@ void giveToUnprivilegedOwner(const QString& path);
 void plantCutSave(const QString& target, const QString& stem, const std::string& newContent,
                   const std::string& oldContent);
 // One copy's bytes, as a save of `target` writes them.
-std::string copyFor(const QString& target, bool isNew, const std::string& content);
+std::string copyFor(const QString& target, bool isNew, const std::string& content,
+                    os::Checksum::Kind sum = os::Checksum::Kind::Xxh3);
 void markCut(const QString& target, const QString& stem);
 
 } // namespace hueloom::test
