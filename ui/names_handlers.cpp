@@ -2,11 +2,11 @@
 
 #include "core/name_library.h"
 #include "core/name_limits.h"
-#include "files/kept_names.h"
 #include "files/name_lines_file.h"
 #include "files/os/desktop.h"
 #include "ui/file_messages.h"
 #include "ui/guarded_application.h"
+#include "ui/kept_names_file.h"
 #include "ui/name_swatch.h"
 #include "ui/names_window.h"
 #include "ui_tform1.h"
@@ -78,7 +78,7 @@ void TForm1::KeepThisName1Click()
     }
     using Outcome = hueloom::NameLibrary::Kept::Outcome;
     hueloom::NameLibrary::Kept kept;
-    const hueloom::FileResult changed = hueloom::changeKeptNames([&](hueloom::NameLibrary& library) {
+    const hueloom::FileResult changed = keptNames_->change([&](hueloom::NameLibrary& library) {
         kept = library.keep(name);
         return kept.outcome == Outcome::Added;
     });
@@ -94,17 +94,15 @@ void TForm1::KeepThisName1Click()
                                                             : tr("Already kept as number %1").arg(kept.number),
                              kPassingMessageTime);
     // The Kept Names window shows the name, now or when it next opens.
-    if (namesWindow_) {
-        namesWindow_->reload();
+    if (namesWindow_)
         namesWindow_->selectNumber(kept.number);
-    }
 }
 
 // Made at its first opening, so that start-up reads no names.
 void TForm1::KeptNames1Click()
 {
     if (!namesWindow_) {
-        namesWindow_ = new NamesWindow(this);
+        namesWindow_ = new NamesWindow(keptNames_, this);
         connect(namesWindow_, &NamesWindow::useRequested, this, [this](const std::vector<hueloom::RichChar>& name) {
             activateWindow();
             putNameInEntry(name);
@@ -124,8 +122,8 @@ void TForm1::Names1Show()
     menu->addAction(ui->KeepThisName1);
     menu->addAction(ui->KeptNames1);
     menu->addSeparator();
-    hueloom::NameLibrary library;
-    if (const hueloom::FileResult read = hueloom::readKeptNames(library); read.failed()) {
+    const hueloom::FileResult read = keptNames_->read();
+    if (read.failed()) {
         QAction* failure = menu->addAction(tr("The kept names cannot be read"));
         failure->setToolTip(failureMessage(read));
         failure->setEnabled(false);
@@ -133,7 +131,9 @@ void TForm1::Names1Show()
     // Each name under its kept number, as the Kept Names window and the
     // command line know it; a number of one digit is its key.
     namesMenuDigits_.clear();
-    const std::vector<hueloom::KeptName>& names = library.names();
+    // None where they cannot be read, rather than those read before.
+    static const std::vector<hueloom::KeptName> none;
+    const std::vector<hueloom::KeptName>& names = read.ok() ? keptNames_->names().names() : none;
     for (const hueloom::KeptName& name : names | std::views::take(kNamesInMenu)) {
         const QString text = plainName(name.chars).replace(u'&', QStringLiteral("&&"));
         const QString number = (name.number < 10 ? QStringLiteral("&") : QString()) + QString::number(name.number);
@@ -204,7 +204,7 @@ void TForm1::Import1Click()
     written.reserve(lines.names.size());
     std::ranges::transform(lines.names, std::back_inserter(written), hueloom::nameAsWritten);
     hueloom::NameLibrary::KeptAll kept;
-    const hueloom::FileResult changed = hueloom::changeKeptNames([&](hueloom::NameLibrary& library) {
+    const hueloom::FileResult changed = keptNames_->change([&](hueloom::NameLibrary& library) {
         kept = library.keepAll(written);
         return kept.added > 0;
     });
@@ -218,8 +218,6 @@ void TForm1::Import1Click()
                         .arg(hueloom::kLargestKeptNumber));
         return;
     }
-    if (namesWindow_)
-        namesWindow_->reload();
     QStringList report{tr("%n name(s) imported from %1.", "", int(kept.added)).arg(QDir::toNativeSeparators(chosen))};
     if (kept.notAdded > 0)
         report << tr("%n name(s) were kept already, or hold no letters the game writes.", "", int(kept.notAdded));
@@ -234,11 +232,11 @@ void TForm1::Import1Click()
 
 void TForm1::Export1Click()
 {
-    hueloom::NameLibrary library;
-    if (const hueloom::FileResult read = hueloom::readKeptNames(library); read.failed()) {
+    if (const hueloom::FileResult read = keptNames_->read(); read.failed()) {
         showFailure(failureMessage(read));
         return;
     }
+    const hueloom::NameLibrary library = keptNames_->names();
     QFileDialog dialog(this);
     prepareNamesFileDialog(dialog, QStringLiteral("ExportDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -4,6 +4,7 @@
 #include "ui/file_messages.h"
 #include "ui/glyph.h"
 #include "ui/guarded_application.h"
+#include "ui/kept_names_file.h"
 #include "ui_tform1.h"
 
 #include <QFont>
@@ -17,6 +18,7 @@
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
+    , keptNames_(new KeptNamesFile(this))
 {
     // The form names the Windows fonts it was drawn with. Where MS Sans Serif
     // is missing, Arial or its metric twin Liberation Sans keeps the captions

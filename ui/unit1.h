@@ -23,6 +23,7 @@ class QTimer;
 class QKeyEvent;
 class QToolButton;
 class HelpViewer;
+class KeptNamesFile;
 class NamesWindow;
 
 namespace Ui {
@@ -205,6 +206,8 @@ private:
     std::vector<hueloom::RichChar> nameAsSaved() const;
     void putNameInEntry(const std::vector<hueloom::RichChar>& name);
 
+    // Read first when the Names menu or window opens, or a name is kept.
+    KeptNamesFile* keptNames_;
     QPointer<NamesWindow> namesWindow_;
     // The digits typed into the open Names menu, for numbers of several.
     QString namesMenuDigits_;
