@@ -28,8 +28,9 @@ hueloom::FileResult KeptNamesFile::read()
     hueloom::NameLibrary library;
     const hueloom::FileResult result = hueloom::readKeptNames(library);
     if (result.ok()) {
-        const std::string found = library.text();
-        take(std::move(library), found);
+        std::string text = library.text();
+        const std::string found = text;
+        take(std::move(library), std::move(text), found);
     }
     return result;
 }
@@ -51,18 +52,19 @@ hueloom::FileResult KeptNamesFile::change(const hueloom::NameLibraryChange& chan
     // is now, which the change may have shifted.
     if (result.ok() && !after.unreadLines().empty())
         after = hueloom::NameLibrary::fromText(after.text());
-    take(std::move(after), found);
+    std::string text = after.text();
+    take(std::move(after), std::move(text), found);
     return result;
 }
 
-// `names` as the file holds them now; `found` the text the file held before
-// this program's read or change.
-void KeptNamesFile::take(hueloom::NameLibrary names, const std::string& found)
+// `names` and their `text` as the file holds them now; `found` the text the
+// file held before this program's read or change.
+void KeptNamesFile::take(hueloom::NameLibrary names, std::string text, const std::string& found)
 {
-    const std::string known = names_.text();
-    const bool elsewhere = known_ && found != known;
-    const bool changed = !known_ || names.text() != known;
+    const bool elsewhere = known_ && found != text_;
+    const bool changed = !known_ || text != text_;
     names_ = std::move(names);
+    text_ = std::move(text);
     known_ = true;
     if (changed || elsewhere)
         emit namesChanged(elsewhere);

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <string>
+
 class QFileSystemWatcher;
 class QTimer;
 
@@ -21,8 +23,9 @@ class KeptNamesFile : public QObject
 public:
     explicit KeptNamesFile(QObject* parent = nullptr);
 
-    // As last read or written here.
+    // As last read or written here, and as the file's text.
     const hueloom::NameLibrary& names() const { return names_; }
+    const std::string& text() const { return text_; }
 
     // Reads the file now and follows it from then on. Where it fails, names()
     // stays as it was.
@@ -38,9 +41,10 @@ signals:
 
 private:
     void follow();
-    void take(hueloom::NameLibrary names, const std::string& found);
+    void take(hueloom::NameLibrary names, std::string text, const std::string& found);
 
     hueloom::NameLibrary names_;
+    std::string text_;
     // Whether names_ came from the file at all.
     bool known_ = false;
     QFileSystemWatcher* watcher_ = nullptr;

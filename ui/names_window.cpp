@@ -430,7 +430,7 @@ void NamesWindow::undo()
     if (undoSteps_.empty())
         return;
     const Step step = undoSteps_.back();
-    const std::string known = names_->names().text();
+    const std::string known = names_->text();
     const auto putBack = [&step, &known](hueloom::NameLibrary& library) {
         // Changed by another program since it was last read: the steps were
         // made on other names, and are dropped with the change.
