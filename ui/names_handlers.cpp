@@ -20,12 +20,12 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <ranges>
 
 namespace {
 
-constexpr int kPassingMessageTime = 8000;  // ms
 // The names the Names menu recalls in one step: the top of the list.
 constexpr std::size_t kNamesInMenu = 5;
 // Lines named in a message box; the rest are counted.
@@ -73,7 +73,7 @@ void TForm1::KeepThisName1Click()
 {
     const std::vector<hueloom::RichChar> name = nameAsSaved();
     if (name.empty()) {
-        statusBar()->showMessage(tr("Nothing to keep: Save would write no letters"), kPassingMessageTime);
+        ui->StatusBar1->showPassing(tr("Nothing to keep: Save would write no letters"));
         return;
     }
     using Outcome = hueloom::NameLibrary::Kept::Outcome;
@@ -90,9 +90,8 @@ void TForm1::KeepThisName1Click()
         showFailure(tr("Not kept: %1").arg(noNumberLeftMessage()));
         return;
     }
-    statusBar()->showMessage(kept.outcome == Outcome::Added ? tr("Kept as number %1").arg(kept.number)
-                                                            : tr("Already kept as number %1").arg(kept.number),
-                             kPassingMessageTime);
+    ui->StatusBar1->showPassing(kept.outcome == Outcome::Added ? tr("Kept as number %1").arg(kept.number)
+                                                               : tr("Already kept as number %1").arg(kept.number));
     // The Kept Names window shows the name, now or when it next opens.
     if (namesWindow_)
         namesWindow_->selectNumber(kept.number);
@@ -113,15 +112,31 @@ void TForm1::KeptNames1Click()
     namesWindow_->activateWindow();
 }
 
-// Made anew each time it opens, so that names another copy of Hueloom or
-// the command line kept meanwhile are there.
-void TForm1::Names1Show()
+// The Names menu's commands, the names kept last between them (`addNames`,
+// none at start-up, so that it reads no names), Import and Export last.
+void TForm1::layOutNamesMenu(const std::function<void(QMenu* menu)>& addNames)
 {
     QMenu* menu = ui->Names1;
     menu->clear();
     menu->addAction(ui->KeepThisName1);
     menu->addAction(ui->KeptNames1);
     menu->addSeparator();
+    if (addNames)
+        addNames(menu);
+    menu->addSeparator();
+    menu->addAction(ui->Import1);
+    menu->addAction(ui->Export1);
+}
+
+// Made anew each time it opens, so that names another copy of Hueloom or
+// the command line kept meanwhile are there.
+void TForm1::Names1Show()
+{
+    layOutNamesMenu([this](QMenu* menu) { addKeptNamesTo(menu); });
+}
+
+void TForm1::addKeptNamesTo(QMenu* menu)
+{
     const hueloom::FileResult read = keptNames_->read();
     if (read.failed()) {
         QAction* failure = menu->addAction(tr("The kept names cannot be read"));
@@ -143,9 +158,6 @@ void TForm1::Names1Show()
     }
     if (names.empty())
         menu->addAction(tr("No names kept yet"))->setEnabled(false);
-    menu->addSeparator();
-    menu->addAction(ui->Import1);
-    menu->addAction(ui->Export1);
 }
 
 // Typed digits pick the name of that number in the open Names menu. A
@@ -252,9 +264,8 @@ void TForm1::Export1Click()
         showFailure(failureMessage(written));
         return;
     }
-    statusBar()->showMessage(tr("%n name(s) exported to %1", "", int(library.names().size()))
-                                 .arg(QDir::toNativeSeparators(chosen)),
-                             kPassingMessageTime);
+    ui->StatusBar1->showPassing(
+        tr("%n name(s) exported to %1", "", int(library.names().size())).arg(QDir::toNativeSeparators(chosen)));
 }
 
 // The name Save would write, as one line of markup another player can paste.

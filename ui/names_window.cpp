@@ -31,8 +31,8 @@ constexpr int kProblemLines = 5;
 // Rows of names the window opens with.
 constexpr int kShownRows = 10;
 
-// The Delete key alone: the standard Delete has Ctrl+D too on X11, which
-// keeps a name in the main window.
+// The Delete key alone: the standard Delete has Ctrl+D too on X11, which is
+// kKeepThisNameKey in the main window.
 constexpr QKeyCombination kRemoveKey(Qt::Key_Delete);
 constexpr QKeyCombination kMoveUpKey(Qt::ALT | Qt::Key_Up);
 constexpr QKeyCombination kMoveDownKey(Qt::ALT | Qt::Key_Down);
@@ -90,7 +90,7 @@ NamesWindow::NamesWindow(KeptNamesFile* names, QWidget* parent)
     emptyHint_->setObjectName(QStringLiteral("NoNamesKept"));
     emptyHint_->setText(
         tr("No names kept yet. Use Names > Keep This Name (%1) to keep the name in the entry box.")
-            .arg(QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText)));
+            .arg(QKeySequence(kKeepThisNameKey).toString(QKeySequence::NativeText)));
     emptyHint_->setWordWrap(true);
     emptyHint_->setAlignment(Qt::AlignCenter);
     // It takes the focus, so that a screen reader reads it, but shows no

@@ -19,6 +19,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 
+// Names > Keep This Name in the main window, which the window names where
+// no names are kept yet.
+inline constexpr QKeyCombination kKeepThisNameKey(Qt::CTRL | Qt::Key_D);
+
 // Names > Names…: the kept names, to use, remove and put in order. A window
 // beside the main window, not in its way. The file is read when the window
 // shows and followed while it does, and every change is made to the file as

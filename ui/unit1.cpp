@@ -2,6 +2,7 @@
 
 #include "core/preview_length_scan.h"
 #include "ui/file_messages.h"
+#include "ui/game_colour_qt.h"
 #include "ui/glyph.h"
 #include "ui/guarded_application.h"
 #include "ui/kept_names_file.h"
@@ -58,6 +59,12 @@ TForm1::TForm1(QWidget* parent)
     ui->Edit4->hide();
     ui->RichEdit3->hide();
 
+    // The preview's olive, as the kept names and the status bar show it.
+    QPalette preview = ui->RichEdit4->palette();
+    preview.setColor(QPalette::Base, kPreviewBackground);
+    ui->RichEdit4->setPalette(preview);
+
+    layOutNamesMenu({});
     addGameLettersAction();
     bindEvents();
     bindShortcuts();

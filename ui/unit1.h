@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ class QFileSystemWatcher;
 class QMessageBox;
 class QTimer;
 class QKeyEvent;
+class QMenu;
 class QToolButton;
 class HelpViewer;
 class KeptNamesFile;
@@ -197,7 +199,9 @@ private:
     // Name, and putting a whole name into the entry box
     void KeepThisName1Click();
     void KeptNames1Click();
+    void layOutNamesMenu(const std::function<void(QMenu* menu)>& addNames);
     void Names1Show();
+    void addKeptNamesTo(QMenu* menu);
     bool namesMenuKey(const QKeyEvent& key);
     void Import1Click();
     void Export1Click();
