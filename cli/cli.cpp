@@ -2,6 +2,8 @@
 
 #include "cli/command_line.h"
 #include "cli/command_table.h"
+#include "core/colour.h"
+#include "core/markup.h"
 #include "core/utf8.h"
 
 #include <CLI/CLI.hpp>
@@ -18,10 +20,20 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// The part of --help that the table does not say: the markup, examples and
-// exit codes.
-constexpr std::string_view kHelpFooter = R"(Markup (UTF-8):
-  {yellow} {black} {gray} {grey} {red} {white}
+// "{yellow} {black} {gray} {grey} {red} {white}": the tags of the name
+// colours.
+std::string colourTags()
+{
+    std::string tags;
+    for (const std::string_view name : colourNames())
+        if (parseColourName(name) != kAutomaticColour)
+            tags.append(tags.empty() ? "" : " ").append("{").append(name).append("}");
+    return tags;
+}
+
+// The part of --help that the table does not say: the markup, after the
+// colour tags, examples and exit codes.
+constexpr std::string_view kHelpFooterAfterTags = R"(
                  set the colour of the text that follows
   {auto}         the automatic colour (not a name colour)
   {#rrggbb}      any colour as red, green, blue hex; {#ffff00} is yellow
@@ -368,7 +380,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     // After the commands, which would take it over.
-    app.footer(std::string(kHelpFooter));
+    app.footer("Markup (UTF-8):\n  " + colourTags() + std::string(kHelpFooterAfterTags));
 
     // The parser takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
