@@ -48,7 +48,8 @@ QString nameHtml(const QList<Run>& runs, bool cut)
     if (cut)
         html += QStringLiteral("…");
     // No-break spaces, as a label's width leaves ordinary ones at the end out.
-    return QStringLiteral("<span style=\"background-color:%1; font-weight:bold; white-space:pre\">&nbsp;%2&nbsp;</span>")
+    return QStringLiteral(
+               "<span style=\"background-color:%1; font-weight:bold; white-space:pre\">&nbsp;%2&nbsp;</span>")
         .arg(kPreviewBackground.name(), html);
 }
 
