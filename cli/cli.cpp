@@ -2,7 +2,6 @@
 
 #include "cli/command_line.h"
 #include "cli/command_table.h"
-#include "core/colour.h"
 #include "core/markup.h"
 #include "core/utf8.h"
 
@@ -25,9 +24,8 @@ constexpr int kUsageError = 2;
 std::string colourTags()
 {
     std::string tags;
-    for (const std::string_view name : colourNames())
-        if (parseColourName(name) != kAutomaticColour)
-            tags.append(tags.empty() ? "" : " ").append("{").append(name).append("}");
+    for (const std::string_view name : gameColourNames())
+        tags.append(tags.empty() ? "" : " ").append("{").append(name).append("}");
     return tags;
 }
 

@@ -4,11 +4,12 @@
 //   hueloom-cli-docs man TEMPLATE OUT
 // The page's template holds the words the table does not: each
 // "@command NAME" and "@option NAME" line becomes the entry's heading, an
-// option's followed by what the table says of it, and "@synopsis" becomes a
-// usage line for each command. Every command and option must have its entry,
+// option's followed by what the table says of it, "@synopsis" becomes a
+// usage line for each command, and "@colours" the tags of the name colours. Every command and option must have its entry,
 // in the table's order.
 
 #include "cli/command_table.h"
+#include "core/markup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -252,7 +253,12 @@ std::string manPage(std::istream& in, std::string& fault)
     std::size_t nextCommand = 0;
     std::size_t nextOption = 0;
     for (std::string line; std::getline(in, line);) {
-        if (line == "@synopsis") {
+        if (line == "@colours") {
+            std::string tags;
+            for (const std::string_view name : hueloom::gameColourNames())
+                tags.append(tags.empty() ? "" : " ").append("*{").append(name).append("}*");
+            out << tags << "\n";
+        } else if (line == "@synopsis") {
             for (const Command& command : commands())
                 out << "*hueloom-cli* " << scdocUsage(command) << "\n\n";
         } else if (line.starts_with("@command ")) {

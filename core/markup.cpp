@@ -78,7 +78,7 @@ std::optional<Colour> parseColourName(std::string_view name)
     return colourFromRgb(std::uint8_t(rgb[0]), std::uint8_t(rgb[1]), std::uint8_t(rgb[2]));
 }
 
-std::vector<std::string_view> colourNames()
+std::vector<std::string_view> gameColourNames()
 {
     std::vector<std::string_view> names;
     for (const GameColour& game : kGameColours) {
@@ -87,6 +87,12 @@ std::vector<std::string_view> colourNames()
             if (other.colour == game.value)
                 names.push_back(other.name);
     }
+    return names;
+}
+
+std::vector<std::string_view> colourNames()
+{
+    std::vector<std::string_view> names = gameColourNames();
     names.push_back(kAutomaticName);
     return names;
 }
