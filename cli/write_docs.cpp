@@ -5,8 +5,8 @@
 // The page's template holds the words the table does not: each
 // "@command NAME" and "@option NAME" line becomes the entry's heading, an
 // option's followed by what the table says of it, "@synopsis" becomes a
-// usage line for each command, and "@colours" the tags of the name colours. Every command and option must have its entry,
-// in the table's order.
+// usage line for each command, and "@colours" the tags of the name colours.
+// Every command and option must have its entry, in the table's order.
 
 #include "cli/command_table.h"
 #include "core/markup.h"
