@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -202,7 +203,11 @@ void NamesWindow::showEvent(QShowEvent* event)
 
 void NamesWindow::read()
 {
-    const hueloom::FileResult result = names_->read();
+    hueloom::FileResult result;
+    {
+        const QScopedValueRollback ownRead(showsNamesItself_, true);
+        result = names_->read();
+    }
     if (!result.ok()) {
         showLibrary({}, std::nullopt, 0);
         // No names read is not no names kept.
@@ -221,7 +226,7 @@ void NamesWindow::namesChanged(bool elsewhere)
 {
     if (elsewhere)
         undoSteps_.clear();
-    if (isVisible())
+    if (isVisible() && !showsNamesItself_)
         showNames();
     else
         updateButtons();
@@ -333,7 +338,11 @@ void NamesWindow::updateButtons()
 NamesWindow::Outcome NamesWindow::change(const hueloom::NameLibraryChange& edit, std::optional<int> select,
                                          int fallbackRow)
 {
-    const hueloom::FileResult result = names_->change(edit);
+    hueloom::FileResult result;
+    {
+        const QScopedValueRollback ownChange(showsNamesItself_, true);
+        result = names_->change(edit);
+    }
     if (result.failed()) {
         QMessageBox::critical(this, windowTitle(), failureMessage(result));
         return Outcome::Failed;

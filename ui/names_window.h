@@ -92,4 +92,7 @@ private:
     std::vector<Step> undoSteps_;
     // A number to select once the names are read.
     std::optional<int> pendingSelection_;
+    // While the window reads or changes the names: it shows them itself
+    // after, with the selection it chose.
+    bool showsNamesItself_ = false;
 };
