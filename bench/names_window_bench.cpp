@@ -6,6 +6,7 @@
 #include "core/markup.h"
 #include "core/name_library.h"
 #include "files/kept_names.h"
+#include "ui/kept_names_file.h"
 #include "ui/names_window.h"
 
 #include <QApplication>
@@ -109,6 +110,8 @@ int main(int argc, char** argv)
 
     // (a) Made, shown (which reads the file) and painted once, until the
     // platform has the window on screen.
+    // The main window's one for all openings.
+    KeptNamesFile names;
     std::vector<double> opened;
     std::vector<double> read;
     double first = 0;
@@ -116,7 +119,7 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         {
-            NamesWindow window;
+            NamesWindow window(&names);
             window.show();
             const double shown = millis(timer);
             while (!window.windowHandle()->isExposed())
@@ -141,7 +144,7 @@ int main(int argc, char** argv)
     // (b) A page down at a time, the viewport painted at once; from the
     // top again at the bottom. At the size the window opens with, and
     // filling the screen.
-    NamesWindow window;
+    NamesWindow window(&names);
     window.show();
     while (!window.windowHandle()->isExposed())
         QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/command_table.h"
+#include "core/markup.h"
 #include "core/utf8.h"
 
 #include <CLI/CLI.hpp>
@@ -18,10 +19,19 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// The part of --help that the table does not say: the markup, examples and
-// exit codes.
-constexpr std::string_view kHelpFooter = R"(Markup (UTF-8):
-  {yellow} {black} {gray} {grey} {red} {white}
+// "{yellow} {black} {gray} {grey} {red} {white}": the tags of the name
+// colours.
+std::string colourTags()
+{
+    std::string tags;
+    for (const std::string_view name : gameColourNames())
+        tags.append(tags.empty() ? "" : " ").append("{").append(name).append("}");
+    return tags;
+}
+
+// The part of --help that the table does not say: the markup, after the
+// colour tags, examples and exit codes.
+constexpr std::string_view kHelpFooterAfterTags = R"(
                  set the colour of the text that follows
   {auto}         the automatic colour (not a name colour)
   {#rrggbb}      any colour as red, green, blue hex; {#ffff00} is yellow
@@ -158,31 +168,37 @@ public:
     }
 };
 
-// The parser, which keeps apart what it could not place: the options it
-// does not know and the operands no command takes. Every command falls
-// through to the program for an option it lacks, so all of them end here.
-class Parser final : public CLI::App {
-public:
-    using CLI::App::App;
-
-    std::vector<std::string> unknownOptions() const { return left(true); }
-    std::vector<std::string> strayOperands() const { return left(false); }
-
-private:
-    std::vector<std::string> left(bool options) const
-    {
-        std::vector<std::string> words;
-        for (const auto& [kind, word] : missing_) {
-            if (kind == CLI::detail::Classifier::POSITIONAL_MARK)
-                continue;
-            if ((kind != CLI::detail::Classifier::NONE) != options)
-                continue;
-            // An option is named without the value given with it.
-            words.push_back(kind == CLI::detail::Classifier::LONG ? word.substr(0, word.find('=')) : word);
-        }
-        return words;
-    }
+// What the parser could not place, in the order given, told apart as the
+// parser tells them: the options it does not know, and the operands no
+// command takes. Every command falls through to the program for an option
+// it lacks, so all of them are left with the program. A word is an operand
+// after "--", and where it does not start with "-" or is a number.
+struct LeftOver {
+    std::vector<std::string> unknownOptions;
+    std::vector<std::string> strayOperands;
 };
+
+LeftOver leftOver(const CLI::App& app, const std::vector<std::string>& args)
+{
+    LeftOver left;
+    const auto mark = std::ranges::find(args, "--");
+    auto at = args.begin();
+    for (const std::string& word : app.remaining()) {
+        at = std::find(at, args.end(), word);
+        const bool afterMark = at != args.end() && mark != args.end() && at > mark;
+        if (at != args.end())
+            ++at;
+        if (word == "--" && !afterMark)
+            continue;
+        const bool number = word.size() > 1 && word[1] >= '0' && word[1] <= '9';
+        if (!afterMark && word.size() > 1 && word.front() == '-' && !number)
+            // An option is named without the value given with it.
+            left.unknownOptions.push_back(word.starts_with("--") ? word.substr(0, word.find('=')) : word);
+        else
+            left.strayOperands.push_back(word);
+    }
+    return left;
+}
 
 std::string quotedList(const std::vector<std::string>& words)
 {
@@ -250,13 +266,14 @@ std::string usageLine(const std::string& fault)
 // checks, which need not be the first one made: an option it does not know
 // is named before an operand that went missing, whose place it may have
 // taken.
-std::string usageFault(const Parser& app, const std::vector<std::string>& args, const CLI::Error& error)
+std::string usageFault(const CLI::App& app, const std::vector<std::string>& args, const CLI::Error& error)
 {
-    const std::vector<std::string> stray = app.strayOperands();
+    LeftOver left = leftOver(app, args);
+    const std::vector<std::string>& stray = left.strayOperands;
     const bool chosen = !app.get_subcommands().empty();
     if (!chosen && !stray.empty())
         return "unknown command '" + stray.front() + "'";
-    std::vector<std::string> unknown = app.unknownOptions();
+    std::vector<std::string>& unknown = left.unknownOptions;
     if (chosen)
         std::ranges::copy(optionsAbove(*chosenCommand(app)), std::back_inserter(unknown));
     if (!unknown.empty())
@@ -306,7 +323,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            bool noColourAsked)
 {
     const CommandIo io{out, err, outIsTerminal, noColourAsked};
-    Parser app("Encodes coloured player names and writes them into the game's settings file.", "hueloom-cli");
+    CLI::App app("Encodes coloured player names and writes them into the game's settings file.", "hueloom-cli");
     // Before the commands, which take the program's formatter.
     const auto formatter = std::make_shared<HelpFormatter>();
     formatter->label("SUBCOMMAND", "COMMAND");
@@ -361,7 +378,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     // After the commands, which would take it over.
-    app.footer(std::string(kHelpFooter));
+    app.footer("Markup (UTF-8):\n  " + colourTags() + std::string(kHelpFooterAfterTags));
 
     // The parser takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -51,7 +51,7 @@ const Option kEndColour{"--end-colour", "C",
                         "the colour the box reports past its last character: a colour name, auto or #rrggbb "
                         "(default: the last character's; for an empty entry box yellow, for an empty preview box "
                         "auto)",
-                        {"yellow", "black", "gray", "grey", "red", "white", "auto"}, checkColourName};
+                        colourNames(), checkColourName};
 const Option kRaw{"--raw", {}, "writes the name line text, name= and the encoded name, instead of hex"};
 const Option kStrict{"--strict", {},
                      "a letter the game shows as another is a failure (exit 1), and nothing is printed or written"};

@@ -2,8 +2,9 @@
 
 // The commands of hueloom-cli, their operands and options, each described
 // once. The parser, --help, the manual page and the bash completion all say
-// what this table says; a test holds the last two to it. A command's actions
-// are rows of their own, named by the command and the action ("names add").
+// what this table says; the last two are written from it as the build runs
+// (cli/write_docs.cpp). A command's actions are rows of their own, named by
+// the command and the action ("names add").
 
 #include <span>
 #include <string>

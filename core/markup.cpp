@@ -8,10 +8,14 @@
 namespace hueloom {
 namespace {
 
-// Besides the game colours' own names: the automatic colour, and another
-// spelling that is read but never printed.
+// Besides the game colours' own names: the automatic colour, and other
+// spellings that are read but never printed.
 constexpr std::string_view kAutomaticName = "auto";
-constexpr std::string_view kGreyName = "grey";
+struct OtherSpelling {
+    std::string_view name;
+    Colour colour;
+};
+constexpr std::array<OtherSpelling, 1> kOtherSpellings{{{"grey", kGray}}};
 
 char lower(char c)
 {
@@ -56,8 +60,9 @@ std::optional<Colour> parseColourName(std::string_view name)
     for (const GameColour& game : kGameColours)
         if (game.name == folded)
             return game.value;
-    if (folded == kGreyName)
-        return kGray;
+    for (const OtherSpelling& other : kOtherSpellings)
+        if (other.name == folded)
+            return other.colour;
     if (folded == kAutomaticName)
         return kAutomaticColour;
     if (folded.size() != 7 || folded[0] != '#')
@@ -71,6 +76,25 @@ std::optional<Colour> parseColourName(std::string_view name)
         rgb[i] = high * 16 + low;
     }
     return colourFromRgb(std::uint8_t(rgb[0]), std::uint8_t(rgb[1]), std::uint8_t(rgb[2]));
+}
+
+std::vector<std::string_view> gameColourNames()
+{
+    std::vector<std::string_view> names;
+    for (const GameColour& game : kGameColours) {
+        names.push_back(game.name);
+        for (const OtherSpelling& other : kOtherSpellings)
+            if (other.colour == game.value)
+                names.push_back(other.name);
+    }
+    return names;
+}
+
+std::vector<std::string_view> colourNames()
+{
+    std::vector<std::string_view> names = gameColourNames();
+    names.push_back(kAutomaticName);
+    return names;
 }
 
 MarkupResult parseMarkup(std::string_view markup)

@@ -40,6 +40,12 @@ MarkupResult parseMarkup(std::string_view markup);
 
 // Parses a lone colour as it stands inside a tag ("red", "auto", "#ff0000").
 std::optional<Colour> parseColourName(std::string_view name);
+// The game colours' words, lower-case: each in kGameColours's order
+// followed by its other spellings ("gray", "grey").
+std::vector<std::string_view> gameColourNames();
+// Every word parseColourName takes as a colour: the game colours', then
+// "auto".
+std::vector<std::string_view> colourNames();
 
 // The canonical form: a lower-case tag at the start of every colour run.
 std::string toMarkup(const std::vector<RichChar>& chars);

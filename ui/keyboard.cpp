@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include "ui/names_window.h"
 #include "ui_tform1.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ void TForm1::bindShortcuts()
     ui->Undo1->setShortcuts(QKeySequence::Undo);
     ui->Redo1->setShortcuts(QKeySequence::Redo);
     ui->HelpContents1->setShortcuts(QKeySequence::HelpContents);
+    ui->KeepThisName1->setShortcut(kKeepThisNameKey);
     // While Save is disabled (no file loaded), its keys say how to open one.
     auto* saveWithoutFile = new QShortcut(this);
     saveWithoutFile->setKeys(ui->Save1->shortcuts());

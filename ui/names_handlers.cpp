@@ -2,11 +2,11 @@
 
 #include "core/name_library.h"
 #include "core/name_limits.h"
-#include "files/kept_names.h"
 #include "files/name_lines_file.h"
 #include "files/os/desktop.h"
 #include "ui/file_messages.h"
 #include "ui/guarded_application.h"
+#include "ui/kept_names_file.h"
 #include "ui/name_swatch.h"
 #include "ui/names_window.h"
 #include "ui_tform1.h"
@@ -20,12 +20,12 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <ranges>
 
 namespace {
 
-constexpr int kPassingMessageTime = 8000;  // ms
 // The names the Names menu recalls in one step: the top of the list.
 constexpr std::size_t kNamesInMenu = 5;
 // Lines named in a message box; the rest are counted.
@@ -73,12 +73,12 @@ void TForm1::KeepThisName1Click()
 {
     const std::vector<hueloom::RichChar> name = nameAsSaved();
     if (name.empty()) {
-        statusBar()->showMessage(tr("Nothing to keep: Save would write no letters"), kPassingMessageTime);
+        ui->StatusBar1->showPassing(tr("Nothing to keep: Save would write no letters"));
         return;
     }
     using Outcome = hueloom::NameLibrary::Kept::Outcome;
     hueloom::NameLibrary::Kept kept;
-    const hueloom::FileResult changed = hueloom::changeKeptNames([&](hueloom::NameLibrary& library) {
+    const hueloom::FileResult changed = keptNames_->change([&](hueloom::NameLibrary& library) {
         kept = library.keep(name);
         return kept.outcome == Outcome::Added;
     });
@@ -90,21 +90,18 @@ void TForm1::KeepThisName1Click()
         showFailure(tr("Not kept: %1").arg(noNumberLeftMessage()));
         return;
     }
-    statusBar()->showMessage(kept.outcome == Outcome::Added ? tr("Kept as number %1").arg(kept.number)
-                                                            : tr("Already kept as number %1").arg(kept.number),
-                             kPassingMessageTime);
+    ui->StatusBar1->showPassing(kept.outcome == Outcome::Added ? tr("Kept as number %1").arg(kept.number)
+                                                               : tr("Already kept as number %1").arg(kept.number));
     // The Kept Names window shows the name, now or when it next opens.
-    if (namesWindow_) {
-        namesWindow_->reload();
+    if (namesWindow_)
         namesWindow_->selectNumber(kept.number);
-    }
 }
 
 // Made at its first opening, so that start-up reads no names.
 void TForm1::KeptNames1Click()
 {
     if (!namesWindow_) {
-        namesWindow_ = new NamesWindow(this);
+        namesWindow_ = new NamesWindow(keptNames_, this);
         connect(namesWindow_, &NamesWindow::useRequested, this, [this](const std::vector<hueloom::RichChar>& name) {
             activateWindow();
             putNameInEntry(name);
@@ -115,17 +112,33 @@ void TForm1::KeptNames1Click()
     namesWindow_->activateWindow();
 }
 
-// Made anew each time it opens, so that names another copy of Hueloom or
-// the command line kept meanwhile are there.
-void TForm1::Names1Show()
+// The Names menu's commands, the names kept last between them (`addNames`,
+// none at start-up, so that it reads no names), Import and Export last.
+void TForm1::layOutNamesMenu(const std::function<void(QMenu* menu)>& addNames)
 {
     QMenu* menu = ui->Names1;
     menu->clear();
     menu->addAction(ui->KeepThisName1);
     menu->addAction(ui->KeptNames1);
     menu->addSeparator();
-    hueloom::NameLibrary library;
-    if (const hueloom::FileResult read = hueloom::readKeptNames(library); read.failed()) {
+    if (addNames)
+        addNames(menu);
+    menu->addSeparator();
+    menu->addAction(ui->Import1);
+    menu->addAction(ui->Export1);
+}
+
+// Made anew each time it opens, so that names another copy of Hueloom or
+// the command line kept meanwhile are there.
+void TForm1::Names1Show()
+{
+    layOutNamesMenu([this](QMenu* menu) { addKeptNamesTo(menu); });
+}
+
+void TForm1::addKeptNamesTo(QMenu* menu)
+{
+    const hueloom::FileResult read = keptNames_->read();
+    if (read.failed()) {
         QAction* failure = menu->addAction(tr("The kept names cannot be read"));
         failure->setToolTip(failureMessage(read));
         failure->setEnabled(false);
@@ -133,7 +146,9 @@ void TForm1::Names1Show()
     // Each name under its kept number, as the Kept Names window and the
     // command line know it; a number of one digit is its key.
     namesMenuDigits_.clear();
-    const std::vector<hueloom::KeptName>& names = library.names();
+    // None where they cannot be read, rather than those read before.
+    static const std::vector<hueloom::KeptName> none;
+    const std::vector<hueloom::KeptName>& names = read.ok() ? keptNames_->names().names() : none;
     for (const hueloom::KeptName& name : names | std::views::take(kNamesInMenu)) {
         const QString text = plainName(name.chars).replace(u'&', QStringLiteral("&&"));
         const QString number = (name.number < 10 ? QStringLiteral("&") : QString()) + QString::number(name.number);
@@ -143,9 +158,6 @@ void TForm1::Names1Show()
     }
     if (names.empty())
         menu->addAction(tr("No names kept yet"))->setEnabled(false);
-    menu->addSeparator();
-    menu->addAction(ui->Import1);
-    menu->addAction(ui->Export1);
 }
 
 // Typed digits pick the name of that number in the open Names menu. A
@@ -204,7 +216,7 @@ void TForm1::Import1Click()
     written.reserve(lines.names.size());
     std::ranges::transform(lines.names, std::back_inserter(written), hueloom::nameAsWritten);
     hueloom::NameLibrary::KeptAll kept;
-    const hueloom::FileResult changed = hueloom::changeKeptNames([&](hueloom::NameLibrary& library) {
+    const hueloom::FileResult changed = keptNames_->change([&](hueloom::NameLibrary& library) {
         kept = library.keepAll(written);
         return kept.added > 0;
     });
@@ -218,8 +230,6 @@ void TForm1::Import1Click()
                         .arg(hueloom::kLargestKeptNumber));
         return;
     }
-    if (namesWindow_)
-        namesWindow_->reload();
     QStringList report{tr("%n name(s) imported from %1.", "", int(kept.added)).arg(QDir::toNativeSeparators(chosen))};
     if (kept.notAdded > 0)
         report << tr("%n name(s) were kept already, or hold no letters the game writes.", "", int(kept.notAdded));
@@ -234,11 +244,11 @@ void TForm1::Import1Click()
 
 void TForm1::Export1Click()
 {
-    hueloom::NameLibrary library;
-    if (const hueloom::FileResult read = hueloom::readKeptNames(library); read.failed()) {
+    if (const hueloom::FileResult read = keptNames_->read(); read.failed()) {
         showFailure(failureMessage(read));
         return;
     }
+    const hueloom::NameLibrary library = keptNames_->names();
     QFileDialog dialog(this);
     prepareNamesFileDialog(dialog, QStringLiteral("ExportDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -254,9 +264,8 @@ void TForm1::Export1Click()
         showFailure(failureMessage(written));
         return;
     }
-    statusBar()->showMessage(tr("%n name(s) exported to %1", "", int(library.names().size()))
-                                 .arg(QDir::toNativeSeparators(chosen)),
-                             kPassingMessageTime);
+    ui->StatusBar1->showPassing(
+        tr("%n name(s) exported to %1", "", int(library.names().size())).arg(QDir::toNativeSeparators(chosen)));
 }
 
 // The name Save would write, as one line of markup another player can paste.

@@ -3,6 +3,7 @@
 #include "core/name_limits.h"
 #include "ui/file_messages.h"
 #include "ui/kept_name_delegate.h"
+#include "ui/kept_names_file.h"
 #include "ui/kept_names_model.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -29,8 +32,8 @@ constexpr int kProblemLines = 5;
 // Rows of names the window opens with.
 constexpr int kShownRows = 10;
 
-// The Delete key alone: the standard Delete has Ctrl+D too on X11, which
-// keeps a name in the main window.
+// The Delete key alone: the standard Delete has Ctrl+D too on X11, which is
+// kKeepThisNameKey in the main window.
 constexpr QKeyCombination kRemoveKey(Qt::Key_Delete);
 constexpr QKeyCombination kMoveUpKey(Qt::ALT | Qt::Key_Up);
 constexpr QKeyCombination kMoveDownKey(Qt::ALT | Qt::Key_Down);
@@ -56,9 +59,11 @@ void addListKey(QListView* list, const QKeySequence& key, const std::function<vo
 
 } // namespace
 
-NamesWindow::NamesWindow(QWidget* parent)
+NamesWindow::NamesWindow(KeptNamesFile* names, QWidget* parent)
     : QDialog(parent)
+    , names_(names)
     , model_(new KeptNamesModel(this))
+    , delegate_(new KeptNameDelegate(this))
     , list_(new QListView(this))
     , heading_(new QLabel(this))
     , emptyHint_(new QLabel(this))
@@ -70,11 +75,10 @@ NamesWindow::NamesWindow(QWidget* parent)
     // Closing the main window still ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* delegate = new KeptNameDelegate(this);
     list_->setObjectName(QStringLiteral("KeptNames"));
     list_->setAccessibleName(tr("Kept names"));
     list_->setModel(model_);
-    list_->setItemDelegate(delegate);
+    list_->setItemDelegate(delegate_);
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Dragged within the list, or from another copy of Hueloom's list of
@@ -87,7 +91,7 @@ NamesWindow::NamesWindow(QWidget* parent)
     emptyHint_->setObjectName(QStringLiteral("NoNamesKept"));
     emptyHint_->setText(
         tr("No names kept yet. Use Names > Keep This Name (%1) to keep the name in the entry box.")
-            .arg(QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText)));
+            .arg(QKeySequence(kKeepThisNameKey).toString(QKeySequence::NativeText)));
     emptyHint_->setWordWrap(true);
     emptyHint_->setAlignment(Qt::AlignCenter);
     // It takes the focus, so that a screen reader reads it, but shows no
@@ -169,16 +173,13 @@ NamesWindow::NamesWindow(QWidget* parent)
     // may ask something of the player.
     connect(model_, &KeptNamesModel::moveRequested, this, &NamesWindow::moveBefore, Qt::QueuedConnection);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &NamesWindow::updateButtons);
+    connect(names_, &KeptNamesFile::namesChanged, this, &NamesWindow::namesChanged);
     updateButtons();
 
     // Room for a row of a long name with its columns, and for some rows of
-    // them, as far as the screen allows.
-    QStringList places;
-    for (int count : {1, 2, 5, hueloom::kBudgetLimit})
-        places << KeptNamesModel::placesWords(count);
-    const QSize row = delegate->rowSize(list_->font(), places, KeptNamesModel::numberWords(9999));
-    const QSize listRoom(row.width() + list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth(),
-                         row.height() * kShownRows + 2 * list_->frameWidth());
+    // them, as far as the screen allows; more numbers widen it as they come.
+    const QSize listRoom(listWidthFor(KeptNamesModel::numberWords(9999)),
+                         delegate_->rowSize(list_->font(), {}, {}).height() * kShownRows + 2 * list_->frameWidth());
     const QSize wanted = sizeHint() + listRoom - list_->sizeHint();
     const QSize available = screen()->availableGeometry().size() * 9 / 10;
     resize(wanted.expandedTo(sizeHint()).boundedTo(available));
@@ -192,34 +193,55 @@ void NamesWindow::showEvent(QShowEvent* event)
     // Shown by the program, not brought back by the desktop: the file may
     // have changed while the window was away.
     if (!event->spontaneous()) {
+        // Another opening's steps may have been made on other names.
+        undoSteps_.clear();
         read();
         // The list, or the words that say why there is none.
         pages_->currentWidget()->setFocus();
     }
 }
 
-void NamesWindow::reload()
-{
-    if (isVisible())
-        read();
-}
-
 void NamesWindow::read()
 {
-    hueloom::NameLibrary library;
-    const hueloom::FileResult result = hueloom::readKeptNames(library);
-    const int row = list_->currentIndex().isValid() ? list_->currentIndex().row() : 0;
-    const std::optional<int> select = pendingSelection_ ? pendingSelection_ : selectedNumber();
-    showLibrary(std::move(library), select, row);
-    // A name not in the file yet may be in it at the next read.
-    if (pendingSelection_ && model_->rowOf(*pendingSelection_))
-        pendingSelection_.reset();
+    hueloom::FileResult result;
+    {
+        const QScopedValueRollback ownRead(showsNamesItself_, true);
+        result = names_->read();
+    }
     if (!result.ok()) {
+        showLibrary({}, std::nullopt, 0);
         // No names read is not no names kept.
         pages_->setCurrentWidget(list_);
         heading_->show();
         showProblems(failureMessage(result));
+        return;
     }
+    showNames();
+}
+
+// Read by the window or the Names menu, changed by the main window, or seen
+// changed in the file: steps made before another program's change may not
+// fit the names it left.
+void NamesWindow::namesChanged(bool elsewhere)
+{
+    if (elsewhere)
+        undoSteps_.clear();
+    if (isVisible() && !showsNamesItself_)
+        showNames();
+    else
+        updateButtons();
+}
+
+// The names as last read or written, the same one selected, or one chosen
+// before they were read.
+void NamesWindow::showNames()
+{
+    const int row = list_->currentIndex().isValid() ? list_->currentIndex().row() : 0;
+    const std::optional<int> select = pendingSelection_ ? pendingSelection_ : selectedNumber();
+    showLibrary(names_->names(), select, row);
+    // A name not in the file yet may be in it at the next read.
+    if (pendingSelection_ && model_->rowOf(*pendingSelection_))
+        pendingSelection_.reset();
 }
 
 void NamesWindow::selectNumber(int number)
@@ -260,6 +282,27 @@ void NamesWindow::showLibrary(hueloom::NameLibrary library, std::optional<int> n
     }
     showProblems({});
     updateButtons();
+    fitRows();
+}
+
+int NamesWindow::listWidthFor(const QString& numberText) const
+{
+    QStringList places;
+    for (int count : {1, 2, 5, hueloom::kBudgetLimit})
+        places << KeptNamesModel::placesWords(count);
+    const QSize row = delegate_->rowSize(list_->font(), places, numberText);
+    return row.width() + list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth();
+}
+
+// A number longer than the window was made for widens it, as far as the
+// screen allows, rather than hiding under the scroll bar.
+void NamesWindow::fitRows()
+{
+    const int missing = listWidthFor(model_->widestNumberText()) - list_->width();
+    if (missing <= 0)
+        return;
+    const int available = screen()->availableGeometry().width() * 9 / 10;
+    resize(std::max(width(), std::min(width() + missing, available)), height());
 }
 
 // A file that cannot be read, and the lines of it that hold no name.
@@ -295,17 +338,16 @@ void NamesWindow::updateButtons()
 NamesWindow::Outcome NamesWindow::change(const hueloom::NameLibraryChange& edit, std::optional<int> select,
                                          int fallbackRow)
 {
-    hueloom::NameLibrary after;
-    const hueloom::FileResult result = hueloom::changeKeptNames(edit, &after);
+    hueloom::FileResult result;
+    {
+        const QScopedValueRollback ownChange(showsNamesItself_, true);
+        result = names_->change(edit);
+    }
     if (result.failed()) {
         QMessageBox::critical(this, windowTitle(), failureMessage(result));
         return Outcome::Failed;
     }
-    // The lines it cannot read are named by their lines in the file as it
-    // is now, which the change may have shifted.
-    if (result.ok() && !after.unreadLines().empty())
-        after = hueloom::NameLibrary::fromText(after.text());
-    showLibrary(std::move(after), select, fallbackRow);
+    showLibrary(names_->names(), select, fallbackRow);
     return result.ok() ? Outcome::Written : Outcome::Unchanged;
 }
 
@@ -397,7 +439,12 @@ void NamesWindow::undo()
     if (undoSteps_.empty())
         return;
     const Step step = undoSteps_.back();
-    const auto putBack = [&step](hueloom::NameLibrary& library) {
+    const std::string known = names_->text();
+    const auto putBack = [&step, &known](hueloom::NameLibrary& library) {
+        // Changed by another program since it was last read: the steps were
+        // made on other names, and are dropped with the change.
+        if (library.text() != known)
+            return false;
         if (step.removed)
             return library.restore(step.name, step.index);
         const std::optional<std::size_t> index = library.indexOf(step.name.number);
@@ -405,7 +452,7 @@ void NamesWindow::undo()
     };
     // Where it cannot be put back (the name was kept again meanwhile, or
     // removed), there is nothing left to undo of it.
-    if (change(putBack, step.name.number, list_->currentIndex().row()) != Outcome::Failed) {
+    if (change(putBack, step.name.number, list_->currentIndex().row()) != Outcome::Failed && !undoSteps_.empty()) {
         undoSteps_.pop_back();
         updateButtons();
     }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class KeptNamesFile;
+class KeptNameDelegate;
 class KeptNamesModel;
 class QLabel;
 class QListView;
@@ -17,22 +19,24 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 
+// Names > Keep This Name in the main window, which the window names where
+// no names are kept yet.
+inline constexpr QKeyCombination kKeepThisNameKey(Qt::CTRL | Qt::Key_D);
+
 // Names > Names…: the kept names, to use, remove and put in order. A window
 // beside the main window, not in its way. The file is read when the window
-// shows, and every change is made to the file as it is then, by number, so
-// that what another copy of Hueloom changed meanwhile stays; the list then
-// shows the names as written.
+// shows and followed while it does, and every change is made to the file as
+// it is then, by number, so that what another copy of Hueloom changed
+// meanwhile stays; the list then shows the names as written. Undo takes back
+// only changes made to the file as this window last found it.
 class NamesWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit NamesWindow(QWidget* parent = nullptr);
+    NamesWindow(KeptNamesFile* names, QWidget* parent = nullptr);
     ~NamesWindow() override;
 
-    // Reads the file again while the window shows; a hidden window reads it
-    // when it next shows.
-    void reload();
     // Selects the name with that number, at once or when the names are read.
     void selectNumber(int number);
     // The selected name's number; none without a selection.
@@ -56,7 +60,12 @@ private:
     };
 
     void read();
+    void namesChanged(bool elsewhere);
+    void showNames();
     void showLibrary(hueloom::NameLibrary library, std::optional<int> number, int fallbackRow);
+    // The list as wide as its rows, the widest number included.
+    int listWidthFor(const QString& numberText) const;
+    void fitRows();
     void showProblems(const QString& failure);
     Outcome change(const hueloom::NameLibraryChange& edit, std::optional<int> select, int fallbackRow);
     void updateButtons();
@@ -67,7 +76,9 @@ private:
     void moveBefore(int number, int before);
     void undo();
 
+    KeptNamesFile* names_;
     KeptNamesModel* model_;
+    KeptNameDelegate* delegate_;
     QListView* list_;
     QLabel* heading_;
     QLabel* emptyHint_;
@@ -81,4 +92,7 @@ private:
     std::vector<Step> undoSteps_;
     // A number to select once the names are read.
     std::optional<int> pendingSelection_;
+    // While the window reads or changes the names: it shows them itself
+    // after, with the selection it chose.
+    bool showsNamesItself_ = false;
 };

@@ -47,7 +47,7 @@ void TForm1::rememberRecentFile(const QString& path)
     if (hueloom::withRecentFile(files, path.toStdString()) == files)
         return;
     if (const hueloom::FileResult stored = hueloom::rememberRecentFile(path.toStdString()); !stored.ok())
-        statusBar()->showMessage(failureMessage(stored), 8000);
+        ui->StatusBar1->showPassing(failureMessage(stored));
 }
 
 // The list is a convenience: a failure to keep it is told in passing, not
@@ -55,5 +55,5 @@ void TForm1::rememberRecentFile(const QString& path)
 void TForm1::clearRecentFiles()
 {
     if (const hueloom::FileResult stored = hueloom::writeRecentFiles({}); !stored.ok())
-        statusBar()->showMessage(failureMessage(stored), 8000);
+        ui->StatusBar1->showPassing(failureMessage(stored));
 }

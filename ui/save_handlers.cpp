@@ -17,12 +17,6 @@
 #include <optional>
 #include <vector>
 
-namespace {
-
-constexpr int kPassingMessageTime = 8000;  // ms
-
-} // namespace
-
 // Encodes the preview box. The positions read go to the clipboard, and the
 // preview is left with its caret at the start, nothing selected.
 std::string TForm1::encodePreviewAndCopy()
@@ -93,9 +87,8 @@ void TForm1::Save1Click()
         const QString path = textFromPath(gameFile_.loadedPath());
         setCurrentFile(path, FileChange::Saved);
         const QString fileName = QFileInfo(path).fileName();
-        statusBar()->showMessage(deleted ? tr("%1 had been deleted: created it again").arg(fileName)
-                                         : tr("Saved to %1").arg(fileName),
-                                 kPassingMessageTime);
+        ui->StatusBar1->showPassing(deleted ? tr("%1 had been deleted: created it again").arg(fileName)
+                                            : tr("Saved to %1").arg(fileName));
     } else if (saved.what == hueloom::FileResult::What::NothingWritten) {
         tellHowToOpenAFile();
     }
@@ -105,9 +98,8 @@ void TForm1::Save1Click()
 // Save's keys while there is nothing to save to (Save itself is disabled then).
 void TForm1::tellHowToOpenAFile()
 {
-    statusBar()->showMessage(tr("No settings file is open: choose one with File > Open (%1)")
-                                 .arg(ui->Open1->shortcut().toString(QKeySequence::NativeText)),
-                             kPassingMessageTime);
+    ui->StatusBar1->showPassing(tr("No settings file is open: choose one with File > Open (%1)")
+                                    .arg(ui->Open1->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TForm1::SaveAs2Click()
@@ -151,7 +143,7 @@ void TForm1::SaveAs2Click()
     if (saved.ok()) {
         setCurrentFile(target, gameFile_.isLoadedFile(pathFromText(target)) ? FileChange::SavedAsLoaded
                                                                           : FileChange::SavedAsCopy);
-        statusBar()->showMessage(tr("Saved as %1").arg(QDir::toNativeSeparators(target)), kPassingMessageTime);
+        ui->StatusBar1->showPassing(tr("Saved as %1").arg(QDir::toNativeSeparators(target)));
     }
     reportSave(saved);
 }

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kPassingMessageTime = 8000;  // ms
+
 struct Run {
     hueloom::Colour colour;
     QString text;
@@ -46,8 +48,9 @@ QString nameHtml(const QList<Run>& runs, bool cut)
     if (cut)
         html += QStringLiteral("…");
     // No-break spaces, as a label's width leaves ordinary ones at the end out.
-    return QStringLiteral("<span style=\"background-color:#808000; font-weight:bold; white-space:pre\">&nbsp;%1&nbsp;</span>")
-        .arg(html);
+    return QStringLiteral(
+               "<span style=\"background-color:%1; font-weight:bold; white-space:pre\">&nbsp;%2&nbsp;</span>")
+        .arg(kPreviewBackground.name(), html);
 }
 
 QString nameInWords(const QList<Run>& runs)
@@ -214,6 +217,11 @@ void NameStatusBar::showCurrentName(const QString& path, const std::optional<std
                                                + (runs.isEmpty() ? tr("The name is empty") : nameInWords(runs)));
     }
     fitCurrentName();
+}
+
+void NameStatusBar::showPassing(const QString& message)
+{
+    showMessage(message, kPassingMessageTime);
 }
 
 void NameStatusBar::showFileGone()

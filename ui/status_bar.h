@@ -38,6 +38,9 @@ public:
     // The file was deleted: its name stays, said to be gone until the
     // next showCurrentName().
     void showFileGone();
+    // What a command did, or why a convenience failed: long enough to read,
+    // then gone, or replaced by the next.
+    void showPassing(const QString& message);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,8 +2,10 @@
 
 #include "core/preview_length_scan.h"
 #include "ui/file_messages.h"
+#include "ui/game_colour_qt.h"
 #include "ui/glyph.h"
 #include "ui/guarded_application.h"
+#include "ui/kept_names_file.h"
 #include "ui_tform1.h"
 
 #include <QFont>
@@ -17,6 +19,7 @@
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
+    , keptNames_(new KeptNamesFile(this))
 {
     // The form names the Windows fonts it was drawn with. Where MS Sans Serif
     // is missing, Arial or its metric twin Liberation Sans keeps the captions
@@ -56,6 +59,12 @@ TForm1::TForm1(QWidget* parent)
     ui->Edit4->hide();
     ui->RichEdit3->hide();
 
+    // The preview's olive, as the kept names and the status bar show it.
+    QPalette preview = ui->RichEdit4->palette();
+    preview.setColor(QPalette::Base, kPreviewBackground);
+    ui->RichEdit4->setPalette(preview);
+
+    layOutNamesMenu({});
     addGameLettersAction();
     bindEvents();
     bindShortcuts();

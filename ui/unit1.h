@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +22,10 @@ class QFileSystemWatcher;
 class QMessageBox;
 class QTimer;
 class QKeyEvent;
+class QMenu;
 class QToolButton;
 class HelpViewer;
+class KeptNamesFile;
 class NamesWindow;
 
 namespace Ui {
@@ -196,7 +199,9 @@ private:
     // Name, and putting a whole name into the entry box
     void KeepThisName1Click();
     void KeptNames1Click();
+    void layOutNamesMenu(const std::function<void(QMenu* menu)>& addNames);
     void Names1Show();
+    void addKeptNamesTo(QMenu* menu);
     bool namesMenuKey(const QKeyEvent& key);
     void Import1Click();
     void Export1Click();
@@ -205,6 +210,8 @@ private:
     std::vector<hueloom::RichChar> nameAsSaved() const;
     void putNameInEntry(const std::vector<hueloom::RichChar>& name);
 
+    // Read first when the Names menu or window opens, or a name is kept.
+    KeptNamesFile* keptNames_;
     QPointer<NamesWindow> namesWindow_;
     // The digits typed into the open Names menu, for numbers of several.
     QString namesMenuDigits_;

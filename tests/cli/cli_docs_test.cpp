@@ -1,5 +1,5 @@
-// The manual page and the bash completion are written by hand; these tests
-// hold them, and --help, to the table of commands and options.
+// --help says what the table of commands and options says, and the bash
+// completion written from it offers, in bash, what the table holds.
 
 #include "cli/cli.h"
 
@@ -11,21 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <map>
 #include <sstream>
 
 namespace hueloom::cli {
 namespace {
-
-std::string readText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -50,51 +41,6 @@ std::string collapsed(const std::string& text)
     return out;
 }
 
-// The text of scdoc markup as the page shows it: * and _ mark bold and
-// underline, except an underscore inside a word (NO_COLOR).
-std::string scdocText(const std::string& markup)
-{
-    std::string text;
-    for (std::size_t i = 0; i < markup.size(); ++i) {
-        const char c = markup[i];
-        const auto alnum = [&](std::size_t at) { return at < markup.size() && std::isalnum((unsigned char)markup[at]); };
-        if (c == '*' || (c == '_' && !(i > 0 && alnum(i - 1) && alnum(i + 1))))
-            continue;
-        text += c;
-    }
-    return text;
-}
-
-// "*--color* _WHEN_"
-std::string scdocOption(const Option& option)
-{
-    std::string text = "*" + std::string(option.name) + "*";
-    if (!option.valueName.empty())
-        text += " _" + std::string(option.valueName) + "_";
-    return text;
-}
-
-// "*encode* [*--end-colour* _C_] [*--raw*] [*--strict*] _MARKUP_";
-// "*set* [*--strict*] [*--color* _WHEN_] _FILE_ (_MARKUP_ | *--kept* _N_)"
-std::string scdocUsage(const Command& command)
-{
-    std::string usage = "*" + std::string(command.name) + "*";
-    for (const Option* option : command.options)
-        if (!option->insteadOf)
-            usage += " [" + scdocOption(*option) + "]";
-    for (const Operand* operand : command.operands) {
-        const std::string name = "_" + std::string(operand->name) + "_";
-        const Option* instead = optionInsteadOf(command, *operand);
-        usage += " " + (instead ? "(" + name + " | " + scdocOption(*instead) + ")" : name);
-    }
-    return usage;
-}
-
-std::string scdocHeading(const Option& option)
-{
-    return (option.shortName.empty() ? "" : "*" + std::string(option.shortName) + "*, ") + scdocOption(option);
-}
-
 // "names add" as the words of a command line.
 std::vector<std::string> wordsOf(const Command& command)
 {
@@ -105,79 +51,12 @@ std::vector<std::string> wordsOf(const Command& command)
     return words;
 }
 
-struct ManSection {
-    std::vector<std::string> lines;
-    // Each entry: its heading line, then its indented text as one line.
-    std::vector<std::pair<std::string, std::string>> entries;
-};
-
-ManSection manSection(const std::string& page, const std::string& title)
-{
-    ManSection section;
-    bool inside = false;
-    for (const std::string& line : linesOf(page)) {
-        if (line.starts_with("# ")) {
-            inside = line == "# " + title;
-            continue;
-        }
-        if (!inside)
-            continue;
-        if (line.starts_with('\t') && !section.lines.empty()) {
-            if (section.entries.empty() || section.entries.back().first != section.lines.back())
-                section.entries.emplace_back(section.lines.back(), "");
-            section.entries.back().second = collapsed(section.entries.back().second + ' ' + line);
-            continue;
-        }
-        section.lines.push_back(line);
-    }
-    return section;
-}
-
 std::vector<std::string> commandNames(const std::vector<const Command*>& list)
 {
     std::vector<std::string> names;
     for (const Command* command : list)
         names.emplace_back(command->name);
     return names;
-}
-
-TEST(CliManPage, ListsTheCommandsAndOptionsOfTheTable)
-{
-    const std::string page = readText(HUELOOM_CLI_MAN_PAGE);
-    ASSERT_FALSE(page.empty());
-
-    const ManSection synopsis = manSection(page, "SYNOPSIS");
-    std::vector<std::string> commandHeadings;
-    for (const Command& command : commands()) {
-        EXPECT_NE(std::ranges::find(synopsis.lines, "*hueloom-cli* " + scdocUsage(command)), synopsis.lines.end())
-            << "SYNOPSIS lacks " << scdocUsage(command);
-        commandHeadings.push_back(scdocUsage(command));
-    }
-    std::vector<std::string> headings;
-    for (const auto& entry : manSection(page, "COMMANDS").entries)
-        headings.push_back(entry.first);
-    EXPECT_EQ(headings, commandHeadings) << "the entries of COMMANDS";
-
-    // Each option of the commands, then the program's own; an option of the
-    // commands says which take it, then what the table says of it.
-    std::vector<const Option*> options = commandOptions();
-    options.insert(options.end(), {&kHelp, &kVersion});
-    const ManSection section = manSection(page, "OPTIONS");
-    ASSERT_EQ(section.entries.size(), options.size());
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        const Option& option = *options[i];
-        EXPECT_EQ(section.entries[i].first, scdocHeading(option));
-        const std::vector<const Command*> taking = commandsTaking(option);
-        if (taking.empty())
-            continue;
-        std::vector<std::string> names;
-        for (const std::string& name : commandNames(taking))
-            names.push_back("*" + name + "*");
-        const std::string lead = "For " + listOfWords(names) + ": ";
-        const std::string expected = scdocText(lead) + std::string(option.help);
-        EXPECT_TRUE(scdocText(section.entries[i].second).starts_with(expected))
-            << option.name << " in the page:\n  " << section.entries[i].second << "\nthe table:\n  " << expected;
-    }
 }
 
 TEST(CliHelp, SaysWhatTheTableSays)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace hueloom {
 namespace {
 
@@ -24,6 +27,23 @@ TEST(Markup, ParsesTagsIntoColours)
         EXPECT_TRUE(result.ok()) << c.markup;
         EXPECT_EQ(result.chars, c.chars) << c.markup;
     }
+}
+
+// The words the command line offers and lists are tags the markup reads, and
+// every game colour and the automatic one has one.
+TEST(Markup, ColourNamesAreTheTagsItReads)
+{
+    std::set<Colour> reached;
+    for (const std::string_view name : colourNames()) {
+        const std::optional<Colour> colour = parseColourName(name);
+        ASSERT_TRUE(colour) << name;
+        EXPECT_EQ(parseMarkup("{" + std::string(name) + "}a").chars.front().colour, *colour) << name;
+        reached.insert(*colour);
+    }
+    std::set<Colour> all{kAutomaticColour};
+    for (const GameColour& game : kGameColours)
+        all.insert(game.value);
+    EXPECT_EQ(reached, all);
 }
 
 TEST(Markup, RefusesWhatItCannotReadSayingWhy)

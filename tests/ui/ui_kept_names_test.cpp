@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -63,6 +65,7 @@ private slots:
     void exportedNamesImportAsThemselves();
     void namesPastTheLastNumberAreRefused();
     void namesKeptAtOnceByTheWindowAndTheCommandLineAllStay();
+    void theKeptNamesWindowFollowsTheCommandLine();
     void keptNamesWindowScreenshots();
 
 private:
@@ -356,6 +359,56 @@ void KeptNamesTest::namesKeptAtOnceByTheWindowAndTheCommandLineAllStay()
         QVERIFY2(names.contains("\t{yellow}Win" + QByteArray::number(i) + "\n"), names.constData());
     }
     QCOMPARE(names.count('\n'), 1 + 2 * kEach);
+#endif
+}
+
+// The window open beside the main window: a name kept there shows at once
+// and leaves the window's Undo as it was; one the command line adds shows
+// without a key pressed, and Undo no longer acts on names that changed.
+void KeptNamesTest::theKeptNamesWindowFollowsTheCommandLine()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the command line is started from the Linux side of the tests");
+#else
+    writeFile(namesFile(), "next\t3\n2\t{red}B{yellow}ob\n1\t{white}Ann\n");
+    Window window;
+    QTest::keyClick(window.entry, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* names = window.form.findChild<NamesWindow*>();
+    QVERIFY(names && QTest::qWaitForWindowActive(names));
+    auto* list = names->findChild<QListView*>(QStringLiteral("KeptNames"));
+    QPushButton* undo = nullptr;
+    for (QPushButton* button : names->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("U&ndo"))
+            undo = button;
+    QVERIFY(list && undo);
+    QApplication::setActiveWindow(names);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(readFile(namesFile()), QByteArray("next\t3\n1\t{white}Ann\n"));
+    QVERIFY(undo->isEnabled());
+
+    QApplication::setActiveWindow(&window.form);
+    window.entry->setFocus();
+    QTest::keyClicks(window.entry, QStringLiteral("Cy"));
+    QTest::keyClick(window.entry, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(names->selectedNumber(), std::optional<int>(3));
+    QVERIFY(undo->isEnabled());
+
+    QProcess cli;
+    cli.start(QStringLiteral(HUELOOM_CLI), {"names", "add", "{gray}Dee"});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    QTRY_COMPARE(list->model()->rowCount(), 3);
+    QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Dee"));
+    QCOMPARE(names->selectedNumber(), std::optional<int>(3));
+    QVERIFY(!undo->isEnabled());
+    const QByteArray written = readFile(namesFile());
+    QApplication::setActiveWindow(names);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(readFile(namesFile()), written);
 #endif
 }
 

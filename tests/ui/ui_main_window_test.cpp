@@ -24,6 +24,7 @@ private slots:
     void nameBoxesFrameTheFocus();
     void screenReaderHearsNoBlankRowsNorHiddenBoxes();
     void previewForbidsPointerButTakesTyping();
+    void previewIsDrawnOnOlive();
     void glyphsHaveTransparentCorners();
     void everyControlHasAnAccessibleNameAndDescription();
     void screenshot();
@@ -189,6 +190,15 @@ void MainWindowTest::previewForbidsPointerButTakesTyping()
     const QString text = notice->toPlainText();
     QTest::keyClicks(notice, "xy");
     QCOMPARE(notice->toPlainText(), text);
+}
+
+// The game's colours read on it as in the game, as on the kept names and
+// the status bar's name.
+void MainWindowTest::previewIsDrawnOnOlive()
+{
+    Window window;
+    const QImage drawn = window.preview->viewport()->grab().toImage();
+    QCOMPARE(drawn.pixelColor(drawn.width() - 2, drawn.height() - 2), QColor(128, 128, 0));
 }
 
 void MainWindowTest::glyphsHaveTransparentCorners()

@@ -1,13 +1,15 @@
 // The Names window, worked with real keys and mouse clicks: a name is used,
 // removed and put back, moved by keys and by a drop; every change lands in
-// the file as another copy of Hueloom left it, and lines the window cannot
-// read stay in the file and are named in the window.
+// the file as another copy of Hueloom left it, the window follows what
+// others write there, and lines the window cannot read stay in the file and
+// are named in the window.
 #include "window_fixture.h"
 
 #include "core/markup.h"
 #include "core/name_library.h"
 #include "files/kept_names.h"
 #include "ui/file_messages.h"
+#include "ui/kept_names_file.h"
 #include "ui/names_window.h"
 #include "words/name_words.h"
 
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -91,6 +94,7 @@ struct Shown {
         return shown;
     }
     int selected() const { return window.selectedNumber().value_or(0); }
+    QString firstName() const { return list->model()->index(0, 0).data().toString(); }
     // By keys, as a user gets there.
     void goToRow(int row) const
     {
@@ -100,7 +104,8 @@ struct Shown {
             QTest::keyClick(list, Qt::Key_Down);
     }
 
-    NamesWindow window;
+    KeptNamesFile names;
+    NamesWindow window{&names};
     QListView* list = nullptr;
     QPlainTextEdit* problems = nullptr;
 };
@@ -170,6 +175,9 @@ private slots:
     void escapeClosesTheWindow();
     void noNamesShowAHintUntilNamesAreKept();
     void namesAreDrawnInTheirColoursOnOlive();
+    void theListFollowsTheFile();
+    void undoActsOnlyOnTheNamesItWasMadeOn_data();
+    void undoActsOnlyOnTheNamesItWasMadeOn();
 
 private:
     QString namesPath() const { return QDir(home_->path()).filePath(kConfig + QStringLiteral("/Hueloom Names.txt")); }
@@ -463,7 +471,8 @@ void NamesWindowTest::escapeClosesTheWindow()
 void NamesWindowTest::noNamesShowAHintUntilNamesAreKept()
 {
     QVERIFY(QFile::remove(namesPath()));
-    NamesWindow window;
+    KeptNamesFile names;
+    NamesWindow window(&names);
     // Chosen before the window reads anything: selected once it has.
     window.selectNumber(2);
     window.show();
@@ -488,9 +497,9 @@ void NamesWindowTest::noNamesShowAHintUntilNamesAreKept()
     // Reading creates no file.
     QVERIFY(!QFile::exists(namesPath()));
 
+    // Kept by another program: shown without a key pressed.
     QVERIFY(writeFile(namesPath(), kThreeNames));
-    window.reload();
-    QVERIFY(!hint->isVisible());
+    QTRY_VERIFY(!hint->isVisible());
     QVERIFY(window.findChild<QListView*>(QStringLiteral("KeptNames"))->isVisible());
     QCOMPARE(window.selectedNumber().value_or(0), 2);
     window.selectNumber(1);
@@ -547,6 +556,89 @@ void NamesWindowTest::namesAreDrawnInTheirColoursOnOlive()
     for (QPushButton* button : shown.window.findChildren<QPushButton*>())
         QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
     QVERIFY(shown.list->sizeHintForRow(0) >= QFontMetrics(shown.list->font()).height());
+}
+
+// Another program's changes show as they land, whether it writes the file
+// in place or puts a new one in its place; a number longer than the window
+// was made for widens it. At 100 % and, in a run of its own, at 200 % on a
+// full HD screen.
+void NamesWindowTest::theListFollowsTheFile()
+{
+    Shown shown;
+    shown.goToRow(1);
+    QCOMPARE(shown.selected(), 2);
+
+    // More than the list shows at once, so that its scroll bar takes room.
+    QByteArray longNumbers = "next\t10001\n10000\t{gray}Kim\n";
+    for (int number = 9999; number > 9970; --number)
+        longNumbers += QByteArray::number(number) + "\t{red}Al" + QByteArray::number(number) + "\n";
+    longNumbers += kThreeNames.mid(7);
+    QVERIFY(writeFile(namesPath(), longNumbers));
+    QTRY_COMPARE(shown.numbers(), numbersIn(longNumbers));
+    QCOMPARE(shown.selected(), 2);
+    QTRY_VERIFY2(!shown.list->horizontalScrollBar()->isVisible(), "a row is wider than the list");
+    const QModelIndex kim = shown.list->model()->index(0, 0);
+    const int rowWidth = shown.list->itemDelegate()->sizeHint(QStyleOptionViewItem(), kim).width();
+    QVERIFY2(rowWidth <= shown.list->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(rowWidth).arg(shown.list->viewport()->width())));
+
+    // Replaced, as an editor saves: the watch moves to the new file.
+    const QString replacement = namesPath() + QStringLiteral(".new");
+    QVERIFY(writeFile(replacement, kThreeNames));
+    QVERIFY(QFile::remove(namesPath()));
+    QVERIFY(QFile::rename(replacement, namesPath()));
+    QTRY_COMPARE(shown.numbers(), numbersIn(kThreeNames));
+    QVERIFY(writeFile(namesPath(), longNumbers));
+    QTRY_COMPARE(shown.numbers(), numbersIn(longNumbers));
+    QCOMPARE(shown.selected(), 2);
+}
+
+// A step is taken back only on the names it was made on: another opening of
+// the window, or another program's change seen by the watch or met by Undo
+// itself, leaves nothing to undo, and the file as it was.
+void NamesWindowTest::undoActsOnlyOnTheNamesItWasMadeOn_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::newRow("closed and opened again") << "reopened";
+    QTest::newRow("the file replaced by hand, seen") << "seen";
+    QTest::newRow("the file replaced by hand just before Undo") << "unseen";
+}
+
+void NamesWindowTest::undoActsOnlyOnTheNamesItWasMadeOn()
+{
+    QFETCH(QString, between);
+    Shown shown;
+    shown.goToRow(0);
+    QTest::keyClick(shown.list, Qt::Key_Down, Qt::AltModifier);
+    const QByteArray bobSecond = "next\t4\n2\t{white}Ann\n3\t{red}B{yellow}ob\n1\t{yellow}Zed\n";
+    QCOMPARE(readFile(namesPath()), bobSecond);
+    QVERIFY(shown.button("U&ndo")->isEnabled());
+
+    // By hand: other names under the same numbers, Bob's number where the
+    // move left it, so that the step would still find something to move.
+    const QByteArray byHand = "next\t4\n2\t{gray}Eve\n3\t{white}Dee\n1\t{yellow}Zed\n";
+    QByteArray expected = bobSecond;
+    if (between == "reopened") {
+        QTest::keyClick(shown.list, Qt::Key_Escape);
+        QTRY_VERIFY(!shown.window.isVisible());
+        shown.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    } else {
+        QVERIFY(writeFile(namesPath(), byHand));
+        expected = byHand;
+    }
+    if (between == "seen")
+        QTRY_COMPARE(shown.firstName(), QStringLiteral("Eve"));
+    if (between != "unseen")
+        QVERIFY(!shown.button("U&ndo")->isEnabled());
+
+    shown.list->setFocus();
+    QTest::keyClick(shown.list, Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(300);
+    QCOMPARE(readFile(namesPath()), expected);
+    QCOMPARE(shown.numbers(), numbersIn(expected));
+    QCOMPARE(shown.firstName(), between == "reopened" ? QStringLiteral("Ann") : QStringLiteral("Eve"));
+    QVERIFY(!shown.button("U&ndo")->isEnabled());
 }
 
 QTEST_MAIN(NamesWindowTest)

@@ -403,8 +403,7 @@ void TranslationsTest::theNamesMenuAndWindowFit()
     found << namesWindowOverruns(*names);
     // No names: the hint in the list's place.
     QVERIFY(kept.write({}));
-    names->reload();
-    QVERIFY(names->findChild<QLabel*>("NoNamesKept")->isVisible());
+    QTRY_VERIFY(names->findChild<QLabel*>("NoNamesKept")->isVisible());
     found << namesWindowOverruns(*names);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
