@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include "files/name_keeping.h"
 #include "ui/file_messages.h"
 #include "ui/guarded_application.h"
 #include "ui_tform1.h"
@@ -99,7 +100,7 @@ void TForm1::loadedFileChanged()
     const std::optional<std::string_view> name = onDisk.document().encodedName();
     showName(name, onDisk.document().nameLineWithOtherKey());
 
-    if (savedName_ && (!name || *name != *savedName_)) {
+    if (savedName_ && hueloom::otherNamePutBack(*savedName_, name)) {
         // Said once for each save.
         savedName_.reset();
         tellOfFileChange(tr("The game changed the name back: close the game, then save again."));
