@@ -145,6 +145,9 @@ int runKeep(const ParsedArgs& parsed, const CommandIo& io)
     std::optional<EncodedName> name = writeNameGiven(parsed, io);
     if (!name)
         return 1;
+    // Printed before the game's own output, and before a watch that lasts
+    // until interrupted.
+    io.out.flush();
     os::noteInterrupts();
     Keeper keeper(os::pathFromArgument(parsed.positional[0]), std::move(*name), io);
     if (parsed.commandAfter.empty())

@@ -14,7 +14,7 @@ _hueloom_cli()
     _init_completion || return
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W 'encode preview set show names --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'encode preview set keep show names --help --version' -- "$cur"))
         return
     fi
 
@@ -41,13 +41,13 @@ _hueloom_cli()
     fi
     if [[ $prev == --color ]]; then
         case $command in
-            set | show | names) COMPREPLY=($(compgen -W 'auto always never' -- "$cur")) ;;
+            set | keep | show | names) COMPREPLY=($(compgen -W 'auto always never' -- "$cur")) ;;
         esac
         return
     fi
     if [[ $prev == --kept ]]; then
         case $command in
-            set) COMPREPLY=($(compgen -W "$(_hueloom_cli_kept_numbers "$1")" -- "$cur")) ;;
+            set | keep) COMPREPLY=($(compgen -W "$(_hueloom_cli_kept_numbers "$1")" -- "$cur")) ;;
         esac
         return
     fi
@@ -58,6 +58,10 @@ _hueloom_cli()
     for ((i = first; i < cword; i++)); do
         if [[ $options_ended ]]; then
             ((operands++))
+        elif [[ ${words[i]} == -- && $command == keep ]]; then
+            # What follows is the command keep runs, completed as its own.
+            _command_offset $((i + 1))
+            return
         elif [[ ${words[i]} == -- ]]; then
             options_ended=1
         elif [[ ${words[i]} == @(--end-colour|--color|--kept) ]]; then
@@ -72,6 +76,7 @@ _hueloom_cli()
             encode) COMPREPLY=($(compgen -W '--end-colour --raw --strict --help' -- "$cur")) ;;
             preview) COMPREPLY=($(compgen -W '--end-colour --strict --help' -- "$cur")) ;;
             set) COMPREPLY=($(compgen -W '--strict --force --color --kept --help' -- "$cur")) ;;
+            keep) COMPREPLY=($(compgen -W '--strict --color --kept --help' -- "$cur")) ;;
             show) COMPREPLY=($(compgen -W '--color --help' -- "$cur")) ;;
             names) COMPREPLY=($(compgen -W '--color --help' -- "$cur")) ;;
             'names add') COMPREPLY=($(compgen -W '--strict --help' -- "$cur")) ;;
@@ -80,11 +85,11 @@ _hueloom_cli()
         return
     fi
 
-    # set FILE MARKUP and show FILE: the first operand is a file; names
+    # set FILE MARKUP, keep FILE MARKUP and show FILE: the first operand is a file; names
     # remove takes a kept name's number; markup is the user's to type.
     ((operands == 0)) || return
     case $command in
-        set | show) _filedir ;;
+        set | keep | show) _filedir ;;
         'names remove') COMPREPLY=($(compgen -W "$(_hueloom_cli_kept_numbers "$1")" -- "$cur")) ;;
     esac
 } &&

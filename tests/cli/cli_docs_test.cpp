@@ -74,6 +74,23 @@ std::string scdocOption(const Option& option)
     return text;
 }
 
+// "COMMAND [ARGS...]" as "_COMMAND_ [_ARGS_...]": each name in capitals
+// underlined.
+std::string scdocNames(std::string_view text)
+{
+    std::string names;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t end = std::min(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", i), text.size());
+        if (end == i) {
+            names += text[i++];
+            continue;
+        }
+        names += "_" + std::string(text.substr(i, end - i)) + "_";
+        i = end;
+    }
+    return names;
+}
+
 // "*encode* [*--end-colour* _C_] [*--raw*] [*--strict*] _MARKUP_";
 // "*set* [*--strict*] [*--color* _WHEN_] _FILE_ (_MARKUP_ | *--kept* _N_)"
 std::string scdocUsage(const Command& command)
@@ -87,6 +104,8 @@ std::string scdocUsage(const Command& command)
         const Option* instead = optionInsteadOf(command, *operand);
         usage += " " + (instead ? "(" + name + " | " + scdocOption(*instead) + ")" : name);
     }
+    if (!command.commandAfter.empty())
+        usage += " [*--* " + scdocNames(command.commandAfter) + "]";
     return usage;
 }
 
