@@ -101,9 +101,16 @@ void TForm1::loadedFileChanged()
     showName(name, onDisk.document().nameLineWithOtherKey());
 
     if (savedName_ && hueloom::otherNamePutBack(*savedName_, name)) {
+        if (ui->KeepMyName1->isChecked() && !keepNameStopped_) {
+            keepNameOnceQuiet();
+            return;
+        }
         // Said once for each save.
         savedName_.reset();
-        tellOfFileChange(tr("The game changed the name back: close the game, then save again."));
+        tellOfFileChange(tr("The game changed the name back: close the game, then save again.") +
+                         QStringLiteral("\n\n") +
+                         tr("To have your name written again each time the game puts another one back, turn on "
+                            "Preferences > Keep My Name in the File."));
     }
 }
 

@@ -90,6 +90,7 @@ void TForm1::Save1Click()
     }
     // Save writes only to the file the lines were loaded from.
     if (saved.ok()) {
+        keepNameStopped_ = false;
         const QString path = textFromPath(gameFile_.loadedPath());
         setCurrentFile(path, FileChange::Saved);
         const QString fileName = QFileInfo(path).fileName();

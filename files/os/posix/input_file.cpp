@@ -156,6 +156,11 @@ Writers InputFile::awaitWritersGone()
     return posix::awaitWritersGone(impl_->file.get());
 }
 
+Writers InputFile::writersNow()
+{
+    return posix::writersNow(impl_->file.get());
+}
+
 Status InputFile::rewind()
 {
     if (::lseek(impl_->file.get(), 0, SEEK_SET) != 0)

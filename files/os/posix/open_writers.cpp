@@ -38,4 +38,14 @@ Writers awaitWritersGone(int readOnlyFd)
     return Writers::Gone;
 }
 
+Writers writersNow(int readOnlyFd)
+{
+    if (::fcntl(readOnlyFd, F_SETSIG, SIGURG) != 0)
+        return Writers::CannotTell;
+    if (::fcntl(readOnlyFd, F_SETLEASE, F_RDLCK) != 0)
+        return errno == EAGAIN || errno == EINTR ? Writers::StillOpen : Writers::CannotTell;
+    ::fcntl(readOnlyFd, F_SETLEASE, F_UNLCK);
+    return Writers::Gone;
+}
+
 } // namespace hueloom::os::posix

@@ -172,6 +172,14 @@ Writers InputFile::awaitWritersGone()
     }
 }
 
+Writers InputFile::writersNow()
+{
+    const win32::FileHandle probe(ReOpenFile(impl_->file.get(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, 0));
+    if (probe.valid())
+        return Writers::Gone;
+    return GetLastError() == ERROR_SHARING_VIOLATION ? Writers::StillOpen : Writers::CannotTell;
+}
+
 Status InputFile::rewind()
 {
     LARGE_INTEGER start{};
