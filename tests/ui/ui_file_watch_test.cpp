@@ -97,6 +97,12 @@ QString shownText(const QLabel* label)
     return drawn.toPlainText().simplified();
 }
 
+// The watch's message, which offers the preference that answers it.
+const QString kNameBack = QStringLiteral(
+    "The game changed the name back: close the game, then save again.\n\n"
+    "To have your name written again each time the game puts another one back, turn on "
+    "Preferences > Keep My Name in the File.");
+
 } // namespace
 
 class FileWatchTest : public QObject
@@ -112,6 +118,7 @@ private slots:
     void theWatchWaitsForAnOpenBox();
     void keptChangesAreSaidOnlyBesideTheName_data();
     void keptChangesAreSaidOnlyBesideTheName();
+    void keepMyNameSavesItAgainButNeverThePlayersEdits();
     void nameBackScreenshots();
 
 private:
@@ -188,7 +195,7 @@ void FileWatchTest::anotherProgramsChangesShowAndAPutBackNameIsSaid()
     const QByteArray gameExit = "name=Old\r\nvolume=4\r\n";
     QVERIFY(gameWrites(settings, gameExit));
     QTRY_VERIFY(report());
-    QCOMPARE(report()->text(), QStringLiteral("The game changed the name back: close the game, then save again."));
+    QCOMPARE(report()->text(), kNameBack);
     QCOMPARE(shownName(), QStringLiteral("game.cfg: Old"));
     // The player's edits stay, and the watch wrote nothing.
     QCOMPARE(window.entry->toPlainText(), QStringLiteral("Bob"));
@@ -302,7 +309,7 @@ void FileWatchTest::theWatchWaitsForAnOpenBox()
     QVERIFY(nameBackSeen);
     QVERIFY(!stacked);
     QTRY_VERIFY(report() && report()->isVisible());
-    QCOMPARE(report()->text(), QStringLiteral("The game changed the name back: close the game, then save again."));
+    QCOMPARE(report()->text(), kNameBack);
     report()->button(QMessageBox::Ok)->click();
     QTRY_VERIFY(!report());
     // No box is left below to block the window; the offscreen platform
@@ -349,6 +356,42 @@ void FileWatchTest::keptChangesAreSaidOnlyBesideTheName()
 // The pictures of a name put back by the game, for the README and the guide,
 // in English and German, at the scale the test runs at: the window with its
 // status bar, and the warning over it.
+// The game's exit writes its old name and a setting of its own: the name is
+// saved again and the setting kept. With an edit the player has not saved,
+// nothing is written behind their back, and the status bar says why.
+void FileWatchTest::keepMyNameSavesItAgainButNeverThePlayersEdits()
+{
+    const QString settings = path(QStringLiteral("game.cfg"));
+    QVERIFY(writeFile(settings, "name=Old\r\nvolume=3\r\n"));
+    remember(settings);
+    Window window;
+    auto* keep = window.form.findChild<QAction*>(QStringLiteral("KeepMyName1"));
+    QVERIFY(keep && keep->isCheckable() && !keep->isChecked());
+    keep->trigger();
+    QCOMPARE(QSettings(path(kConfig + QStringLiteral("/Hueloom.INI")), QSettings::IniFormat).value("Options/KeepName"),
+             QVariant(QStringLiteral("1")));
+    const auto report = [&window] { return window.form.findChild<QMessageBox*>(QStringLiteral("FileChangedOnDisk")); };
+    const auto message = [&window] { return window.form.statusBar()->currentMessage(); };
+
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    window.form.findChild<QAction*>(QStringLiteral("Save1"))->trigger();
+    QCOMPARE(readFile(settings), QByteArray("name=Bob\r\nvolume=3\r\n"));
+
+    QVERIFY(replaceByRename(settings, "name=Old\r\nvolume=4\r\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), QByteArray("name=Bob\r\nvolume=4\r\n"), 10000);
+    QVERIFY2(message().startsWith(QStringLiteral("Your name was written again at ")), qPrintable(message()));
+    QVERIFY2(message().endsWith(QStringLiteral("; the game had written 'Old'")), qPrintable(message()));
+    QVERIFY(!report());
+
+    // Typed, not saved: the game's write stays as it is.
+    QTest::keyClicks(window.entry, QStringLiteral("X"));
+    const QByteArray gameExit = "name=Old\r\nvolume=5\r\n";
+    QVERIFY(rewriteInPlace(settings, gameExit));
+    QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("Not written again")), 10000);
+    QCOMPARE(readFile(settings), gameExit);
+    QCOMPARE(window.entry->toPlainText(), QStringLiteral("BobX"));
+}
+
 void FileWatchTest::nameBackScreenshots()
 {
     for (const QString& language : {kEnglish, QStringLiteral("de")}) {
