@@ -33,6 +33,21 @@ KeepRun keep(const QStringList& args)
     return {process.exitCode(), process.readAllStandardError().toStdString()};
 }
 
+// As Ctrl+C would; Windows has no signal to send a console program that is
+// not on the test's console, so there it is ended.
+void stop(QProcess& keeper)
+{
+#ifdef Q_OS_WIN
+    keeper.kill();
+#else
+    keeper.terminate();
+#endif
+    ASSERT_TRUE(keeper.waitForFinished(10'000));
+#ifndef Q_OS_WIN
+    EXPECT_EQ(keeper.exitStatus(), QProcess::NormalExit);
+#endif
+}
+
 class CliKeep : public testing::Test {
 protected:
     void SetUp() override
@@ -117,10 +132,35 @@ TEST_F(CliKeep, WatchesUntilInterrupted)
             watcher.waitForFinished(100);
         EXPECT_EQ(textOf(file_), expected) << change.style.join(' ').toStdString();
     }
-    watcher.terminate();
-    ASSERT_TRUE(watcher.waitForFinished(10'000));
-    EXPECT_EQ(watcher.exitStatus(), QProcess::NormalExit);
+    stop(watcher);
+#ifndef Q_OS_WIN
     EXPECT_EQ(watcher.exitCode(), 0) << watcher.readAllStandardError().toStdString();
+#endif
+}
+
+// Two of them keeping different names would write on without end: after a
+// few put-backs in a short time one gives up and says why.
+TEST_F(CliKeep, TwoKeepersOfDifferentNamesStopFighting)
+{
+    const QString file = QString::fromStdString(file_);
+    QProcess ann;
+    ann.start(HUELOOM_CLI, {"keep", file, "Ann"});
+    ASSERT_TRUE(ann.waitForReadyRead(10'000));
+    QProcess bob;
+    bob.start(HUELOOM_CLI, {"keep", file, "Bob"});
+    ASSERT_TRUE(bob.waitForReadyRead(10'000));
+    QProcess* const keepers[] = {&ann, &bob};
+    for (int waited = 0; waited < 300 && ann.state() == QProcess::Running && bob.state() == QProcess::Running;
+         ++waited)
+        ann.waitForFinished(100);
+    QProcess* const stopped = ann.state() == QProcess::Running ? &bob : &ann;
+    ASSERT_NE(stopped->state(), QProcess::Running) << "both still write after 30 seconds";
+    EXPECT_EQ(stopped->exitCode(), 1);
+    EXPECT_NE(stopped->readAllStandardError().toStdString().find("another program keeps its own name there"),
+              std::string::npos);
+    for (QProcess* keeper : keepers)
+        if (keeper->state() == QProcess::Running)
+            stop(*keeper);
 }
 
 } // namespace
