@@ -419,6 +419,19 @@ void FileWatchTest::nameBackScreenshots()
                                  .arg(language)
                                  .arg(window.form.devicePixelRatio())));
         warning->button(QMessageBox::Ok)->click();
+
+        // With Keep My Name in the File, the status bar after the game's next exit.
+        window.form.findChild<QAction*>(QStringLiteral("KeepMyName1"))->trigger();
+        answerBoxes([&window] { window.form.findChild<QAction*>(QStringLiteral("Save1"))->trigger(); });
+        QCOMPARE(readFile(settings), QByteArray("name=Bob\r\nvolume=4\r\n"));
+        QVERIFY(rewriteInPlace(settings, "name=Old\r\nvolume=5\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), QByteArray("name=Bob\r\nvolume=5\r\n"), 10000);
+        const QString said = window.form.statusBar()->currentMessage();
+        QVERIFY2(said.endsWith(language == kEnglish ? QStringLiteral("'Old'") : QStringLiteral("„Old“ geschrieben")),
+                 qPrintable(said));
+        QVERIFY(window.form.grab().save(QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-name-written-again-%1-%2x.png")
+                                            .arg(language)
+                                            .arg(window.form.devicePixelRatio())));
     }
     installTranslators(*qApp, kEnglish);
 }
