@@ -22,9 +22,15 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include <sys/file.h>
+#endif
 
 
 namespace {
@@ -119,6 +125,9 @@ private slots:
     void keptChangesAreSaidOnlyBesideTheName_data();
     void keptChangesAreSaidOnlyBesideTheName();
     void keepMyNameSavesItAgainButNeverThePlayersEdits();
+    void keepMyNameWaitsWhileTheFileIsBusy_data();
+    void keepMyNameWaitsWhileTheFileIsBusy();
+    void keepMyNameStopsWhenTheNameKeepsComingBack();
     void nameBackScreenshots();
 
 private:
@@ -390,6 +399,92 @@ void FileWatchTest::keepMyNameSavesItAgainButNeverThePlayersEdits()
     QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("Not written again")), 10000);
     QCOMPARE(readFile(settings), gameExit);
     QCOMPARE(window.entry->toPlainText(), QStringLiteral("BobX"));
+}
+
+void FileWatchTest::keepMyNameWaitsWhileTheFileIsBusy_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("open for writing") << false;
+#ifndef Q_OS_WIN
+    QTest::newRow("its lock held") << true;
+#endif
+}
+
+// The game still writing, or another program holding the file's lock: the
+// window writes nothing until they let go, and never stops to wait.
+void FileWatchTest::keepMyNameWaitsWhileTheFileIsBusy()
+{
+    QFETCH(bool, locked);
+    const QString settings = path(QStringLiteral("game.cfg"));
+    QVERIFY(writeFile(settings, "name=Old\r\nvolume=3\r\n"));
+    remember(settings);
+    Window window;
+    window.form.findChild<QAction*>(QStringLiteral("KeepMyName1"))->trigger();
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    window.form.findChild<QAction*>(QStringLiteral("Save1"))->trigger();
+
+    const QByteArray gameExit = "name=Old\r\nvolume=4\r\n";
+    auto busy = std::make_unique<QFile>(settings);
+    if (locked) {
+        QVERIFY(replaceByRename(settings, gameExit));
+        QVERIFY(busy->open(QIODevice::ReadOnly));
+#ifndef Q_OS_WIN
+        QCOMPARE(::flock(busy->handle(), LOCK_EX), 0);
+#endif
+    } else {
+        QVERIFY(busy->open(QIODevice::WriteOnly));
+        QCOMPARE(busy->write(gameExit), gameExit.size());
+        QVERIFY(busy->flush());
+    }
+    // Past the quiet time, the window's events keep flowing.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2500) {
+        QElapsedTimer step;
+        step.start();
+        QTest::qWait(50);
+        QVERIFY2(step.elapsed() < 1000, "the window stopped to wait");
+    }
+    QCOMPARE(readFile(settings), gameExit);
+    busy.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), QByteArray("name=Bob\r\nvolume=4\r\n"), 10000);
+}
+
+// Another copy keeping another name, as the game here: after three
+// put-backs within a minute the window stops and says so, until a Save.
+void FileWatchTest::keepMyNameStopsWhenTheNameKeepsComingBack()
+{
+    const QString settings = path(QStringLiteral("game.cfg"));
+    QVERIFY(writeFile(settings, "name=Old\r\nvolume=3\r\n"));
+    remember(settings);
+    Window window;
+    window.form.findChild<QAction*>(QStringLiteral("KeepMyName1"))->trigger();
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    auto* save = window.form.findChild<QAction*>(QStringLiteral("Save1"));
+    save->trigger();
+    const auto message = [&window] { return window.form.statusBar()->currentMessage(); };
+
+    for (int volume = 4; volume <= 6; ++volume) {
+        const QByteArray ours = "name=Bob\r\nvolume=" + QByteArray::number(volume) + "\r\n";
+        QVERIFY(replaceByRename(settings, "name=Old\r\nvolume=" + QByteArray::number(volume) + "\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), ours, 10000);
+    }
+    // One answer to one change: the file stays as the last answer wrote it.
+    const std::filesystem::path file(settings.toStdU16String());
+    const std::optional<hueloom::os::FileIdentity> answered = hueloom::os::identityOf(file);
+    QVERIFY(answered);
+    QTest::qWait(1500);
+    QVERIFY(hueloom::os::identityOf(file) == answered);
+
+    const QByteArray fourth = "name=Old\r\nvolume=7\r\n";
+    QVERIFY(replaceByRename(settings, fourth));
+    QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("three times within a minute")), 10000);
+    QCOMPARE(readFile(settings), fourth);
+
+    // The player's Save starts keeping again.
+    answerBoxes([save] { save->trigger(); });
+    QVERIFY(replaceByRename(settings, "name=Old\r\nvolume=8\r\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), QByteArray("name=Bob\r\nvolume=8\r\n"), 10000);
 }
 
 void FileWatchTest::nameBackScreenshots()
