@@ -142,7 +142,7 @@ constexpr int kInterruptedStatus = 130;
 
 int runKeep(const ParsedArgs& parsed, const CommandIo& io)
 {
-    std::optional<EncodedName> name = writeNameGiven(parsed, io);
+    std::optional<EncodedName> name = writeNameGiven(parsed, io, false);
     if (!name)
         return 1;
     // Printed before the game's own output, and before a watch that lasts

@@ -20,7 +20,7 @@
 
 namespace hueloom::cli {
 
-std::optional<EncodedName> writeNameGiven(const ParsedArgs& parsed, const CommandIo& io)
+std::optional<EncodedName> writeNameGiven(const ParsedArgs& parsed, const CommandIo& io, bool forceTaken)
 {
     const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
@@ -45,7 +45,7 @@ std::optional<EncodedName> writeNameGiven(const ParsedArgs& parsed, const Comman
     const FileResult result = setNameInFile(file, path, name.nameLineText(),
                                             parsed.given(kForce) ? BinaryFile::Write : BinaryFile::Refuse);
     if (!report(result, io)) {
-        if (result.what == FileResult::What::HoldsNulByte)
+        if (result.what == FileResult::What::HoldsNulByte && forceTaken)
             io.err << "hueloom-cli: nothing written; to write the name into it all the same, add " << kForce.name
                    << '\n';
         return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<EncodedName> writeNameGiven(const ParsedArgs& parsed, const Comman
 
 int runSet(const ParsedArgs& parsed, const CommandIo& io)
 {
-    return writeNameGiven(parsed, io) ? 0 : 1;
+    return writeNameGiven(parsed, io, true) ? 0 : 1;
 }
 
 int runShow(const ParsedArgs& parsed, const CommandIo& io)
