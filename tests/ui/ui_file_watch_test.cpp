@@ -399,6 +399,10 @@ void FileWatchTest::keepMyNameSavesItAgainButNeverThePlayersEdits()
     QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("Not written again")), 10000);
     QCOMPARE(readFile(settings), gameExit);
     QCOMPARE(window.entry->toPlainText(), QStringLiteral("BobX"));
+
+    // Remembered for the next start.
+    Window next;
+    QVERIFY(next.form.findChild<QAction*>(QStringLiteral("KeepMyName1"))->isChecked());
 }
 
 void FileWatchTest::keepMyNameWaitsWhileTheFileIsBusy_data()
