@@ -45,9 +45,14 @@ Examples:
   hueloom-cli show game.cfg | cat          prints {red}B{yellow}ob
   hueloom-cli names add '{red}B{yellow}ob' keeps the name, prints its number
   hueloom-cli set game.cfg --kept 1        writes kept name 1
+  hueloom-cli keep game.cfg --kept 1 -- ./game
+                                           writes kept name 1, runs the game,
+                                           writes the name again if the game
+                                           put its old one back
   hueloom-cli names | cut -f1              prints the kept names' numbers
 
-Exit codes: 0 success, 1 the command failed, 2 a usage error.)";
+Exit codes: 0 success, 1 the command failed, 2 a usage error; keep with a
+COMMAND exits with that command's status.)";
 
 // The width of a terminal that has not been widened, and where descriptions
 // begin.

@@ -37,6 +37,7 @@ FileResult writeNameAgain(const os::Path& path, std::string_view nameLineText);
 class PutBackLimit {
 public:
     using Clock = std::chrono::steady_clock;
+    // The window's texts and the guide say "three times within a minute".
     static constexpr int kMostPutBacks = 3;
     static constexpr std::chrono::seconds kSpan{60};
 
