@@ -55,9 +55,14 @@ Examples:
   hueloom-cli show game.cfg | cat          prints {red}B{yellow}ob
   hueloom-cli names add '{red}B{yellow}ob' keeps the name, prints its number
   hueloom-cli set game.cfg --kept 1        writes kept name 1
+  hueloom-cli keep game.cfg --kept 1 -- ./game
+                                           writes kept name 1, runs the game,
+                                           writes the name again if the game
+                                           put its old one back
   hueloom-cli names | cut -f1              prints the kept names' numbers
 
-Exit codes: 0 success, 1 the command failed, 2 a usage error.)";
+Exit codes: 0 success, 1 the command failed, 2 a usage error; keep with a
+COMMAND exits with that command's status.)";
 
 // The width of a terminal that has not been widened, and where descriptions
 // begin.
@@ -317,12 +322,33 @@ std::string usageFault(const CLI::App& app, const std::vector<std::string>& args
     return oneLine(error.what());
 }
 
+// The words after the first "--" of a command that runs another are that
+// other command's, whatever they look like; the parser gets the rest, with
+// the "--" itself left at its end when nothing follows it.
+std::vector<std::string> withoutCommandAfter(const std::vector<std::string>& args, std::vector<std::string>& after)
+{
+    const auto commandWord = std::ranges::find_if(args, [](const std::string& word) { return !word.starts_with('-'); });
+    if (commandWord == args.end())
+        return args;
+    const std::span<const Command> all = commands();
+    const auto row = std::ranges::find(all, *commandWord, &Command::name);
+    if (row == all.end() || row->commandAfter.empty())
+        return args;
+    const auto dashes = std::find(commandWord, args.end(), "--");
+    if (dashes == args.end() || dashes + 1 == args.end())
+        return args;
+    after.assign(dashes + 1, args.end());
+    return {args.begin(), dashes};
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool outIsTerminal,
            bool noColourAsked)
 {
     const CommandIo io{out, err, outIsTerminal, noColourAsked};
+    ParsedArgs parsed;
+    const std::vector<std::string> words = withoutCommandAfter(args, parsed.commandAfter);
     CLI::App app("Encodes coloured player names and writes them into the game's settings file.", "hueloom-cli");
     // Before the commands, which take the program's formatter.
     const auto formatter = std::make_shared<HelpFormatter>();
@@ -332,11 +358,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.set_help_flag(helpFlag, std::string(kHelp.help));
     app.set_version_flag(std::string(kVersion.name), "hueloom-cli " HUELOOM_VERSION, std::string(kVersion.help));
     app.require_subcommand(1);
-    app.failure_message([&app, &args](const CLI::App*, const CLI::Error& error) {
-        return usageLine(usageFault(app, args, error));
+    app.failure_message([&app, &words](const CLI::App*, const CLI::Error& error) {
+        return usageLine(usageFault(app, words, error));
     });
 
-    ParsedArgs parsed;
     // The operands are bound in place: the vector must not move after.
     parsed.positional.resize(2);
     // Each command's parser, under which its actions' go.
@@ -381,7 +406,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.footer("Markup (UTF-8):\n  " + colourTags() + std::string(kHelpFooterAfterTags));
 
     // The parser takes the arguments last first.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -402,6 +427,11 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (const std::string fault = above.empty() ? choiceFault(sub, chosen) : named("unknown option", above);
         !fault.empty()) {
         err << usageLine(fault);
+        return kUsageError;
+    }
+    if (!words.empty() && words.back() == "--" && !chosen.commandAfter.empty()) {
+        err << usageLine("missing " + std::string(chosen.commandAfter.substr(0, chosen.commandAfter.find(' ')))
+                         + " after --");
         return kUsageError;
     }
     parsed.positional.resize(chosen.operands.size());

@@ -27,6 +27,7 @@ struct ParsedArgs {
     std::set<const Option*> flags;
     std::map<const Option*, std::string> values;
     std::vector<std::string> positional;
+    std::vector<std::string> commandAfter;  // the words after "--", where the command takes them
 
     bool given(const Option& flag) const { return flags.contains(&flag); }
     std::optional<std::string> valueOf(const Option& option) const;

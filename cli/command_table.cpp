@@ -1,6 +1,7 @@
 #include "cli/command_table.h"
 
 #include "cli/command_line.h"
+#include "cli/keep_command.h"
 #include "cli/kept_name_commands.h"
 #include "cli/name_commands.h"
 #include "cli/set_show.h"
@@ -87,6 +88,13 @@ const Command kCommands[]{
      "writes MARKUP, typed into the entry box, as the window saves it: as the name line of FILE, the last line that "
      "contains \"name=\"; prints the name written, like show",
      {&kStrict, &kForce, &kColor, &kKept}, {&kFile, &kMarkup}, runSet},
+    {"keep",
+     "writes MARKUP as set does, runs COMMAND (the game, or its launcher) and waits until it and every program it "
+     "started have ended and FILE has stayed unchanged for a moment, then writes the name again if the name line "
+     "changed meanwhile; every other line the game wrote stays. Exits with COMMAND's status, or 1 when the name "
+     "cannot be written again. Without COMMAND it watches FILE and writes the name again after each change, until "
+     "interrupted",
+     {&kStrict, &kColor, &kKept}, {&kFile, &kMarkup}, runKeep, "COMMAND [ARGS...]"},
     {"show",
      "prints the name held by the last line of FILE that contains \"name=\": as canonical markup, or in colour on a "
      "terminal",
@@ -170,6 +178,8 @@ std::string commandUsage(const Command& command)
         else
             usage.append(operand->name).append(" ");
     }
+    if (!command.commandAfter.empty())
+        usage.append("[-- ").append(command.commandAfter).append("] ");
     if (!usage.empty())
         usage.pop_back();
     return usage;

@@ -56,6 +56,9 @@ struct Command {
     std::vector<const Option*> options;  // in the order the usage line lists them
     std::vector<const Operand*> operands;
     int (*run)(const ParsedArgs&, const CommandIo&);
+    // What may follow "--": the words of another command the command runs,
+    // "COMMAND [ARGS...]"; empty where nothing may.
+    std::string_view commandAfter = {};
 };
 
 // The program's own options, which stand before the command.
@@ -98,7 +101,8 @@ std::string optionUsage(const Option& option);
 
 // What follows the command's name on its usage line:
 // "[--end-colour C] [--raw] [--strict] MARKUP";
-// "[--strict] [--color WHEN] FILE (MARKUP | --kept N)".
+// "[--strict] [--color WHEN] FILE (MARKUP | --kept N)";
+// "FILE (MARKUP | --kept N) [-- COMMAND [ARGS...]]".
 std::string commandUsage(const Command& command);
 
 // The command's option that stands for the operand; none where it has none.

@@ -20,7 +20,7 @@
 
 namespace hueloom::cli {
 
-int runSet(const ParsedArgs& parsed, const CommandIo& io)
+std::optional<EncodedName> writeNameGiven(const ParsedArgs& parsed, const CommandIo& io, bool forceTaken)
 {
     const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
@@ -29,7 +29,7 @@ int runSet(const ParsedArgs& parsed, const CommandIo& io)
         // Read before the file is touched: an unknown number writes nothing.
         std::optional<std::vector<RichChar>> kept = keptName(*number, io);
         if (!kept)
-            return 1;
+            return std::nullopt;
         typed = std::move(*kept);
     } else {
         typed = markupChars(parsed.positional[1]);
@@ -38,17 +38,17 @@ int runSet(const ParsedArgs& parsed, const CommandIo& io)
     const RichText entry = typedIntoEntryBox(typed);
     const RichText preview = PreviewLengthScan(entry).preview;
     if (stopsForLetters(preview.chars, parsed, io))
-        return 1;
+        return std::nullopt;
 
     const EncodedName name = NameEncoder(preview);
     GameFile file;
     const FileResult result = setNameInFile(file, path, name.nameLineText(),
                                             parsed.given(kForce) ? BinaryFile::Write : BinaryFile::Refuse);
     if (!report(result, io)) {
-        if (result.what == FileResult::What::HoldsNulByte)
+        if (result.what == FileResult::What::HoldsNulByte && forceTaken)
             io.err << "hueloom-cli: nothing written; to write the name into it all the same, add " << kForce.name
                    << '\n';
-        return 1;
+        return std::nullopt;
     }
     reportLeftOut(typed, preview.chars.size(), entry.chars.size(), io);
     const std::vector<RichChar> written = nameAsTheGameShows(name.bytes);
@@ -56,7 +56,12 @@ int runSet(const ParsedArgs& parsed, const CommandIo& io)
         io.err << "hueloom-cli: warning: the name written is empty: no character of " << toMarkup(typed)
                << " has a name colour\n";
     printName(written, inColour, io);
-    return 0;
+    return name;
+}
+
+int runSet(const ParsedArgs& parsed, const CommandIo& io)
+{
+    return writeNameGiven(parsed, io, true) ? 0 : 1;
 }
 
 int runShow(const ParsedArgs& parsed, const CommandIo& io)

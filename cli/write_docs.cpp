@@ -140,7 +140,20 @@ _hueloom_cli()
     for ((i = first; i < cword; i++)); do
         if [[ $options_ended ]]; then
             ((operands++))
-        elif [[ ${words[i]} == -- ]]; then
+)";
+    std::vector<const Command*> running;
+    for (const Command& command : commands())
+        if (!command.commandAfter.empty())
+            running.push_back(&command);
+    std::string runsOne;
+    for (const Command* command : running)
+        runsOne += (runsOne.empty() ? "" : " || ") + std::string("$command == ") + pattern(*command);
+    if (!running.empty())
+        out << "        elif [[ ${words[i]} == -- ]] && [[ " << runsOne << " ]]; then\n"
+            << "            # What follows is the command it runs, completed as its own.\n"
+            << "            _command_offset $((i + 1))\n"
+            << "            return\n";
+    out << R"(        elif [[ ${words[i]} == -- ]]; then
             options_ended=1
 )";
     if (!valued.empty())
@@ -200,6 +213,23 @@ std::string scdocOption(const Option& option)
     return text;
 }
 
+// "COMMAND [ARGS...]" as "_COMMAND_ [_ARGS_...]": each name in capitals
+// underlined.
+std::string scdocNames(std::string_view text)
+{
+    std::string names;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t end = std::min(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", i), text.size());
+        if (end == i) {
+            names += text[i++];
+            continue;
+        }
+        names += "_" + std::string(text.substr(i, end - i)) + "_";
+        i = end;
+    }
+    return names;
+}
+
 // "*set* [*--strict*] [*--color* _WHEN_] _FILE_ (_MARKUP_ | *--kept* _N_)"
 std::string scdocUsage(const Command& command)
 {
@@ -212,6 +242,8 @@ std::string scdocUsage(const Command& command)
         const Option* instead = optionInsteadOf(command, *operand);
         usage += " " + (instead ? "(" + name + " | " + scdocOption(*instead) + ")" : name);
     }
+    if (!command.commandAfter.empty())
+        usage += " [*--* " + scdocNames(command.commandAfter) + "]";
     return usage;
 }
 

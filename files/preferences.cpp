@@ -12,6 +12,7 @@ constexpr std::string_view kSection = "File";
 constexpr std::string_view kKey = "Filename";
 constexpr std::string_view kOptionsSection = "Options";
 constexpr std::string_view kLanguageKey = "Language";
+constexpr std::string_view kKeepNameKey = "KeepName";
 // What the file stores while no game settings file has been chosen.
 constexpr std::string_view kNoFile = "ERROR";
 
@@ -75,6 +76,19 @@ FileResult writeLanguage(const std::string& language)
         if (language.empty())
             return withoutIniKey(text, kOptionsSection, kLanguageKey);
         return withIniValue(text, kOptionsSection, kLanguageKey, language);
+    });
+}
+
+bool readKeepName()
+{
+    return iniValue(readPreferencesText(), kOptionsSection, kKeepNameKey) == std::optional<std::string>("1");
+}
+
+FileResult writeKeepName(bool keep)
+{
+    return editPreferences([keep](const std::string& text) -> std::optional<std::string> {
+        return keep ? withIniValue(text, kOptionsSection, kKeepNameKey, "1")
+                    : withoutIniKey(text, kOptionsSection, kKeepNameKey);
     });
 }
 

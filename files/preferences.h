@@ -46,4 +46,10 @@ std::string readLanguage();
 // the system again. Fails as writePreferredFile does.
 FileResult writeLanguage(const std::string& language);
 
+// Preferences > Keep My Name in the File: whether the window writes the name
+// again when the game puts another one back. Off until chosen.
+bool readKeepName();
+// Fails as writePreferredFile does.
+FileResult writeKeepName(bool keep);
+
 } // namespace hueloom

@@ -1073,6 +1073,34 @@ Um den Text unverändert einzufügen, verwenden Sie Einfügen (%2).</translation
         <source>%1 had been deleted: created it again</source>
         <translation>%1 war gelöscht und wurde neu angelegt</translation>
     </message>
+    <message>
+        <source>&amp;Keep My Name in the File</source>
+        <translation>Meinen Namen in der Datei &amp;beibehalten</translation>
+    </message>
+    <message>
+        <source>To have your name written again each time the game puts another one back, turn on Preferences &gt; Keep My Name in the File.</source>
+        <translation>Damit Ihr Name jedes Mal erneut geschrieben wird, wenn das Spiel einen anderen zurücksetzt, schalten Sie Einstellungen &gt; Meinen Namen in der Datei beibehalten ein.</translation>
+    </message>
+    <message>
+        <source>Your name was not written again: another program kept the file busy</source>
+        <translation>Ihr Name wurde nicht erneut geschrieben: Ein anderes Programm hielt die Datei belegt</translation>
+    </message>
+    <message>
+        <source>The game put back &apos;%1&apos;. Not written again: the name in the window has changed since it was saved</source>
+        <translation>Das Spiel hat „%1“ zurückgesetzt. Nicht erneut geschrieben: Der Name im Fenster wurde seit dem Speichern geändert</translation>
+    </message>
+    <message>
+        <source>The name was put back three times within a minute; another program keeps its own name there. Hueloom writes yours again only after you save</source>
+        <translation>Der Name wurde innerhalb einer Minute dreimal zurückgesetzt; ein anderes Programm schreibt dort seinen eigenen Namen. Hueloom schreibt Ihren Namen erst nach dem nächsten Speichern wieder</translation>
+    </message>
+    <message>
+        <source>Your name could not be written again: %1</source>
+        <translation>Ihr Name konnte nicht erneut geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Your name was written again at %1; the game had written &apos;%2&apos;</source>
+        <translation>Ihr Name wurde um %1 erneut geschrieben; das Spiel hatte „%2“ geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

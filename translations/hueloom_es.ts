@@ -1073,6 +1073,34 @@ Para pegar el texto tal cual, use Pegar (%2).</translation>
         <source>%1 had been deleted: created it again</source>
         <translation>%1 se había eliminado: se ha vuelto a crear</translation>
     </message>
+    <message>
+        <source>&amp;Keep My Name in the File</source>
+        <translation>&amp;Mantener mi nombre en el archivo</translation>
+    </message>
+    <message>
+        <source>To have your name written again each time the game puts another one back, turn on Preferences &gt; Keep My Name in the File.</source>
+        <translation>Para que su nombre se vuelva a escribir cada vez que el juego ponga otro, active Preferencias &gt; Mantener mi nombre en el archivo.</translation>
+    </message>
+    <message>
+        <source>Your name was not written again: another program kept the file busy</source>
+        <translation>Su nombre no se volvió a escribir: otro programa mantenía ocupado el archivo</translation>
+    </message>
+    <message>
+        <source>The game put back &apos;%1&apos;. Not written again: the name in the window has changed since it was saved</source>
+        <translation>El juego volvió a poner «%1». No se volvió a escribir: el nombre de la ventana cambió desde que se guardó</translation>
+    </message>
+    <message>
+        <source>The name was put back three times within a minute; another program keeps its own name there. Hueloom writes yours again only after you save</source>
+        <translation>El nombre se cambió tres veces en un minuto; otro programa escribe allí su propio nombre. Hueloom no volverá a escribir el suyo hasta que guarde</translation>
+    </message>
+    <message>
+        <source>Your name could not be written again: %1</source>
+        <translation>No se pudo volver a escribir su nombre: %1</translation>
+    </message>
+    <message>
+        <source>Your name was written again at %1; the game had written &apos;%2&apos;</source>
+        <translation>Su nombre se volvió a escribir a las %1; el juego había escrito «%2»</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

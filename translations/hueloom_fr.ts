@@ -1073,6 +1073,34 @@ Pour coller le texte tel quel, utilisez Coller (%2).</translation>
         <source>%1 had been deleted: created it again</source>
         <translation>%1 avait été supprimé : il a été recréé</translation>
     </message>
+    <message>
+        <source>&amp;Keep My Name in the File</source>
+        <translation>&amp;Maintenir mon nom dans le fichier</translation>
+    </message>
+    <message>
+        <source>To have your name written again each time the game puts another one back, turn on Preferences &gt; Keep My Name in the File.</source>
+        <translation>Pour que votre nom soit réécrit chaque fois que le jeu en remet un autre, activez Préférences &gt; Maintenir mon nom dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Your name was not written again: another program kept the file busy</source>
+        <translation>Votre nom n&apos;a pas été réécrit : un autre programme occupait le fichier</translation>
+    </message>
+    <message>
+        <source>The game put back &apos;%1&apos;. Not written again: the name in the window has changed since it was saved</source>
+        <translation>Le jeu a remis « %1 ». Rien n&apos;a été réécrit : le nom dans la fenêtre a changé depuis l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The name was put back three times within a minute; another program keeps its own name there. Hueloom writes yours again only after you save</source>
+        <translation>Le nom a été remis trois fois en une minute ; un autre programme y écrit son propre nom. Hueloom ne réécrira le vôtre qu&apos;après le prochain enregistrement</translation>
+    </message>
+    <message>
+        <source>Your name could not be written again: %1</source>
+        <translation>Votre nom n&apos;a pas pu être réécrit : %1</translation>
+    </message>
+    <message>
+        <source>Your name was written again at %1; the game had written &apos;%2&apos;</source>
+        <translation>Votre nom a été réécrit à %1 ; le jeu avait écrit « %2 »</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -1085,6 +1085,34 @@ Aby wkleić tekst bez zmian, użyj polecenia Wklej (%2).</translation>
         <source>%1 had been deleted: created it again</source>
         <translation>Plik %1 był usunięty i utworzono go ponownie</translation>
     </message>
+    <message>
+        <source>&amp;Keep My Name in the File</source>
+        <translation>&amp;Przywracaj moją nazwę w pliku</translation>
+    </message>
+    <message>
+        <source>To have your name written again each time the game puts another one back, turn on Preferences &gt; Keep My Name in the File.</source>
+        <translation>Aby Twoja nazwa była zapisywana ponownie za każdym razem, gdy gra przywróci inną, włącz Ustawienia &gt; Przywracaj moją nazwę w pliku.</translation>
+    </message>
+    <message>
+        <source>Your name was not written again: another program kept the file busy</source>
+        <translation>Nie zapisano ponownie Twojej nazwy: inny program zajmował plik</translation>
+    </message>
+    <message>
+        <source>The game put back &apos;%1&apos;. Not written again: the name in the window has changed since it was saved</source>
+        <translation>Gra przywróciła „%1”. Nie zapisano ponownie: nazwa w oknie zmieniła się od zapisu</translation>
+    </message>
+    <message>
+        <source>The name was put back three times within a minute; another program keeps its own name there. Hueloom writes yours again only after you save</source>
+        <translation>Nazwę przywrócono trzy razy w ciągu minuty; inny program zapisuje tam własną. Hueloom zapisze Twoją ponownie dopiero po zapisaniu</translation>
+    </message>
+    <message>
+        <source>Your name could not be written again: %1</source>
+        <translation>Nie udało się ponownie zapisać Twojej nazwy: %1</translation>
+    </message>
+    <message>
+        <source>Your name was written again at %1; the game had written &apos;%2&apos;</source>
+        <translation>Twoja nazwa została ponownie zapisana o %1; gra zapisała „%2”</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -1073,6 +1073,34 @@ Para colar o texto como está, use Colar (%2).</translation>
         <source>%1 had been deleted: created it again</source>
         <translation>%1 tinha sido excluído: foi criado novamente</translation>
     </message>
+    <message>
+        <source>&amp;Keep My Name in the File</source>
+        <translation>&amp;Manter meu nome no arquivo</translation>
+    </message>
+    <message>
+        <source>To have your name written again each time the game puts another one back, turn on Preferences &gt; Keep My Name in the File.</source>
+        <translation>Para que seu nome seja gravado de novo sempre que o jogo restaurar outro, ative Preferências &gt; Manter meu nome no arquivo.</translation>
+    </message>
+    <message>
+        <source>Your name was not written again: another program kept the file busy</source>
+        <translation>Seu nome não foi gravado de novo: outro programa manteve o arquivo ocupado</translation>
+    </message>
+    <message>
+        <source>The game put back &apos;%1&apos;. Not written again: the name in the window has changed since it was saved</source>
+        <translation>O jogo restaurou “%1”. Nada foi gravado de novo: o nome na janela mudou desde que foi salvo</translation>
+    </message>
+    <message>
+        <source>The name was put back three times within a minute; another program keeps its own name there. Hueloom writes yours again only after you save</source>
+        <translation>O nome foi restaurado três vezes em um minuto; outro programa grava ali o próprio nome. O Hueloom só volta a gravar o seu depois que você salvar</translation>
+    </message>
+    <message>
+        <source>Your name could not be written again: %1</source>
+        <translation>Não foi possível gravar seu nome de novo: %1</translation>
+    </message>
+    <message>
+        <source>Your name was written again at %1; the game had written &apos;%2&apos;</source>
+        <translation>Seu nome foi gravado de novo às %1; o jogo tinha gravado “%2”</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -1085,6 +1085,34 @@ To paste the text as letters, use Paste (%2).</source>
         <source>%1 had been deleted: created it again</source>
         <translation>Файл %1 был удалён и создан заново</translation>
     </message>
+    <message>
+        <source>&amp;Keep My Name in the File</source>
+        <translation>&amp;Возвращать моё имя в файл</translation>
+    </message>
+    <message>
+        <source>To have your name written again each time the game puts another one back, turn on Preferences &gt; Keep My Name in the File.</source>
+        <translation>Чтобы ваше имя записывалось снова каждый раз, когда игра возвращает другое, включите Настройки &gt; Возвращать моё имя в файл.</translation>
+    </message>
+    <message>
+        <source>Your name was not written again: another program kept the file busy</source>
+        <translation>Имя не записано снова: файл был занят другой программой</translation>
+    </message>
+    <message>
+        <source>The game put back &apos;%1&apos;. Not written again: the name in the window has changed since it was saved</source>
+        <translation>Игра вернула «%1». Имя не записано снова: имя в окне изменилось после сохранения</translation>
+    </message>
+    <message>
+        <source>The name was put back three times within a minute; another program keeps its own name there. Hueloom writes yours again only after you save</source>
+        <translation>Имя возвращали трижды за минуту: другая программа записывает туда своё имя. Hueloom снова запишет ваше только после сохранения</translation>
+    </message>
+    <message>
+        <source>Your name could not be written again: %1</source>
+        <translation>Не удалось снова записать ваше имя: %1</translation>
+    </message>
+    <message>
+        <source>Your name was written again at %1; the game had written &apos;%2&apos;</source>
+        <translation>Ваше имя снова записано в %1; игра записала «%2»</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include "files/name_keeping.h"
 #include "ui/file_messages.h"
 #include "ui/guarded_application.h"
 #include "ui_tform1.h"
@@ -99,10 +100,17 @@ void TForm1::loadedFileChanged()
     const std::optional<std::string_view> name = onDisk.document().encodedName();
     showName(name, onDisk.document().nameLineWithOtherKey());
 
-    if (savedName_ && (!name || *name != *savedName_)) {
+    if (savedName_ && hueloom::otherNamePutBack(*savedName_, name)) {
+        if (ui->KeepMyName1->isChecked() && !keepNameStopped_) {
+            keepNameOnceQuiet();
+            return;
+        }
         // Said once for each save.
         savedName_.reset();
-        tellOfFileChange(tr("The game changed the name back: close the game, then save again."));
+        tellOfFileChange(tr("The game changed the name back: close the game, then save again.") +
+                         QStringLiteral("\n\n") +
+                         tr("To have your name written again each time the game puts another one back, turn on "
+                            "Preferences > Keep My Name in the File."));
     }
 }
 

@@ -84,6 +84,9 @@ void TForm1::Save1Click()
     }
     // Save writes only to the file the lines were loaded from.
     if (saved.ok()) {
+        // The player's own Save: the name is theirs to keep again.
+        keepNameStopped_ = false;
+        keepNameLimit_ = hueloom::PutBackLimit();
         const QString path = textFromPath(gameFile_.loadedPath());
         setCurrentFile(path, FileChange::Saved);
         const QString fileName = QFileInfo(path).fileName();

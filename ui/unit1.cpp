@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "core/preview_length_scan.h"
+#include "files/preferences.h"
 #include "ui/file_messages.h"
 #include "ui/game_colour_qt.h"
 #include "ui/glyph.h"
@@ -116,6 +117,8 @@ void TForm1::bindEvents()
     connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(ui->ChangeIniDirectory1, &QAction::triggered, this, &TForm1::ChangeIniDirectory1Click);
     connect(ui->Language1, &QAction::triggered, this, &TForm1::Language1Click);
+    ui->KeepMyName1->setChecked(hueloom::readKeepName());
+    connect(ui->KeepMyName1, &QAction::toggled, this, &TForm1::KeepMyName1Click);
     connect(ui->HelpContents1, &QAction::triggered, this, &TForm1::HelpContents1Click);
 }
 

@@ -3,6 +3,7 @@
 #include "core/colour.h"
 #include "core/rich_text.h"
 #include "files/game_file.h"
+#include "files/name_keeping.h"
 #include "ui/name_history.h"
 
 #include <QKeySequence>
@@ -224,4 +225,22 @@ private:
 
     // language_handlers.cpp: Preferences > Language
     void Language1Click();
+
+    // keep_name_handlers.cpp: Preferences > Keep My Name in the File, which
+    // answers the game putting another name back by saving ours again
+    void KeepMyName1Click(bool keep);
+    void keepNameOnceQuiet();
+    void keepNameNow();
+    QString keptNameText(const std::optional<std::string>& encoded) const;
+
+    // Restarted by each change of the file, so it fires once the file has
+    // been quiet; made at the first put-back.
+    QTimer* keepNameQuiet_ = nullptr;
+    std::optional<hueloom::os::FileIdentity> keepNameSeen_;
+    // The version last answered, so that one change is answered once.
+    std::optional<hueloom::os::FileIdentity> keepNameAnswered_;
+    int keepNameTries_ = 0;
+    hueloom::PutBackLimit keepNameLimit_;
+    // Set when the limit was reached; a Save of the player's lifts it.
+    bool keepNameStopped_ = false;
 };

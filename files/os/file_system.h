@@ -221,6 +221,8 @@ public:
     // for writing to close it. Once no name leads to the file, none can open
     // it again, so what it holds after Gone is all it will ever hold.
     Writers awaitWritersGone();
+    // The same, answered at once: for a window that must never wait.
+    Writers writersNow();
     // Reads from the start again.
     Status rewind();
     // Reads into `into`; `got` says how many bytes, 0 at the end.

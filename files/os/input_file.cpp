@@ -134,6 +134,11 @@ Writers InputFile::awaitWritersGone()
     return os::awaitWritersGone([this] { return impl_->file->writersNow(); });
 }
 
+Writers InputFile::writersNow()
+{
+    return impl_->file->writersNow();
+}
+
 Status InputFile::rewind()
 {
     return impl_->file->rewind();

@@ -190,6 +190,9 @@ TEST(CliBashCompletion, OffersWhatTheTableHolds)
             const std::string value = values.empty() ? "1" : values.front();
             cases.push_back({typed({std::string(option->name), value, ""}), firstOperand});
         }
+        // After "--" the words are a command of their own: the programs on the PATH.
+        if (!command.commandAfter.empty())
+            cases.push_back({typed({"game.cfg", "Bob", "--", "hueloom-cl"}), "hueloom-cli"});
     }
 
     // The script beside the folder, where the completion would offer it.

@@ -22,9 +22,15 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include <sys/file.h>
+#endif
 
 
 namespace {
@@ -97,6 +103,12 @@ QString shownText(const QLabel* label)
     return drawn.toPlainText().simplified();
 }
 
+// The watch's message, which offers the preference that answers it.
+const QString kNameBack = QStringLiteral(
+    "The game changed the name back: close the game, then save again.\n\n"
+    "To have your name written again each time the game puts another one back, turn on "
+    "Preferences > Keep My Name in the File.");
+
 } // namespace
 
 class FileWatchTest : public QObject
@@ -112,6 +124,10 @@ private slots:
     void theWatchWaitsForAnOpenBox();
     void keptChangesAreSaidOnlyBesideTheName_data();
     void keptChangesAreSaidOnlyBesideTheName();
+    void keepMyNameSavesItAgainButNeverThePlayersEdits();
+    void keepMyNameWaitsWhileTheFileIsBusy_data();
+    void keepMyNameWaitsWhileTheFileIsBusy();
+    void keepMyNameStopsWhenTheNameKeepsComingBack();
     void nameBackScreenshots();
 
 private:
@@ -188,7 +204,7 @@ void FileWatchTest::anotherProgramsChangesShowAndAPutBackNameIsSaid()
     const QByteArray gameExit = "name=Old\r\nvolume=4\r\n";
     QVERIFY(gameWrites(settings, gameExit));
     QTRY_VERIFY(report());
-    QCOMPARE(report()->text(), QStringLiteral("The game changed the name back: close the game, then save again."));
+    QCOMPARE(report()->text(), kNameBack);
     QCOMPARE(shownName(), QStringLiteral("game.cfg: Old"));
     // The player's edits stay, and the watch wrote nothing.
     QCOMPARE(window.entry->toPlainText(), QStringLiteral("Bob"));
@@ -302,7 +318,7 @@ void FileWatchTest::theWatchWaitsForAnOpenBox()
     QVERIFY(nameBackSeen);
     QVERIFY(!stacked);
     QTRY_VERIFY(report() && report()->isVisible());
-    QCOMPARE(report()->text(), QStringLiteral("The game changed the name back: close the game, then save again."));
+    QCOMPARE(report()->text(), kNameBack);
     report()->button(QMessageBox::Ok)->click();
     QTRY_VERIFY(!report());
     // No box is left below to block the window; the offscreen platform
@@ -349,6 +365,132 @@ void FileWatchTest::keptChangesAreSaidOnlyBesideTheName()
 // The pictures of a name put back by the game, for the README and the guide,
 // in English and German, at the scale the test runs at: the window with its
 // status bar, and the warning over it.
+// The game's exit writes its old name and a setting of its own: the name is
+// saved again and the setting kept. With an edit the player has not saved,
+// nothing is written behind their back, and the status bar says why.
+void FileWatchTest::keepMyNameSavesItAgainButNeverThePlayersEdits()
+{
+    const QString settings = path(QStringLiteral("game.cfg"));
+    QVERIFY(writeFile(settings, "name=Old\r\nvolume=3\r\n"));
+    remember(settings);
+    Window window;
+    auto* keep = window.form.findChild<QAction*>(QStringLiteral("KeepMyName1"));
+    QVERIFY(keep && keep->isCheckable() && !keep->isChecked());
+    keep->trigger();
+    QCOMPARE(QSettings(path(kConfig + QStringLiteral("/Hueloom.INI")), QSettings::IniFormat).value("Options/KeepName"),
+             QVariant(QStringLiteral("1")));
+    const auto report = [&window] { return window.form.findChild<QMessageBox*>(QStringLiteral("FileChangedOnDisk")); };
+    const auto message = [&window] { return window.form.statusBar()->currentMessage(); };
+
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    window.form.findChild<QAction*>(QStringLiteral("Save1"))->trigger();
+    QCOMPARE(readFile(settings), QByteArray("name=Bob\r\nvolume=3\r\n"));
+
+    QVERIFY(replaceByRename(settings, "name=Old\r\nvolume=4\r\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), QByteArray("name=Bob\r\nvolume=4\r\n"), 10000);
+    QVERIFY2(message().startsWith(QStringLiteral("Your name was written again at ")), qPrintable(message()));
+    QVERIFY2(message().endsWith(QStringLiteral("; the game had written 'Old'")), qPrintable(message()));
+    QVERIFY(!report());
+
+    // Typed, not saved: the game's write stays as it is.
+    QTest::keyClicks(window.entry, QStringLiteral("X"));
+    const QByteArray gameExit = "name=Old\r\nvolume=5\r\n";
+    QVERIFY(rewriteInPlace(settings, gameExit));
+    QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("Not written again")), 10000);
+    QCOMPARE(readFile(settings), gameExit);
+    QCOMPARE(window.entry->toPlainText(), QStringLiteral("BobX"));
+
+    // Remembered for the next start.
+    Window next;
+    QVERIFY(next.form.findChild<QAction*>(QStringLiteral("KeepMyName1"))->isChecked());
+}
+
+void FileWatchTest::keepMyNameWaitsWhileTheFileIsBusy_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("open for writing") << false;
+#ifndef Q_OS_WIN
+    QTest::newRow("its lock held") << true;
+#endif
+}
+
+// The game still writing, or another program holding the file's lock: the
+// window writes nothing until they let go, and never stops to wait.
+void FileWatchTest::keepMyNameWaitsWhileTheFileIsBusy()
+{
+    QFETCH(bool, locked);
+    const QString settings = path(QStringLiteral("game.cfg"));
+    QVERIFY(writeFile(settings, "name=Old\r\nvolume=3\r\n"));
+    remember(settings);
+    Window window;
+    window.form.findChild<QAction*>(QStringLiteral("KeepMyName1"))->trigger();
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    window.form.findChild<QAction*>(QStringLiteral("Save1"))->trigger();
+
+    const QByteArray gameExit = "name=Old\r\nvolume=4\r\n";
+    auto busy = std::make_unique<QFile>(settings);
+    if (locked) {
+        QVERIFY(replaceByRename(settings, gameExit));
+        QVERIFY(busy->open(QIODevice::ReadOnly));
+#ifndef Q_OS_WIN
+        QCOMPARE(::flock(busy->handle(), LOCK_EX), 0);
+#endif
+    } else {
+        QVERIFY(busy->open(QIODevice::WriteOnly));
+        QCOMPARE(busy->write(gameExit), gameExit.size());
+        QVERIFY(busy->flush());
+    }
+    // Past the quiet time, the window's events keep flowing.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2500) {
+        QElapsedTimer step;
+        step.start();
+        QTest::qWait(50);
+        QVERIFY2(step.elapsed() < 1000, "the window stopped to wait");
+    }
+    QCOMPARE(readFile(settings), gameExit);
+    busy.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), QByteArray("name=Bob\r\nvolume=4\r\n"), 10000);
+}
+
+// Another copy keeping another name, as the game here: after three
+// put-backs within a minute the window stops and says so, until a Save.
+void FileWatchTest::keepMyNameStopsWhenTheNameKeepsComingBack()
+{
+    const QString settings = path(QStringLiteral("game.cfg"));
+    QVERIFY(writeFile(settings, "name=Old\r\nvolume=3\r\n"));
+    remember(settings);
+    Window window;
+    window.form.findChild<QAction*>(QStringLiteral("KeepMyName1"))->trigger();
+    QTest::keyClicks(window.entry, QStringLiteral("Bob"));
+    auto* save = window.form.findChild<QAction*>(QStringLiteral("Save1"));
+    save->trigger();
+    const auto message = [&window] { return window.form.statusBar()->currentMessage(); };
+
+    for (int volume = 4; volume <= 6; ++volume) {
+        const QByteArray ours = "name=Bob\r\nvolume=" + QByteArray::number(volume) + "\r\n";
+        QVERIFY(replaceByRename(settings, "name=Old\r\nvolume=" + QByteArray::number(volume) + "\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), ours, 10000);
+    }
+    // One answer to one change: the file stays as the last answer wrote it.
+    const std::filesystem::path file(settings.toStdU16String());
+    const std::optional<hueloom::os::FileIdentity> answered = hueloom::os::identityOf(file);
+    QVERIFY(answered);
+    QTest::qWait(1500);
+    QVERIFY(hueloom::os::identityOf(file) == answered);
+
+    const QByteArray fourth = "name=Old\r\nvolume=7\r\n";
+    QVERIFY(replaceByRename(settings, fourth));
+    QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("three times within a minute")), 10000);
+    QCOMPARE(readFile(settings), fourth);
+
+    // The player's Save starts keeping again.
+    answerBoxes([save] { save->trigger(); });
+    QVERIFY(replaceByRename(settings, "name=Old\r\nvolume=8\r\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), QByteArray("name=Bob\r\nvolume=8\r\n"), 10000);
+}
+
 void FileWatchTest::nameBackScreenshots()
 {
     for (const QString& language : {kEnglish, QStringLiteral("de")}) {
@@ -376,6 +518,19 @@ void FileWatchTest::nameBackScreenshots()
                                  .arg(language)
                                  .arg(window.form.devicePixelRatio())));
         warning->button(QMessageBox::Ok)->click();
+
+        // With Keep My Name in the File, the status bar after the game's next exit.
+        window.form.findChild<QAction*>(QStringLiteral("KeepMyName1"))->trigger();
+        answerBoxes([&window] { window.form.findChild<QAction*>(QStringLiteral("Save1"))->trigger(); });
+        QCOMPARE(readFile(settings), QByteArray("name=Bob\r\nvolume=4\r\n"));
+        QVERIFY(rewriteInPlace(settings, "name=Old\r\nvolume=5\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), QByteArray("name=Bob\r\nvolume=5\r\n"), 10000);
+        const QString said = window.form.statusBar()->currentMessage();
+        QVERIFY2(said.endsWith(language == kEnglish ? QStringLiteral("'Old'") : QStringLiteral("„Old“ geschrieben")),
+                 qPrintable(said));
+        QVERIFY(window.form.grab().save(QStringLiteral(HUELOOM_SCREENSHOT_DIR "/hueloom-name-written-again-%1-%2x.png")
+                                            .arg(language)
+                                            .arg(window.form.devicePixelRatio())));
     }
     installTranslators(*qApp, kEnglish);
 }

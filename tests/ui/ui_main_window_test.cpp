@@ -82,7 +82,7 @@ void MainWindowTest::menusAtStart()
                                      + key(QKeySequence::Redo) + " (disabled), &Copy Name Ctrl+Shift+C, Copy as &Text"
                                      + ", &Paste as Name Ctrl+Shift+V, Use the Game's &Letters (disabled)",
                                  "&Names: &Keep This Name Ctrl+D, Kept &Names\u2026 Ctrl+Shift+O, &Import\u2026, &Export\u2026",
-                                 "&Preferences: &Change Ini Directory, &Language\u2026",
+                                 "&Preferences: &Change Ini Directory, &Language\u2026, &Keep My Name in the File",
                                  "&Help: Help &Contents" + key(QKeySequence::HelpContents)}));
     QCOMPARE(QKeySequence(QKeySequence::HelpContents).toString(), QStringLiteral("F1"));
 }
