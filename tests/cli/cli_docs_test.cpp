@@ -192,7 +192,7 @@ TEST(CliBashCompletion, OffersWhatTheTableHolds)
         }
         // After "--" the words are a command of their own: the programs on the PATH.
         if (!command.commandAfter.empty())
-            cases.push_back({typed({"game.cfg", "Bob", "--", "hueloom-cl"}), "hueloom-cli"});
+            cases.push_back({typed({"game.cfg", "Bob", "--", "hueloom-cli-doc"}), "hueloom-cli-docs"});
     }
 
     // The script beside the folder, where the completion would offer it.

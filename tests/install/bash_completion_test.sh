@@ -33,7 +33,7 @@ mkdir saves
 
 # words typed (the last one is completed) | offers expected
 cases=(
-  "''|--help --version encode names preview set show"
+  "''|--help --version encode keep names preview set show"
   "s|set show"
   "names ''|add remove"
   "names -|--color --help"
@@ -51,6 +51,7 @@ cases=(
   "encode --raw --end-colour red ''|"
   "set ''|game.cfg notes.txt saves"
   "set ga|game.cfg"
+  "keep -|--color --help --kept --strict"
   "set game.cfg ''|"
   "show --help ''|game.cfg notes.txt saves"
   "show -- ''|game.cfg notes.txt saves"
