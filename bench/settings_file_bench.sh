@@ -5,12 +5,15 @@
 # median times, their ratios and the peak memory of set. set flushes the new
 # file to disk before it replaces the old one; "cp + sync" shows what that
 # flush costs a plain copy. Then the peak memory of set for files of bare
-# line feeds and of bare carriage returns.
-#   bench/settings_file_bench.sh [BUILD_DIR] [RUNS]
+# line feeds and of bare carriage returns. With a baseline build, set of both
+# builds runs in turn on both paths, a file of its own and a hard-linked
+# one (written in place), and the two are compared in time and memory.
+#   bench/settings_file_bench.sh [BUILD_DIR] [RUNS] [BASELINE_BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 runs="${2:-5}"
+baseline="${3:+$(cd "$3" && pwd)}"
 cli="$build/cli/hueloom-cli"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/hueloom-bench.XXXXXX")"
@@ -74,4 +77,33 @@ for shape in lf cr; do
   printf 'bare %s x 100 M:     %d ms, peak %d KiB = %s x the file\n' "$shape" "$(((t1 - t0) / 1000000))" \
     "$shape_kb" "$(ratio "$((shape_kb * 1024))" "$shape_size")"
   rm -f "$work/$shape.cfg"
+done
+
+[ -n "$baseline" ] || exit 0
+# This build against the baseline, in turn, on both paths.
+base_cli="$baseline/cli/hueloom-cli"
+rm -f "$work/copy.cfg" "$work/sed.cfg"
+for path in own linked; do
+  for who in this base; do : >"$work/$who.$path.ms"; done
+  for _ in $(seq "$runs"); do
+    for who in this base; do
+      if [ "$who" = this ]; then program="$cli"; else program="$base_cli"; fi
+      rm -f "$work/set.cfg" "$work/other-name.cfg"
+      cp "$work/pristine.cfg" "$work/set.cfg"
+      [ "$path" = own ] || ln "$work/set.cfg" "$work/other-name.cfg"
+      sync
+      t0=$(now); "$program" set "$work/set.cfg" Bob >/dev/null; t1=$(now)
+      echo $(((t1 - t0) / 1000000)) >>"$work/$who.$path.ms"
+    done
+  done
+  for who in this base; do
+    if [ "$who" = this ]; then program="$cli"; else program="$base_cli"; fi
+    rm -f "$work/set.cfg" "$work/other-name.cfg"
+    cp "$work/pristine.cfg" "$work/set.cfg"
+    [ "$path" = own ] || ln "$work/set.cfg" "$work/other-name.cfg"
+    printf -v "${who}_kb" '%s' "$(/usr/bin/time -f %M "$program" set "$work/set.cfg" Bob 2>&1 >/dev/null | tail -n 1)"
+  done
+  this_ms=$(median <"$work/this.$path.ms"); base_ms=$(median <"$work/base.$path.ms")
+  printf '%-7s file: set %s ms, baseline %s ms = %s   peak %d KiB, baseline %d KiB = %s\n' "$path" \
+    "$this_ms" "$base_ms" "$(ratio "$this_ms" "$base_ms")" "$this_kb" "$base_kb" "$(ratio "$this_kb" "$base_kb")"
 done
