@@ -4,6 +4,7 @@
 #include "cli/set_show.h"
 #include "core/markup.h"
 #include "core/name_decoder.h"
+#include "core/utf8.h"
 #include "files/file_access.h"
 #include "files/name_keeping.h"
 #include "files/os/processes.h"
@@ -155,7 +156,8 @@ int runKeep(const ParsedArgs& parsed, const CommandIo& io)
 
     os::ProcessTree game;
     if (const os::Status started = game.start(parsed.commandAfter); !started.ok()) {
-        io.err << "hueloom-cli: cannot run " << parsed.commandAfter.front() << ": " << started.system << '\n';
+        io.err << "hueloom-cli: cannot run " << printableText(parsed.commandAfter.front()) << ": "
+               << printableText(started.system) << '\n';
         return 1;
     }
     // An interrupt reaches the game too, from the same terminal, and ends the
@@ -164,7 +166,8 @@ int runKeep(const ParsedArgs& parsed, const CommandIo& io)
     }
     const int status = game.commandStatus().value_or(kInterruptedStatus);
     if (!keeper.keepOnce()) {
-        io.err << "hueloom-cli: " << parsed.commandAfter.front() << " exited with status " << status << '\n';
+        io.err << "hueloom-cli: " << printableText(parsed.commandAfter.front()) << " exited with status " << status
+               << '\n';
         return 1;
     }
     return status;
