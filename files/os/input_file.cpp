@@ -77,7 +77,10 @@ Status InputFile::open(const Path& path, Purpose purpose, Reach reach)
             }
             if (purpose == Purpose::Load) {
                 // Kept whole to the end of the load: trading it for a shared
-                // one could wait on a save that came in between.
+                // one could wait on a save that came in between. A shared
+                // lock is let go first, as Windows does not turn one into
+                // the other; a save that comes in between is seen below.
+                file->unlock();
                 if (Status taken = lock(*file, LockKind::Exclusive, deadline); !taken.ok())
                     return taken;
                 locked = true;

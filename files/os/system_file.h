@@ -27,6 +27,8 @@ public:
     // One try at the lock every save of the file takes, never waiting:
     // ok with `taken` false while another holds it.
     virtual Status tryLock(LockKind kind, bool& taken) = 0;
+    // Lets go of the lock this file holds, if any.
+    virtual void unlock() = 0;
     // Who holds its lock, where the system tells.
     virtual LockHolder lockHolder() = 0;
     // Whether `path` still names this file.

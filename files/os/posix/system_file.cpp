@@ -27,6 +27,7 @@ public:
         taken = ::flock(file_.get(), (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
         return taken || errno == EWOULDBLOCK || errno == EINTR ? Status{} : posix::failure(errno);
     }
+    void unlock() override { ::flock(file_.get(), LOCK_UN); }
     LockHolder lockHolder() override
     {
         struct stat opened {};

@@ -33,6 +33,12 @@ public:
             return {};
         return win32::lastErrorStatus();
     }
+    void unlock() override
+    {
+        OVERLAPPED at{};
+        at.OffsetHigh = kLockOffsetHigh;
+        UnlockFileEx(file_.get(), 0, 1, 0, &at);
+    }
     // Windows does not say who holds a lock.
     LockHolder lockHolder() override { return {}; }
     bool isNamedBy(const Path& path, Reach) override
