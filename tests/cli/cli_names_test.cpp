@@ -237,8 +237,9 @@ TEST_F(CliNames, ControlCharactersFromTheFileShowAsEscapes)
         EXPECT_NE(r.err.find(tag), std::string::npos) << testing::PrintToString(args) << ": " << r.err;
         EXPECT_NE(r.err.find(control), std::string::npos) << testing::PrintToString(args) << ": " << r.err;
         EXPECT_EQ(r.err.find_first_of("\x07\x1b"), std::string::npos) << testing::PrintToString(args) << ": " << r.err;
-        if (args.size() < 2 || args[1] != "--color=always")
+        if (args.size() < 2 || args[1] != "--color=always") {
             EXPECT_EQ(r.out.find_first_of("\x07\x1b"), std::string::npos) << testing::PrintToString(args);
+        }
     }
 }
 

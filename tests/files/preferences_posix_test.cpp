@@ -261,8 +261,9 @@ TEST(OwnFiles, RefusedWhenNotTheirsAlone)
             EXPECT_FALSE(file.write()) << file.what << ", " << plant.what;
             EXPECT_EQ(readBytes(target), profile) << file.what << ", " << plant.what;
             EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + "/none")) << file.what << ", " << plant.what;
-            if (!planted.empty())
+            if (!planted.empty()) {
                 EXPECT_EQ(readBytes(file.path), planted) << file.what << ", " << plant.what;
+            }
             EXPECT_EQ(test::entriesOf(config.configFolder()), QStringList{QFileInfo(file.path).fileName()})
                 << file.what << ", " << plant.what;
             QFile::remove(file.path);
