@@ -17,6 +17,19 @@ struct FileContent {
     os::FileIdentity identity;
 };
 
+// Opens a regular file, without blocking on a FIFO, and hands it to `read`:
+// under its lock where it is free (so after finishing a save of it that was
+// cut off: the result's notices say what that did), else without it, proving
+// the read and calling `read` again until the lock's deadline (then
+// CannotOpen, ChangingWhileRead). What `read` returns is the result; what
+// it kept of a read that was not proven is the caller's to drop.
+// A Look writes nothing: it fails as CannotOpen with the notice CutSaveLeft
+// where a save was cut off.
+using FileReader = std::function<FileResult(os::InputFile&)>;
+FileResult readProven(const os::Path& path, const FileReader& read,
+                      os::InputFile::Purpose purpose = os::InputFile::Purpose::Load,
+                      os::Reach reach = os::Reach::Followed);
+
 // Reads a regular file whole into `content`, without blocking on a FIFO,
 // under its lock where it is free (so after finishing a save of it that was
 // cut off: the result's notices say what that did), else without it, proving
