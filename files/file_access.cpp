@@ -84,6 +84,11 @@ FileResult readWholeFile(const os::Path& path, FileContent& content, os::InputFi
     return result;
 }
 
+std::uint64_t loadLimit()
+{
+    return os::physicalMemory() / 2;
+}
+
 FileResult readWholeFile(os::InputFile& file, FileContent& content)
 {
     using What = FileResult::What;
@@ -92,7 +97,7 @@ FileResult readWholeFile(os::InputFile& file, FileContent& content)
     const std::optional<os::FileIdentity> identity = file.identityNow();
     if (!identity)
         return FileResult::failure(What::CannotOpen, {}, os::Status::of(os::Status::SizeUnknown));
-    const std::uint64_t limit = os::physicalMemory() / 2;
+    const std::uint64_t limit = loadLimit();
     const FileResult tooLarge = FileResult::failure(What::TooLarge, {}, os::Status::of(os::Status::TooLarge));
     if (identity->size > limit)
         return tooLarge;

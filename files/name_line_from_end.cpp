@@ -131,6 +131,9 @@ FileResult readLastNameLine(const os::Path& path, std::optional<std::string>& li
         const std::optional<os::FileIdentity> now = file.identityNow();
         if (!now)
             return FileResult::failure(What::CannotOpen, {}, os::Status::of(os::Status::SizeUnknown));
+        // A file no load or save takes shows no name either.
+        if (now->size > loadLimit())
+            return FileResult::failure(What::TooLarge, {}, os::Status::of(os::Status::TooLarge));
         const ReadAt readAt = [&](std::uint64_t at, char* into, std::size_t size, std::size_t& got) {
             return file.readAt(at, into, size, got);
         };

@@ -24,7 +24,8 @@ os::Status lastNameLineFromEnd(std::uint64_t size, const ReadAt& readAt, std::op
                                bool& cut, std::size_t block = kFromEndBlock);
 
 // The same of the file at `path`, opened and proven as readWholeFile does
-// it; `line` is unchanged on failure.
+// it, which fails as it does for a file larger than loadLimit(); `line` is
+// unchanged on failure.
 FileResult readLastNameLine(const os::Path& path, std::optional<std::string>& line);
 
 } // namespace hueloom
