@@ -14,6 +14,8 @@
 #include "core/utf8.h"
 #include "files/game_file.h"
 #include "files/file_access.h"
+#include "files/name_line_from_end.h"
+#include "files/settings_document.h"
 #include "files/saving.h"
 
 #include <ostream>
@@ -68,15 +70,14 @@ int runShow(const ParsedArgs& parsed, const CommandIo& io)
 {
     const bool inColour = colourWanted(parsed, io);
     const os::Path path = os::pathFromArgument(parsed.positional[0]);
-    GameFile file;
-    if (!report(file.LoadFromFile(path), io))
+    std::optional<std::string> nameLine;
+    if (!report(readLastNameLine(path, nameLine), io))
         return 1;
-    const std::optional<std::string_view> encoded = file.document().encodedName();
-    if (!encoded) {
+    if (!nameLine) {
         io.err << "hueloom-cli: " << displayPath(path) << " has no line with \"name=\"\n";
         return 1;
     }
-    const std::vector<RichChar> name = nameAsTheGameShows(*encoded);
+    const std::vector<RichChar> name = nameAsTheGameShows(*encodedNameOn(*nameLine));
     if (name.empty())
         io.err << "hueloom-cli: the name in " << displayPath(path) << " is empty\n";
     printName(name, inColour, io);

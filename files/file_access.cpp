@@ -48,8 +48,7 @@ void noteCutSave(os::CutSave cutSave, const std::vector<os::IgnoredCopy>& ignore
 // advance once per clock tick, so a write just after the look could leave
 // them as they were. A read it cannot prove is made again
 // until the lock's deadline.
-FileResult readWholeFile(const os::Path& path, FileContent& content, os::InputFile::Purpose purpose,
-                         os::Reach reach)
+FileResult readProven(const os::Path& path, const FileReader& read, os::InputFile::Purpose purpose, os::Reach reach)
 {
     const os::Deadline deadline = os::lockDeadline();
     while (true) {
@@ -61,14 +60,11 @@ FileResult readWholeFile(const os::Path& path, FileContent& content, os::InputFi
             return failed;
         }
         const os::FileIdentity before = file.identity();
-        FileContent read;
-        FileResult result = readWholeFile(file, read);
+        FileResult result = read(file);
         result.path = path;
         const bool proven = file.isLocked() ||
                             (file.identityNow() == before && before.changed < firstLook - kFileClockTick.count());
         if (!result.ok() || proven) {
-            if (result.ok())
-                content = std::move(read);
             noteCutSave(file.cutSave(), file.ignoredCopies(), result);
             return result;
         }
@@ -76,6 +72,21 @@ FileResult readWholeFile(const os::Path& path, FileContent& content, os::InputFi
             return FileResult::failure(FileResult::What::CannotOpen, path, os::Status::of(os::Status::ChangingWhileRead));
         std::this_thread::sleep_for(kUnprovenReadPause);
     }
+}
+
+FileResult readWholeFile(const os::Path& path, FileContent& content, os::InputFile::Purpose purpose,
+                         os::Reach reach)
+{
+    FileContent read;
+    FileResult result = readProven(path, [&](os::InputFile& file) { return readWholeFile(file, read); }, purpose, reach);
+    if (result.ok())
+        content = std::move(read);
+    return result;
+}
+
+std::uint64_t loadLimit()
+{
+    return os::physicalMemory() / 2;
 }
 
 FileResult readWholeFile(os::InputFile& file, FileContent& content)
@@ -86,7 +97,7 @@ FileResult readWholeFile(os::InputFile& file, FileContent& content)
     const std::optional<os::FileIdentity> identity = file.identityNow();
     if (!identity)
         return FileResult::failure(What::CannotOpen, {}, os::Status::of(os::Status::SizeUnknown));
-    const std::uint64_t limit = os::physicalMemory() / 2;
+    const std::uint64_t limit = loadLimit();
     const FileResult tooLarge = FileResult::failure(What::TooLarge, {}, os::Status::of(os::Status::TooLarge));
     if (identity->size > limit)
         return tooLarge;

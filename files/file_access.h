@@ -4,6 +4,7 @@
 #include "files/game_buffer.h"
 #include "files/os/file_system.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,14 +18,25 @@ struct FileContent {
     os::FileIdentity identity;
 };
 
-// Reads a regular file whole into `content`, without blocking on a FIFO,
+// Opens a regular file, without blocking on a FIFO, and hands it to `read`:
 // under its lock where it is free (so after finishing a save of it that was
 // cut off: the result's notices say what that did), else without it, proving
-// the read, until the lock's deadline (then CannotOpen, ChangingWhileRead).
-// Fails as CannotOpen, or TooLarge for a file larger than half the machine's
-// memory; `content` is then unchanged.
+// the read and calling `read` again until the lock's deadline (then
+// CannotOpen, ChangingWhileRead). What `read` returns is the result; what
+// it kept of a read that was not proven is the caller's to drop.
 // A Look writes nothing: it fails as CannotOpen with the notice CutSaveLeft
 // where a save was cut off.
+using FileReader = std::function<FileResult(os::InputFile&)>;
+FileResult readProven(const os::Path& path, const FileReader& read,
+                      os::InputFile::Purpose purpose = os::InputFile::Purpose::Load,
+                      os::Reach reach = os::Reach::Followed);
+
+// The largest file a load takes whole: half the machine's memory.
+std::uint64_t loadLimit();
+
+// Reads a regular file whole into `content`, opened and proven as
+// readProven does. Fails as readProven does, or as TooLarge for a file
+// larger than loadLimit(); `content` is then unchanged.
 FileResult readWholeFile(const os::Path& path, FileContent& content,
                          os::InputFile::Purpose purpose = os::InputFile::Purpose::Load,
                          os::Reach reach = os::Reach::Followed);

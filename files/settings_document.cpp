@@ -27,8 +27,6 @@ bool sameBesideTheNameLine(const GameBuffer& a, const GameBuffer& b)
     }
 }
 
-namespace {
-
 std::optional<std::string_view> encodedNameOn(std::string_view line)
 {
     const std::size_t key = line.find(kNameKey);
@@ -36,8 +34,6 @@ std::optional<std::string_view> encodedNameOn(std::string_view line)
         return std::nullopt;
     return line.substr(key + kNameKey.size());
 }
-
-} // namespace
 
 std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer)
 {

@@ -17,6 +17,10 @@ std::optional<std::size_t> lastNameLine(const GameBuffer& buffer);
 // Whether two buffers hold the same lines but for their last name lines.
 bool sameBesideTheNameLine(const GameBuffer& a, const GameBuffer& b);
 
+// The encoded name on a name line: what follows its first "name=". None for
+// a line without one.
+std::optional<std::string_view> encodedNameOn(std::string_view line);
+
 // The encoded name on the buffer's last name line: what follows the first
 // "name=" of that line. None when no line contains "name=".
 std::optional<std::string_view> lastEncodedName(const GameBuffer& buffer);

@@ -227,6 +227,9 @@ public:
     Status rewind();
     // Reads into `into`; `got` says how many bytes, 0 at the end.
     Status read(char* into, std::size_t capacity, std::size_t& got);
+    // Reads at most `size` bytes from offset `at`, leaving where read()
+    // goes on as the system does (POSIX: untouched); 0 past the end.
+    Status readAt(std::uint64_t at, char* into, std::size_t size, std::size_t& got);
 
 private:
     friend class ReplacementFile;

@@ -152,4 +152,9 @@ Status InputFile::read(char* into, std::size_t capacity, std::size_t& got)
     return impl_->file->read(into, capacity, got);
 }
 
+Status InputFile::readAt(std::uint64_t at, char* into, std::size_t size, std::size_t& got)
+{
+    return impl_->file->readAt(at, into, size, got);
+}
+
 } // namespace hueloom::os

@@ -45,6 +45,9 @@ public:
     virtual Status rewind() = 0;
     // Reads into `into`; `got` says how many bytes, 0 at the end.
     virtual Status read(char* into, std::size_t capacity, std::size_t& got) = 0;
+    // Reads at most `size` bytes from offset `at`; `got` says how many, 0
+    // past the end.
+    virtual Status readAt(std::uint64_t at, char* into, std::size_t size, std::size_t& got) = 0;
 };
 
 } // namespace hueloom::os

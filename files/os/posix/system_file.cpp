@@ -6,6 +6,7 @@
 #include "files/os/posix/posix_support.h"
 
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 
 namespace hueloom::os {
@@ -64,6 +65,19 @@ public:
     Status read(char* into, std::size_t capacity, std::size_t& got) override
     {
         const ssize_t read = posix::retryInterrupted([&] { return ::read(file_.get(), into, capacity); });
+        if (read < 0)
+            return posix::failure(errno);
+        got = std::size_t(read);
+        return {};
+    }
+    Status readAt(std::uint64_t at, char* into, std::size_t size, std::size_t& got) override
+    {
+        if (at > std::uint64_t(std::numeric_limits<off_t>::max())) {
+            got = 0;
+            return {};
+        }
+        const ssize_t read =
+            posix::retryInterrupted([&] { return ::pread(file_.get(), into, size, off_t(at)); });
         if (read < 0)
             return posix::failure(errno);
         got = std::size_t(read);

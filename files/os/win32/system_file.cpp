@@ -94,6 +94,21 @@ public:
         got = read;
         return {};
     }
+    // The handle is synchronous: ReadFile reads at the offset given and
+    // returns once it has. Past the end it fails with ERROR_HANDLE_EOF.
+    Status readAt(std::uint64_t at, char* into, std::size_t size, std::size_t& got) override
+    {
+        got = 0;
+        OVERLAPPED from{};
+        from.Offset = DWORD(at & 0xffffffffu);
+        from.OffsetHigh = DWORD(at >> 32);
+        const DWORD wanted = DWORD(std::min<std::size_t>(size, 0x7fffffff));
+        DWORD read = 0;
+        if (!ReadFile(file_.get(), into, wanted, &read, &from))
+            return GetLastError() == ERROR_HANDLE_EOF ? Status{} : win32::lastErrorStatus();
+        got = read;
+        return {};
+    }
 
 private:
     win32::FileHandle file_;
