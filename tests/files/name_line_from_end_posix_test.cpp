@@ -84,6 +84,11 @@ TEST(NameLineFromEndPosix, ShowReadsLessThanAMegabyteOfALargeFile)
     test::writeBytes(path, std::string(20'000'000, 'x') + "\r\nname=\x03" "Bob\r\nseta a \"1\"\r\n");
     const QString trace = dir.path() + "/trace";
     QProcess strace;
+    // A sanitized build: LeakSanitizer cannot work under ptrace.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (sanitizer.isEmpty() ? "" : sanitizer + ":") + "detect_leaks=0");
+    strace.setProcessEnvironment(environment);
     strace.start("strace", {"-f", "-e", "trace=read,pread64", "-e", "quiet=all", "-o", trace, HUELOOM_CLI, "show",
                             "--color", "never", path});
     if (!strace.waitForStarted())
