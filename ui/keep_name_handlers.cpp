@@ -5,6 +5,7 @@
 #include "files/preferences.h"
 #include "files/saving.h"
 #include "ui/file_messages.h"
+#include "ui/name_swatch.h"
 #include "ui_tform1.h"
 
 #include <QLocale>
@@ -117,9 +118,5 @@ void TForm1::keepNameNow()
 // As the game shows it, without its colours.
 QString TForm1::keptNameText(const std::optional<std::string>& encoded) const
 {
-    QString text;
-    if (encoded)
-        for (const hueloom::RichChar& c : hueloom::nameAsTheGameShows(*encoded))
-            text += QString::fromUcs4(&c.character, 1);
-    return text;
+    return encoded ? plainName(hueloom::nameAsTheGameShows(*encoded)) : QString();
 }

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <functional>
 #include <vector>
 
 namespace hueloom::os {
@@ -48,6 +49,7 @@ struct ReplacementFile::Impl {
     std::optional<FileIdentity> expected;  // the version the new content came from
 
     Status createNext(bool mayBeUnnamed);
+    Status nameNext(const std::function<bool()>& make);
     Status lockNext(const char* path, int at);
     Status keepMetadata();
     Status awaitWritersGone();
@@ -73,20 +75,29 @@ Status ReplacementFile::Impl::createNext(bool mayBeUnnamed)
         if (unnamed)
             return lockNext(("/proc/self/fd/" + std::to_string(next.get())).c_str(), AT_FDCWD);
     }
-    const Status created = underFreshName([&](bool& nameInUse) {
-        nextName = posix::newStem(name) + std::string(kPartialSuffix);
+    const Status created = nameNext([&] {
         next = posix::Descriptor(::openat(folder.get(), nextName.c_str(),
                                           O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (next.valid())
+        return next.valid();
+    });
+    if (!created.ok())
+        return created;
+    return lockNext(nextName.c_str(), folder.get());
+}
+
+// Gives the new version a fresh partial name beside the target: `make`
+// makes `nextName` and says whether it did, leaving errno where it did not.
+Status ReplacementFile::Impl::nameNext(const std::function<bool()>& make)
+{
+    return underFreshName([&](bool& nameInUse) {
+        nextName = posix::newStem(name) + std::string(kPartialSuffix);
+        if (make())
             return Status{};
         const int error = errno;
         nameInUse = error == EEXIST;
         nextName.clear();
         return posix::failure(error);
     });
-    if (!created.ok())
-        return created;
-    return lockNext(nextName.c_str(), folder.get());
 }
 
 Status ReplacementFile::Impl::lockNext(const char* path, int at)
@@ -197,14 +208,8 @@ Status ReplacementFile::Impl::replaceTarget()
 {
     if (unnamed) {
         const std::string self = "/proc/self/fd/" + std::to_string(next.get());
-        const Status linked = underFreshName([&](bool& nameInUse) {
-            nextName = posix::newStem(name) + std::string(kPartialSuffix);
-            if (::linkat(AT_FDCWD, self.c_str(), folder.get(), nextName.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                return Status{};
-            const int error = errno;
-            nameInUse = error == EEXIST;
-            nextName.clear();
-            return posix::failure(error);
+        const Status linked = nameNext([&] {
+            return ::linkat(AT_FDCWD, self.c_str(), folder.get(), nextName.c_str(), AT_SYMLINK_FOLLOW) == 0;
         });
         if (!linked.ok())
             return linked;
