@@ -351,7 +351,7 @@ void KeptNamesTest::namesKeptAtOnceByTheWindowAndTheCommandLineAllStay()
     }
     for (const auto& process : cli) {
         QVERIFY(process->waitForFinished(30000));
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY2(process->exitCode() == 0, process->readAllStandardError().constData());
     }
     const QByteArray names = readFile(namesFile());
     for (int i = 0; i < kEach; ++i) {
