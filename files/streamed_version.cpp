@@ -15,11 +15,13 @@ constexpr std::string_view kCrLf = "\r\n";
 // about a block.
 class VersionStream {
 public:
-    VersionStream(const ReadAt& readAt, NulBytes nulBytes, VersionSink& sink, StreamedFacts& facts, std::size_t block)
+    VersionStream(std::uint64_t size, const ReadAt& readAt, NulBytes nulBytes, VersionSink& sink, StreamedFacts& facts,
+                  std::size_t block)
         : readAt_(readAt), nulBytes_(nulBytes), sink_(sink), facts_(facts), block_(block),
-          // A copy costs a call of its own, worth it only for a long stretch
-          // or one that goes on where the last copy ended.
-          copyAtLeast_(block / 16), buffer_(block + 1, '\0')
+          // A copy costs a call of its own, worth it only for a long stretch.
+          copyAtLeast_(block / 16),
+          // A carried CR before a block; a small file takes no more than it needs.
+          buffer_(std::size_t(std::min<std::uint64_t>(block, size)) + 1, '\0')
     {
     }
 
@@ -40,44 +42,8 @@ public:
             const std::string_view view(buffer_.data(), carried + take);
             const std::uint64_t viewStart = at - carried;
             at += take;
-            carried = 0;
             lastByte_ = view.back();
-
-            const auto find = [&view](char byte, std::size_t from) {
-                if (from >= view.size())
-                    return view.size();
-                const void* found = std::memchr(view.data() + from, byte, view.size() - from);
-                return found ? std::size_t(static_cast<const char*>(found) - view.data()) : view.size();
-            };
-            std::size_t run = 0;
-            std::size_t cr = find('\r', 0);
-            std::size_t lf = find('\n', 0);
-            while (cr < view.size() || lf < view.size()) {
-                std::size_t bare = 0;
-                if (cr < lf) {
-                    if (cr + 1 < view.size() && view[cr + 1] == '\n') {
-                        // The pair's LF is the next one.
-                        lf = find('\n', cr + 2);
-                        cr = find('\r', cr + 2);
-                        continue;
-                    }
-                    if (cr + 1 == view.size() && at < to) {
-                        carried = 1;
-                        break;
-                    }
-                    bare = cr;
-                    cr = find('\r', cr + 1);
-                } else {
-                    bare = lf;
-                    lf = find('\n', lf + 1);
-                }
-                if (const os::Status out = same(viewStart + run, view.substr(run, bare - run)); !out.ok())
-                    return out;
-                if (const os::Status out = produce(kCrLf); !out.ok())
-                    return out;
-                run = bare + 1;
-            }
-            if (const os::Status out = same(viewStart + run, view.substr(run, view.size() - run - carried)); !out.ok())
+            if (const os::Status out = convertBlock(view, viewStart, at < to, carried); !out.ok())
                 return out;
             if (carried)
                 buffer_[0] = '\r';
@@ -100,7 +66,7 @@ public:
                 continue;
             text.append(buffer_.data(), take);
             // The common line, "name=" first, is not held as it goes past.
-            if (text.size() >= kNameKey.size() && text.starts_with(kNameKey)) {
+            if (text.starts_with(kNameKey)) {
                 keyFirst = true;
                 text = std::string();
             }
@@ -112,7 +78,6 @@ public:
 
     os::Status produce(std::string_view bytes)
     {
-        copyEnd_.reset();
         if (bytes.size() >= block_) {
             if (const os::Status out = flush(); !out.ok())
                 return out;
@@ -132,6 +97,49 @@ public:
     }
 
 private:
+    // The bytes at `viewStart`, where CR LF pairs stay and a bare CR or LF
+    // becomes one; `carried` is 1 when the last byte is a CR that waits for
+    // what `more` bytes say of it.
+    os::Status convertBlock(std::string_view view, std::uint64_t viewStart, bool more, std::size_t& carried)
+    {
+        const auto find = [&view](char byte, std::size_t start) {
+            if (start >= view.size())
+                return view.size();
+            const void* found = std::memchr(view.data() + start, byte, view.size() - start);
+            return found ? std::size_t(static_cast<const char*>(found) - view.data()) : view.size();
+        };
+        carried = 0;
+        std::size_t run = 0;
+        std::size_t cr = find('\r', 0);
+        std::size_t lf = find('\n', 0);
+        while (cr < view.size() || lf < view.size()) {
+            std::size_t bare = 0;
+            if (cr < lf) {
+                if (cr + 1 < view.size() && view[cr + 1] == '\n') {
+                    // The pair's LF is the next one.
+                    lf = find('\n', cr + 2);
+                    cr = find('\r', cr + 2);
+                    continue;
+                }
+                if (cr + 1 == view.size() && more) {
+                    carried = 1;
+                    break;
+                }
+                bare = cr;
+                cr = find('\r', cr + 1);
+            } else {
+                bare = lf;
+                lf = find('\n', lf + 1);
+            }
+            if (const os::Status out = same(viewStart + run, view.substr(run, bare - run)); !out.ok())
+                return out;
+            if (const os::Status out = produce(kCrLf); !out.ok())
+                return out;
+            run = bare + 1;
+        }
+        return same(viewStart + run, view.substr(run, view.size() - run - carried));
+    }
+
     // Reads `take` bytes at `at` into the buffer after `carried` bytes kept
     // at its front; notes a cut and a NUL byte.
     os::Status readBlock(std::uint64_t at, std::size_t carried, std::size_t take)
@@ -150,11 +158,10 @@ private:
     {
         if (bytes.empty())
             return {};
-        if (bytes.size() < copyAtLeast_ && copyEnd_ != at)
+        if (bytes.size() < copyAtLeast_)
             return produce(bytes);
         if (const os::Status out = flush(); !out.ok())
             return out;
-        copyEnd_ = at + bytes.size();
         return sink_.copy(at, bytes);
     }
 
@@ -166,8 +173,6 @@ private:
     const std::size_t copyAtLeast_;
     std::string buffer_;
     std::string staging_;
-    // Where the last copy ended, while nothing went out after it.
-    std::optional<std::uint64_t> copyEnd_;
     char lastByte_ = '\0';
 };
 
@@ -183,8 +188,11 @@ os::Status streamVersion(std::uint64_t size, const ReadAt& readAt, const std::op
                          std::size_t block)
 {
     facts = StreamedFacts{};
-    VersionStream stream(readAt, nulBytes, sink, facts, block);
+    VersionStream stream(size, readAt, nulBytes, sink, facts, block);
     if (nameLine) {
+        // Found in other bytes than these.
+        if (nameLine->start > nameLine->end || nameLine->end > size)
+            return os::Status::of(os::Status::Changed);
         if (const os::Status done = stream.convert(0, nameLine->start); !done.ok() || stream.stopped())
             return done;
         if (const os::Status done = stream.produce(nameLineText); !done.ok())

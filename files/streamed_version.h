@@ -53,8 +53,9 @@ struct StreamedFacts {
 // final line break where there is one. Reads in blocks of `block` bytes and
 // holds no more than a few of them, whatever the file's size; a stretch
 // already in CR LF form goes out as a copy where it is long enough to be
-// worth one. `nameLine` must be where nameLineSpanFromEnd found it in these
-// same bytes; bytes beyond `size` are not read.
+// worth one. `nameLine` is where nameLineSpanFromEnd found the line in these
+// same bytes (Changed for a place they do not have); bytes beyond `size` are
+// not read.
 os::Status streamVersion(std::uint64_t size, const ReadAt& readAt, const std::optional<LineSpan>& nameLine,
                          std::string_view nameLineText, NulBytes nulBytes, VersionSink& sink, StreamedFacts& facts,
                          std::size_t block = kStreamBlock);

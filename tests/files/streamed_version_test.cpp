@@ -100,6 +100,7 @@ constexpr std::size_t kBlocks[] = {1, 2, 3, 4, 5, 7, 64, kStreamBlock};
 TEST(StreamedVersion, WritesWhatTheBufferWrites)
 {
     const std::string longOld = "name=" + std::string(300, 'o');
+    const std::string longOtherKey = std::string(200, 's') + "name=" + std::string(200, 'o');
     const std::string newLine(kNewLine);
     struct Case {
         const char* what;
@@ -131,6 +132,7 @@ TEST(StreamedVersion, WritesWhatTheBufferWrites)
         {"  name=", "a\n  name=Y\n", "a\r\n" + newLine + "\r\n", false, "  name=Y"},
         {"key twice, not first", "a\rx name=1 name=2\r", "a\r\n" + newLine + "\r\n", false, "x name=1 name=2"},
         {"key first and later", "name=1 name=2", newLine},
+        {"a long line, key later", "a\r\n" + longOtherKey + "\r\n", "a\r\n" + newLine + "\r\n", false, longOtherKey},
         {"CR LF across a block's end", "ab\r\ncd\r\nef\r\nname=Old\r\ngh\r\n", "ab\r\ncd\r\nef\r\n" + newLine + "\r\ngh\r\n"},
         {"CR at the file's end", "name=Old\r\nab\r", newLine + "\r\nab\r\n"},
         {"CR before the name line", "ab\rname=Old", "ab\r\n" + newLine},
@@ -217,7 +219,8 @@ TEST(StreamedVersion, ReadsAndHandsOnInPiecesOfABlock)
         MemoryFile file{c.file};
         GatheringSink sink(file.bytes);
         const Streamed now = streamed(file, kBlock, NulBytes::Pass, &sink);
-        EXPECT_EQ(now.version, bufferWritten(c.file).version) << c.what;
+        // Unequal megabytes are not worth a printed difference.
+        EXPECT_TRUE(now.version == bufferWritten(c.file).version) << c.what;
         EXPECT_LE(file.largestRead, kBlock) << c.what;
         EXPECT_LE(sink.largestPiece, 2 * kBlock) << c.what;
         EXPECT_LE(sink.calls, 2 * (now.version.size() / kBlock + 3)) << c.what;
@@ -228,8 +231,9 @@ TEST(StreamedVersion, ReadsAndHandsOnInPiecesOfABlock)
     }
 }
 
-// A file that ends before its size, a read that fails and a sink that
-// refuses each end the pass, and nothing more reaches the sink.
+// A file that ends before its size, a read that fails, a sink that refuses
+// and a name line's place the bytes do not have each end the pass, and
+// nothing more reaches the sink.
 TEST(StreamedVersion, EndsAtACutReadOrSinkFailure)
 {
     const std::string bytes = "a\nb\nname=Old\nc\nd\n";
@@ -272,6 +276,14 @@ TEST(StreamedVersion, EndsAtACutReadOrSinkFailure)
                       .code,
                   os::Status::Failed);
         EXPECT_EQ(refusing.calls, 1) << "blocks of " << block;
+
+        // A place found in other bytes, as when the file grew shorter.
+        for (const LineSpan elsewhere : {LineSpan{4, 30}, LineSpan{30, 40}, LineSpan{12, 4}}) {
+            EXPECT_EQ(streamVersion(bytes.size(), file.reader(), elsewhere, kNewLine, NulBytes::Pass, unused, facts,
+                                    block)
+                          .code,
+                      os::Status::Changed);
+        }
     }
 }
 
