@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace hueloom {
 namespace {
@@ -11,8 +12,10 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 // One pass over the source, from the start to its end. Converted bytes and
-// short stretches are gathered in `staging_` and handed on in pieces of
-// about a block.
+// short stretches are gathered in the first `staged_` bytes of `staging_`
+// and handed on in pieces of about a block. Each step says whether the pass
+// goes on; what ended it is in the facts, or in `status_`, kept apart
+// because a status is too large to hand back for every line.
 class VersionStream {
 public:
     VersionStream(std::uint64_t size, const ReadAt& readAt, NulBytes nulBytes, VersionSink& sink, StreamedFacts& facts,
@@ -25,42 +28,42 @@ public:
     {
     }
 
-    bool stopped() const { return facts_.cut || (facts_.nul && nulBytes_ == NulBytes::Stop); }
+    const os::Status& status() const { return status_; }
     char lastByte() const { return lastByte_; }
 
     // Every line break in [from, to) as CR LF. A CR at `to` is a break of its
     // own: `to` is the file's end, or the start of a line, never an LF.
-    os::Status convert(std::uint64_t from, std::uint64_t to)
+    bool convert(std::uint64_t from, std::uint64_t to)
     {
         // A CR at a block's end whose LF may open the next block waits at the
         // front of the buffer, so the pair stays one stretch of bytes.
         std::size_t carried = 0;
         for (std::uint64_t at = from; at < to;) {
             const std::size_t take = std::size_t(std::min<std::uint64_t>(block_, to - at));
-            if (const os::Status read = readBlock(at, carried, take); !read.ok() || stopped())
-                return read;
+            if (!readBlock(at, carried, take))
+                return false;
             const std::string_view view(buffer_.data(), carried + take);
             const std::uint64_t viewStart = at - carried;
             at += take;
             lastByte_ = view.back();
-            if (const os::Status out = convertBlock(view, viewStart, at < to, carried); !out.ok())
-                return out;
+            if (!convertBlock(view, viewStart, at < to, carried))
+                return false;
             if (carried)
                 buffer_[0] = '\r';
         }
-        return {};
+        return true;
     }
 
     // Reads the line at [from, to), which goes out replaced: for NUL bytes,
     // and to keep its text when a key stands before its "name=".
-    os::Status passNameLine(std::uint64_t from, std::uint64_t to)
+    bool passNameLine(std::uint64_t from, std::uint64_t to)
     {
         std::string text;
         bool keyFirst = false;
         for (std::uint64_t at = from; at < to;) {
             const std::size_t take = std::size_t(std::min<std::uint64_t>(block_, to - at));
-            if (const os::Status read = readBlock(at, 0, take); !read.ok() || stopped())
-                return read;
+            if (!readBlock(at, 0, take))
+                return false;
             at += take;
             if (keyFirst)
                 continue;
@@ -73,34 +76,35 @@ public:
         }
         if (!keyFirst)
             facts_.otherKeyLine = std::move(text);
-        return {};
+        return true;
     }
 
-    os::Status produce(std::string_view bytes)
+    bool produce(std::string_view bytes)
     {
-        if (bytes.size() >= block_) {
-            if (const os::Status out = flush(); !out.ok())
-                return out;
-            return sink_.write(bytes);
-        }
-        staging_ += bytes;
-        return staging_.size() >= block_ ? flush() : os::Status{};
+        if (bytes.size() >= block_)
+            return flush() && handOn(sink_.write(bytes));
+        // Short of a block, and then a piece shorter than one: staging grows
+        // to twice the block at most, and only as a small file needs.
+        if (staged_ + bytes.size() > staging_.size())
+            staging_.resize(std::max(2 * staging_.size(), staged_ + bytes.size()));
+        std::memcpy(staging_.data() + staged_, bytes.data(), bytes.size());
+        staged_ += bytes.size();
+        return staged_ < block_ || flush();
     }
 
-    os::Status flush()
+    bool flush()
     {
-        if (staging_.empty())
-            return {};
-        const os::Status out = sink_.write(staging_);
-        staging_.clear();
-        return out;
+        if (staged_ == 0)
+            return true;
+        const std::size_t staged = std::exchange(staged_, 0);
+        return handOn(sink_.write({staging_.data(), staged}));
     }
 
 private:
     // The bytes at `viewStart`, where CR LF pairs stay and a bare CR or LF
     // becomes one; `carried` is 1 when the last byte is a CR that waits for
     // what `more` bytes say of it.
-    os::Status convertBlock(std::string_view view, std::uint64_t viewStart, bool more, std::size_t& carried)
+    bool convertBlock(std::string_view view, std::uint64_t viewStart, bool more, std::size_t& carried)
     {
         const auto find = [&view](char byte, std::size_t start) {
             if (start >= view.size())
@@ -131,38 +135,40 @@ private:
                 bare = lf;
                 lf = find('\n', lf + 1);
             }
-            if (const os::Status out = same(viewStart + run, view.substr(run, bare - run)); !out.ok())
-                return out;
-            if (const os::Status out = produce(kCrLf); !out.ok())
-                return out;
+            if (!same(viewStart + run, view.substr(run, bare - run)) || !produce(kCrLf))
+                return false;
             run = bare + 1;
         }
         return same(viewStart + run, view.substr(run, view.size() - run - carried));
     }
 
     // Reads `take` bytes at `at` into the buffer after `carried` bytes kept
-    // at its front; notes a cut and a NUL byte.
-    os::Status readBlock(std::uint64_t at, std::size_t carried, std::size_t take)
+    // at its front; a cut, and a NUL byte when it stops the pass, end it.
+    bool readBlock(std::uint64_t at, std::size_t carried, std::size_t take)
     {
-        bool cut = false;
-        if (const os::Status read = fillFrom(readAt_, at, buffer_.data() + carried, take, cut); !read.ok())
-            return read;
-        facts_.cut = cut;
-        if (!cut && std::memchr(buffer_.data() + carried, '\0', take))
+        if (!handOn(fillFrom(readAt_, at, buffer_.data() + carried, take, facts_.cut)) || facts_.cut)
+            return false;
+        if (std::memchr(buffer_.data() + carried, '\0', take))
             facts_.nul = true;
-        return {};
+        return !(facts_.nul && nulBytes_ == NulBytes::Stop);
     }
 
     // Source bytes that stay as they are.
-    os::Status same(std::uint64_t at, std::string_view bytes)
+    bool same(std::uint64_t at, std::string_view bytes)
     {
         if (bytes.empty())
-            return {};
+            return true;
         if (bytes.size() < copyAtLeast_)
             return produce(bytes);
-        if (const os::Status out = flush(); !out.ok())
-            return out;
-        return sink_.copy(at, bytes);
+        return flush() && handOn(sink_.copy(at, bytes));
+    }
+
+    bool handOn(os::Status status)
+    {
+        if (status.ok())
+            return true;
+        status_ = std::move(status);
+        return false;
     }
 
     const ReadAt& readAt_;
@@ -173,7 +179,9 @@ private:
     const std::size_t copyAtLeast_;
     std::string buffer_;
     std::string staging_;
+    std::size_t staged_ = 0;
     char lastByte_ = '\0';
+    os::Status status_;
 };
 
 bool isBreak(char byte)
@@ -193,34 +201,23 @@ os::Status streamVersion(std::uint64_t size, const ReadAt& readAt, const std::op
         // Found in other bytes than these.
         if (nameLine->start > nameLine->end || nameLine->end > size)
             return os::Status::of(os::Status::Changed);
-        if (const os::Status done = stream.convert(0, nameLine->start); !done.ok() || stream.stopped())
-            return done;
-        if (const os::Status done = stream.produce(nameLineText); !done.ok())
-            return done;
-        if (const os::Status done = stream.passNameLine(nameLine->start, nameLine->end); !done.ok() || stream.stopped())
-            return done;
-        if (const os::Status done = stream.convert(nameLine->end, size); !done.ok() || stream.stopped())
-            return done;
-        return stream.flush();
+        if (stream.convert(0, nameLine->start) && stream.produce(nameLineText) &&
+            stream.passNameLine(nameLine->start, nameLine->end) && stream.convert(nameLine->end, size))
+            stream.flush();
+        return stream.status();
     }
 
-    if (const os::Status done = stream.convert(0, size); !done.ok() || stream.stopped())
-        return done;
+    if (!stream.convert(0, size))
+        return stream.status();
     // As the buffer does it: an empty file is one empty line, which the name
     // line takes; otherwise a new last line, before the final line break.
     facts.nameLineAdded = size > 0;
     const bool finalBreak = size > 0 && isBreak(stream.lastByte());
-    if (facts.nameLineAdded && !finalBreak) {
-        if (const os::Status done = stream.produce(kCrLf); !done.ok())
-            return done;
-    }
-    if (const os::Status done = stream.produce(nameLineText); !done.ok())
-        return done;
-    if (finalBreak) {
-        if (const os::Status done = stream.produce(kCrLf); !done.ok())
-            return done;
-    }
-    return stream.flush();
+    const std::string_view before = facts.nameLineAdded && !finalBreak ? kCrLf : "";
+    const std::string_view after = finalBreak ? kCrLf : "";
+    if (stream.produce(before) && stream.produce(nameLineText) && stream.produce(after))
+        stream.flush();
+    return stream.status();
 }
 
 } // namespace hueloom

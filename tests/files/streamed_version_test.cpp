@@ -67,7 +67,8 @@ Streamed streamed(MemoryFile& file, std::size_t block, NulBytes nulBytes = NulBy
     GatheringSink own(file.bytes);
     GatheringSink& sink = into ? *into : own;
     Streamed result;
-    EXPECT_TRUE(streamVersion(file.bytes.size(), file.reader(), span, kNewLine, nulBytes, sink, result.facts, block).ok());
+    EXPECT_TRUE(
+        streamVersion(file.bytes.size(), file.reader(), span, kNewLine, nulBytes, sink, result.facts, block).ok());
     result.version = sink.version;
     return result;
 }
@@ -133,7 +134,8 @@ TEST(StreamedVersion, WritesWhatTheBufferWrites)
         {"key twice, not first", "a\rx name=1 name=2\r", "a\r\n" + newLine + "\r\n", false, "x name=1 name=2"},
         {"key first and later", "name=1 name=2", newLine},
         {"a long line, key later", "a\r\n" + longOtherKey + "\r\n", "a\r\n" + newLine + "\r\n", false, longOtherKey},
-        {"CR LF across a block's end", "ab\r\ncd\r\nef\r\nname=Old\r\ngh\r\n", "ab\r\ncd\r\nef\r\n" + newLine + "\r\ngh\r\n"},
+        {"CR LF across a block's end", "ab\r\ncd\r\nef\r\nname=Old\r\ngh\r\n",
+         "ab\r\ncd\r\nef\r\n" + newLine + "\r\ngh\r\n"},
         {"CR at the file's end", "name=Old\r\nab\r", newLine + "\r\nab\r\n"},
         {"CR before the name line", "ab\rname=Old", "ab\r\n" + newLine},
     };
@@ -167,6 +169,7 @@ TEST(StreamedVersion, StopsAtTheFirstNul)
         {"before the name line", tail + "\r\na\0\nname=Old\nb"s},
         {"in the name line", tail + "\nname=O\0ld\r\nb"s},
         {"late", "name=Old\r\n" + tail + "\r\nlast\0"s},
+        {"after a CR that waits for the next block", "ab\r\0cd\nname=Old\n"s + tail},
         {"no name line", tail + "\n\0"s},
     };
     for (const Case& c : cases) {
