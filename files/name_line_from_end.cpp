@@ -17,42 +17,19 @@ bool isBreak(char byte)
     return byte == '\r' || byte == '\n';
 }
 
-class BlockReader {
-public:
-    BlockReader(const ReadAt& readAt, bool& cut) : readAt_(readAt), cut_(cut) {}
-
-    // Fills `into` with the `size` bytes at `at`; sets `cut` where the file
-    // ends first.
-    os::Status fill(std::uint64_t at, char* into, std::size_t size)
-    {
-        for (std::size_t filled = 0; filled < size;) {
-            std::size_t got = 0;
-            if (const os::Status read = readAt_(at + filled, into + filled, size - filled, got); !read.ok())
-                return read;
-            if (got == 0) {
-                cut_ = true;
-                return {};
-            }
-            filled += got;
-        }
-        return {};
-    }
-
-    bool cut() const { return cut_; }
-
-private:
-    const ReadAt& readAt_;
-    bool& cut_;
+// The last name line's place, and the last bytes read from the end: the
+// line itself lies among them unless it is longer than a block.
+struct Found {
+    LineSpan span;
+    std::string window;
+    std::uint64_t windowStart = 0;
 };
 
-} // namespace
-
-os::Status lastNameLineFromEnd(std::uint64_t size, const ReadAt& readAt, std::optional<std::string>& line,
-                               bool& cut, std::size_t block)
+os::Status findFromEnd(std::uint64_t size, const ReadAt& readAt, std::optional<Found>& found, bool& cut,
+                       std::size_t block)
 {
-    line.reset();
+    found.reset();
     cut = false;
-    BlockReader reader(readAt, cut);
 
     // `window` holds the bytes from `start` on: the block read last and the
     // first bytes of the one after it, so a key across their boundary is whole.
@@ -65,7 +42,7 @@ os::Status lastNameLineFromEnd(std::uint64_t size, const ReadAt& readAt, std::op
         start -= take;
         window.resize(std::min(window.size(), overlap));
         window.insert(0, take, '\0');
-        if (const os::Status read = reader.fill(start, window.data(), take); !read.ok() || reader.cut())
+        if (const os::Status read = fillFrom(readAt, start, window.data(), take, cut); !read.ok() || cut)
             return read;
         key = std::string_view(window).rfind(kNameKey);
     }
@@ -83,10 +60,11 @@ os::Status lastNameLineFromEnd(std::uint64_t size, const ReadAt& readAt, std::op
             const std::size_t take = std::size_t(std::min<std::uint64_t>(block, at));
             at -= take;
             earlier.resize(take);
-            if (const os::Status read = reader.fill(at, earlier.data(), take); !read.ok() || reader.cut())
+            if (const os::Status read = fillFrom(readAt, at, earlier.data(), take, cut); !read.ok() || cut)
                 return read;
-            if (const auto found = std::find_if(earlier.rbegin(), earlier.rend(), isBreak); found != earlier.rend()) {
-                lineStart = at + std::uint64_t(earlier.rend() - found);
+            if (const auto lineBreak = std::find_if(earlier.rbegin(), earlier.rend(), isBreak);
+                lineBreak != earlier.rend()) {
+                lineStart = at + std::uint64_t(earlier.rend() - lineBreak);
                 break;
             }
         }
@@ -101,22 +79,62 @@ os::Status lastNameLineFromEnd(std::uint64_t size, const ReadAt& readAt, std::op
         for (std::uint64_t at = start + window.size(); at < size;) {
             const std::size_t take = std::size_t(std::min<std::uint64_t>(block, size - at));
             later.resize(take);
-            if (const os::Status read = reader.fill(at, later.data(), take); !read.ok() || reader.cut())
+            if (const os::Status read = fillFrom(readAt, at, later.data(), take, cut); !read.ok() || cut)
                 return read;
-            if (const auto found = std::find_if(later.begin(), later.end(), isBreak); found != later.end()) {
-                lineEnd = at + std::uint64_t(found - later.begin());
+            if (const auto lineBreak = std::find_if(later.begin(), later.end(), isBreak); lineBreak != later.end()) {
+                lineEnd = at + std::uint64_t(lineBreak - later.begin());
                 break;
             }
             at += take;
         }
     }
+    found = Found{{lineStart, lineEnd}, std::move(window), start};
+    return {};
+}
 
-    if (lineStart >= start && lineEnd <= start + window.size()) {
-        line = window.substr(std::size_t(lineStart - start), std::size_t(lineEnd - lineStart));
+} // namespace
+
+os::Status fillFrom(const ReadAt& readAt, std::uint64_t at, char* into, std::size_t size, bool& cut)
+{
+    for (std::size_t filled = 0; filled < size;) {
+        std::size_t got = 0;
+        if (const os::Status read = readAt(at + filled, into + filled, size - filled, got); !read.ok())
+            return read;
+        if (got == 0) {
+            cut = true;
+            return {};
+        }
+        filled += got;
+    }
+    return {};
+}
+
+os::Status nameLineSpanFromEnd(std::uint64_t size, const ReadAt& readAt, std::optional<LineSpan>& span, bool& cut,
+                               std::size_t block)
+{
+    span.reset();
+    std::optional<Found> found;
+    const os::Status status = findFromEnd(size, readAt, found, cut, block);
+    if (found && status.ok() && !cut)
+        span = found->span;
+    return status;
+}
+
+os::Status lastNameLineFromEnd(std::uint64_t size, const ReadAt& readAt, std::optional<std::string>& line,
+                               bool& cut, std::size_t block)
+{
+    line.reset();
+    std::optional<Found> found;
+    if (const os::Status status = findFromEnd(size, readAt, found, cut, block); !status.ok() || cut || !found)
+        return status;
+    const auto [lineStart, lineEnd] = found->span;
+    const std::uint64_t start = found->windowStart;
+    if (lineStart >= start && lineEnd <= start + found->window.size()) {
+        line = found->window.substr(std::size_t(lineStart - start), std::size_t(lineEnd - lineStart));
         return {};
     }
     std::string whole(std::size_t(lineEnd - lineStart), '\0');
-    if (const os::Status read = reader.fill(lineStart, whole.data(), whole.size()); !read.ok() || reader.cut())
+    if (const os::Status read = fillFrom(readAt, lineStart, whole.data(), whole.size(), cut); !read.ok() || cut)
         return read;
     line = std::move(whole);
     return {};

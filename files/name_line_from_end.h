@@ -16,6 +16,24 @@ using ReadAt = std::function<os::Status(std::uint64_t at, char* into, std::size_
 
 inline constexpr std::size_t kFromEndBlock = 64 * 1024;
 
+// Fills `into` with the `size` bytes at `at`, through short reads; sets
+// `cut` and stops where the file ends first.
+os::Status fillFrom(const ReadAt& readAt, std::uint64_t at, char* into, std::size_t size, bool& cut);
+
+// Where a line lies: its first byte, and its end, the first CR or LF after
+// it or the file's end.
+struct LineSpan {
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+
+    friend bool operator==(const LineSpan&, const LineSpan&) = default;
+};
+
+// Where the last line that holds "name=" lies, found as lastNameLineFromEnd
+// finds it, without holding the line itself: a save streams it past.
+os::Status nameLineSpanFromEnd(std::uint64_t size, const ReadAt& readAt, std::optional<LineSpan>& span, bool& cut,
+                               std::size_t block = kFromEndBlock);
+
 // The last line of a `size`-byte file that holds "name=", the one
 // lastNameLine finds in the whole file's buffer, read from the end in blocks
 // of `block` bytes until it is met; none when no line holds "name=". `cut`:

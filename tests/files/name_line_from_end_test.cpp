@@ -3,6 +3,7 @@
 #include "files/settings_document.h"
 
 #include "files_test_support.h"
+#include "memory_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,7 @@
 namespace hueloom {
 namespace {
 
-// The file's bytes in memory, counting what is read of them.
-struct MemoryFile {
-    std::string bytes;
-    std::uint64_t bytesRead = 0;
-
-    ReadAt reader()
-    {
-        return [this](std::uint64_t at, char* into, std::size_t size, std::size_t& got) {
-            got = at < bytes.size() ? std::min<std::size_t>(size, bytes.size() - std::size_t(at)) : 0;
-            std::memcpy(into, bytes.data() + std::min<std::size_t>(std::size_t(at), bytes.size()), got);
-            bytesRead += got;
-            return os::Status{};
-        };
-    }
-};
+using test::MemoryFile;
 
 // What the whole file's buffer takes for the name line.
 std::optional<std::string> nameLineOfWholeFile(const std::string& bytes)
@@ -37,6 +24,28 @@ std::optional<std::string> nameLineOfWholeFile(const std::string& bytes)
     if (!index)
         return std::nullopt;
     return std::string(buffer.line(*index));
+}
+
+// Where the last "name=" lies, widened to the breaks around it: no key
+// spans a break, so the last one is on the last name line.
+std::optional<LineSpan> nameLineSpanOfWholeFile(const std::string& bytes)
+{
+    const std::size_t key = bytes.rfind(kNameKey);
+    if (key == std::string::npos)
+        return std::nullopt;
+    const std::size_t before = bytes.find_last_of("\r\n", key);
+    const std::size_t after = bytes.find_first_of("\r\n", key);
+    return LineSpan{before == std::string::npos ? 0 : before + 1, after == std::string::npos ? bytes.size() : after};
+}
+
+std::optional<LineSpan> nameLineSpanFromEnd(const std::string& bytes, std::size_t block)
+{
+    MemoryFile file{bytes};
+    std::optional<LineSpan> span;
+    bool cut = true;
+    EXPECT_TRUE(nameLineSpanFromEnd(bytes.size(), file.reader(), span, cut, block).ok());
+    EXPECT_FALSE(cut);
+    return span;
 }
 
 std::optional<std::string> nameLineFromEnd(const std::string& bytes, std::size_t block)
@@ -81,8 +90,11 @@ TEST(NameLineFromEnd, FindsTheLineTheWholeFileBufferFinds)
     };
     for (const Case& c : cases) {
         ASSERT_EQ(nameLineOfWholeFile(c.file), c.line) << c.what;
-        for (const std::size_t block : kBlocks)
+        for (const std::size_t block : kBlocks) {
             EXPECT_EQ(nameLineFromEnd(c.file, block), c.line) << c.what << ", blocks of " << block;
+            EXPECT_EQ(nameLineSpanFromEnd(c.file, block), nameLineSpanOfWholeFile(c.file))
+                << c.what << ", blocks of " << block;
+        }
     }
 }
 
@@ -100,6 +112,8 @@ TEST(NameLineFromEnd, AgreesWithTheWholeFileOnRandomFiles)
             file.insert(random() % (file.size() + 1), "name=");
         const std::size_t block = 1 + random() % 12;
         EXPECT_EQ(nameLineFromEnd(file, block), nameLineOfWholeFile(file))
+            << testing::PrintToString(file) << ", blocks of " << block;
+        EXPECT_EQ(nameLineSpanFromEnd(file, block), nameLineSpanOfWholeFile(file))
             << testing::PrintToString(file) << ", blocks of " << block;
     }
 }
@@ -123,6 +137,11 @@ TEST(NameLineFromEnd, TellsAFileCutShortAndAFailedRead)
     ASSERT_TRUE(lastNameLineFromEnd(file.bytes.size() + 10, file.reader(), line, cut, 4).ok());
     EXPECT_TRUE(cut);
     EXPECT_EQ(line, std::nullopt);
+    std::optional<LineSpan> span = LineSpan{1, 2};
+    cut = false;
+    ASSERT_TRUE(nameLineSpanFromEnd(file.bytes.size() + 10, file.reader(), span, cut, 4).ok());
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(span, std::nullopt);
 
     const ReadAt failing = [](std::uint64_t, char*, std::size_t, std::size_t& got) {
         got = 0;
