@@ -24,15 +24,19 @@ namespace hueloom {
 namespace {
 
 // Written in place, as a program that takes no lock does: the end of one
-// version read after the start of the other would show another line.
-const std::string kFirst = "name=First\r\n" + std::string(100'000, 'a');
-const std::string kSecond = std::string(150'000, 'b') + "\r\nname=Second\r\n";
+// version read after the start of the other would show another line, or
+// none. Both are as long, and each goes in with one write, not a truncation
+// and a write: a writer paused longer than a clock tick between the two would
+// leave a file that stands still, which no reader can tell from one written so.
+constexpr std::size_t kVersionSize = 150'000;
+const std::string kFirst = "name=First\r\n" + std::string(kVersionSize - 12, 'a');
+const std::string kSecond = std::string(kVersionSize - 15, 'b') + "\r\nname=Second\r\n";
 
 void writeInPlace(const QString& path, const std::string& bytes)
 {
-    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(file, 0);
-    ASSERT_EQ(::write(file, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    ASSERT_EQ(::pwrite(file, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
     ::close(file);
 }
 
