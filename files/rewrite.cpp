@@ -136,15 +136,16 @@ bool Rewrite::followLateWrite(os::ReplacementFile& replacement)
         outcome_.status.written = true;
         return false;
     }
+    if (sameVersion(held_.identityNow(), held_.identity()))
+        return false;
+    // Written into the replaced version after it was read (or not told
+    // apart from that): what it holds now lives only there, and this save
+    // starts again from it.
     const std::optional<os::FileIdentity> late = held_.identityNow();
     if (!late) {
         failRead(os::Status::of(os::Status::SizeUnknown));
         return false;
     }
-    if (os::sameVersion(*late, held_.identity()))
-        return false;
-    // Written into the replaced version after it was read: what it holds now
-    // lives only there, and this save starts again from it.
     const bool oursUntouched = sameVersion(next.identityNow(), next.identity());
     bool appendedOnly = false;
     if (!oursUntouched && readSum_ && late->size >= known_->size) {
