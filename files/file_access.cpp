@@ -4,6 +4,7 @@
 #include "files/os/cut_save.h"
 #include "files/os/lock_wait.h"
 #include "files/os/program.h"
+#include "files/rewrite.h"
 
 #include <algorithm>
 #include <new>
@@ -21,10 +22,6 @@ constexpr std::size_t kReadAhead = 64 * 1024;
 // (Windows counts in 15.6 ms ticks), with room to spare.
 constexpr std::chrono::nanoseconds kFileClockTick = std::chrono::milliseconds(50);
 constexpr auto kUnprovenReadPause = std::chrono::milliseconds(20);
-
-// A program that rewrites the file while it is saved (the game itself) is
-// given this many chances before the save gives up.
-constexpr int kAttempts = 5;
 
 void noteCutSave(os::CutSave cutSave, const std::vector<os::IgnoredCopy>& ignored, FileResult& result)
 {
@@ -126,19 +123,34 @@ FileResult readWholeFile(os::InputFile& file, FileContent& content)
     }
 }
 
+FileResult readWholeVersion(const HeldVersion& version, FileContent& content)
+{
+    using What = FileResult::What;
+    FileContent read;
+    if (FileResult file = readWholeFile(version.file(), read); !file.ok())
+        return file;
+    const FileResult tooLarge = FileResult::failure(What::TooLarge, {}, os::Status::of(os::Status::TooLarge));
+    if (read.bytes.size() + version.strandedSize() > loadLimit())
+        return tooLarge;
+    try {
+        read.bytes.reserve(read.bytes.size() + std::size_t(version.strandedSize()));
+        const os::Status stranded = version.readStranded([&read](std::string_view piece) {
+            read.bytes.insert(read.bytes.end(), piece.begin(), piece.end());
+            return true;
+        });
+        if (!stranded.ok())
+            return FileResult::failure(What::CannotOpen, {}, stranded);
+    } catch (const std::bad_alloc&) {
+        return tooLarge;
+    }
+    read.identity = version.identity();
+    content = std::move(read);
+    return {};
+}
+
 namespace {
 
-// How far a rewrite got, before it is told as a FileResult.
-struct Rewrite {
-    os::Status status;
-    bool readFailed = false;  // the file could not be read, rather than written
-    bool tooLarge = false;    // ... because it is too large
-    os::CutSave cutSave = os::CutSave::None;
-    std::vector<os::IgnoredCopy> ignoredCopies;
-    int otherVersions = 0;  // versions of another program read after `known`
-};
-
-FileResult resultOf(const Rewrite& rewrite, const os::Path& path)
+FileResult resultOf(const RewriteOutcome& rewrite, const os::Path& path)
 {
     using What = FileResult::What;
     FileResult result;
@@ -160,159 +172,12 @@ FileResult resultOf(const Rewrite& rewrite, const os::Path& path)
     return result;
 }
 
-bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdentity& then)
-{
-    return now && os::sameVersion(*now, then);
-}
-
-Rewrite rewriteSteps(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
-                     const Reread& reread, const ContentWriter& content, os::Reach reach)
-{
-    Rewrite result;
-    os::InputFile held;
-    // A file that is not there yet is created; nothing can hold it before.
-    const auto hold = [&] {
-        held = os::InputFile();
-        const os::Status opened = held.open(path, os::InputFile::Purpose::Save, reach);
-        if (opened.ok() && held.cutSave() != os::CutSave::None)
-            result.cutSave = held.cutSave();
-        if (opened.ok())
-            result.ignoredCopies.insert(result.ignoredCopies.end(), held.ignoredCopies().begin(),
-                                        held.ignoredCopies().end());
-        if (opened.ok() || (ifMissing != IfMissing::Fail && !os::identityOf(path)))
-            return true;
-        // Only a caller that has no content yet needed the read; for the
-        // others the file could not be written.
-        result.status = opened;
-        result.readFailed = !known && reread;
-        return false;
-    };
-    const auto failRead = [&](const FileResult& read) {
-        result.status = read.cause;
-        result.readFailed = true;
-        result.tooLarge = read.what == FileResult::What::TooLarge;
-    };
-    // Bytes another program appended to a version this save replaced, which
-    // the file at the path lacks until a save that holds them succeeds.
-    std::string stranded;
-    // Of the version last read here: tells an append to it from a rewrite.
-    std::optional<std::uint64_t> readSum;
-    const auto rebuildFrom = [&](FileContent bytes) {
-        if (known)
-            ++result.otherVersions;
-        known = bytes.identity;
-        os::Checksum sum;
-        sum.add(std::string_view(bytes.bytes.data(), bytes.bytes.size()));
-        readSum = sum.value();
-        bytes.bytes.insert(bytes.bytes.end(), stranded.begin(), stranded.end());
-        reread(std::move(bytes));
-    };
-    const auto readAgain = [&](os::InputFile& file) {
-        FileContent bytes;
-        if (const FileResult read = readWholeFile(file, bytes); !read.ok()) {
-            failRead(read);
-            return false;
-        }
-        rebuildFrom(std::move(bytes));
-        return true;
-    };
-    if (!hold())
-        return result;
-    // Another program's version that a save of ours replaced: put back if
-    // the tries run out, so the file is never left with ours over theirs.
-    std::optional<GameBuffer::Bytes> theirs;
-    // Bytes read from a replaced version are owed to the file: the tries go
-    // on for them a while longer.
-    for (int attempt = 0; attempt < kAttempts || (!stranded.empty() && attempt < kAttempts * 4); ++attempt) {
-        if (reread && held.isOpen() && (!known || !sameVersion(held.identity(), *known)) &&
-            !readAgain(held))
-            return result;
-        os::ReplacementFile replacement;
-        if (result.status = replacement.open(path, reach); !result.status.ok())
-            return result;
-        const bool whole = content([&](std::string_view piece) {
-            result.status = replacement.write(piece);
-            return result.status.ok();
-        });
-        if (!whole) {
-            if (result.status.ok())
-                result.status = os::Status::of(os::Status::ContentNotProduced);
-            return result;
-        }
-        result.status = held.isOpen()                        ? replacement.commit(held.identity())
-                        : ifMissing == IfMissing::CreateAlone ? replacement.commitNew()
-                                                              : replacement.commit(std::nullopt);
-        if (result.status.code == os::Status::Changed) {
-            if (!hold())
-                return result;
-            continue;
-        }
-        if (!result.status.ok() || !reread || !held.isOpen())
-            return result;
-        os::InputFile next = replacement.takeNewVersion();
-        if (!next.isOpen())
-            return result;
-        stranded.clear();
-        theirs.reset();
-        // A program that opened the file just before the rename writes into
-        // the replaced version; once it has closed it, nothing more can.
-        if (held.awaitWritersGone() == os::Writers::StillOpen) {
-            result.status = os::Status::of(os::Status::OldVersionStillOpen);
-            result.status.written = true;
-            return result;
-        }
-        if (sameVersion(held.identityNow(), held.identity()))
-            return result;
-        // Written into the replaced version after it was read: what it holds
-        // now lives only there, and this save starts again from it.
-        FileContent replaced;
-        if (const FileResult read = readWholeFile(held, replaced); !read.ok()) {
-            failRead(read);
-            return result;
-        }
-        const GameBuffer::Bytes& late = replaced.bytes;
-        const bool oursUntouched = sameVersion(next.identityNow(), next.identity());
-        os::Checksum prefix;
-        if (late.size() >= known->size)
-            prefix.add(std::string_view(late.data(), std::size_t(known->size)));
-        const bool appendedOnly = readSum && late.size() >= known->size && prefix.value() == *readSum;
-        held = std::move(next);
-        if (oursUntouched) {
-            theirs = late;
-            rebuildFrom(std::move(replaced));
-            known = held.identity();
-        } else if (appendedOnly) {
-            // Both were written to: an append to the old one still follows
-            // whatever the new one holds by now.
-            stranded.assign(late.begin() + std::ptrdiff_t(known->size), late.end());
-            if (!readAgain(held))
-                return result;
-        } else {
-            result.status = os::Status::of(os::Status::ChangedDuringSave);
-            return result;
-        }
-    }
-    if (theirs) {
-        // Theirs again, unchanged: the file must not keep ours over it.
-        os::ReplacementFile replacement;
-        if (replacement.open(path, reach).ok() && replacement.write(std::string_view(theirs->data(), theirs->size())).ok())
-            replacement.commit(held.identity());
-    }
-    if (stranded.empty()) {
-        result.status = os::Status::of(os::Status::Changed);
-    } else {
-        result.status = os::Status::of(os::Status::KeptChanging);
-        result.status.lost = stranded.size();
-    }
-    return result;
-}
-
 } // namespace
 
 FileResult rewriteFile(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
                        const Reread& reread, const ContentWriter& content, os::Reach reach)
 {
-    return resultOf(rewriteSteps(path, known, ifMissing, reread, content, reach), path);
+    return resultOf(Rewrite(path, std::move(known), ifMissing, reread, content, reach).run(), path);
 }
 
 bool isSameFile(const std::optional<os::FileIdentity>& a, const std::optional<os::FileIdentity>& b)

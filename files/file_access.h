@@ -2,6 +2,7 @@
 
 #include "files/file_result.h"
 #include "files/game_buffer.h"
+#include "files/held_version.h"
 #include "files/os/file_system.h"
 
 #include <cstdint>
@@ -42,6 +43,9 @@ FileResult readWholeFile(const os::Path& path, FileContent& content,
                          os::Reach reach = os::Reach::Followed);
 // The same from a file held open, from its start; the result names no path.
 FileResult readWholeFile(os::InputFile& file, FileContent& content);
+// A held version whole: its file, then the bytes owed to it; the identity is
+// the version's. Fails as readWholeFile does.
+FileResult readWholeVersion(const HeldVersion& version, FileContent& content);
 
 using ContentWriter = std::function<bool(const GameBuffer::Sink&)>;
 
@@ -49,15 +53,17 @@ using ContentWriter = std::function<bool(const GameBuffer::Sink&)>;
 // last step, so saves of one file never overlap, in this program or another.
 // `known` is the version the caller's content came from; whenever the file
 // is another version (none known yet, or a program that does not lock
-// changed it), `reread` gets its bytes, to rebuild the content from them.
+// changed it), `reread` is handed it, held, to rebuild the content from.
 // Without `reread` the content replaces whatever the file holds. A write that
 // reached the replaced version after it was read, and so would be lost with
 // it, is read too and the save done again; so is a change during the save.
-// Fails as CannotOpen or TooLarge where the file could not be read,
-// ChangedByAnotherProgram, WrittenMeanwhile or CannotCreate; notes a save
-// that was cut off, and OtherProgramsChangesKept where another program's
-// version was read after `known`.
-using Reread = std::function<void(FileContent)>;
+// Fails as CannotOpen or TooLarge where the file could not be read (or as
+// `reread` failed), ChangedByAnotherProgram, WrittenMeanwhile or
+// CannotCreate; notes a save that was cut off, and OtherProgramsChangesKept
+// where another program's version was read after `known`.
+// `reread` reads the version as it likes, as the file may be large; a copy of
+// it stays readable while the content rebuilt from it is written.
+using Reread = std::function<FileResult(const HeldVersion&)>;
 // What a rewrite does where the file is missing: fail as a read would, create
 // it, or create it only where no other program made one meanwhile (which is
 // then read and rewritten instead).

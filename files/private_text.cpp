@@ -53,9 +53,14 @@ FileResult editPrivateText(const os::Path& path, const TextEdit& edit)
         }
         const FileResult rewrite = rewriteFile(
             path, std::nullopt, IfMissing::Fail,
-            [&](FileContent content) {
-                edited = edit(textOf(content));
-                answered = true;
+            [&](const HeldVersion& version) {
+                FileContent content;
+                FileResult read = readWholeVersion(version, content);
+                if (read.ok()) {
+                    edited = edit(textOf(content));
+                    answered = true;
+                }
+                return read;
             },
             [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); }, os::Reach::OwnFile);
         status = rewrite.cause;

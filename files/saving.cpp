@@ -51,13 +51,17 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
         // The loaded file, deleted since, is written back, but never over a
         // file another program made there meanwhile: that one is read.
         readFirst ? IfMissing::Fail : loadedFile ? IfMissing::CreateAlone : IfMissing::Create,
-        loadedFile ? Reread([&](FileContent content) {
+        loadedFile ? Reread([&](const HeldVersion& version) {
+            FileContent content;
+            if (FileResult read = readWholeVersion(version, content); !read.ok())
+                return read;
             if (!loadedLines)
                 loadedLines = file.document().buffer();
             file.loadContent(target, std::move(content));
             const std::optional<std::string_view> otherKey = file.document().nameLineWithOtherKey();
             otherKeyLine = otherKey ? std::optional<std::string>(*otherKey) : std::nullopt;
             file.putNameLine(nameLineText);
+            return FileResult();
         })
                    : Reread(),
         content);

@@ -217,6 +217,20 @@ wait
 tr -d '\r' < "$file" | grep -qx 'late=1' || fail "a line written into the replaced version was lost"
 tr -d '\r' < "$file" | grep -qx 'name=Bob' || fail "the name was lost to a late writer"
 
+# The same with megabytes written late into the replaced version while
+# another line is appended to ours: they follow ours, whole, once.
+reset
+strace -f -qq -o /dev/null -e trace=renameat,renameat2,rename \
+  -e inject=renameat,renameat2,rename:delay_enter=2000000 "$cli" set "$file" Bob > /dev/null 2> "$work/err" & s=$!
+sleep 1
+( exec 3>> "$file"; replaced=$(stat -c %i "$file")
+  for _ in $(seq 200); do [ "$(stat -c %i "$file")" = "$replaced" ] || break; sleep 0.05; done
+  seq -f 'late=%g' 300000 >&3; printf 'ours=1\n' >> "$file" ) &
+wait "$s" || fail "set with megabytes written into the replaced version failed: $(cat "$work/err")"
+wait
+{ printf 'a=1\r\nname=Bob\r\nb=2\r\nours=1\r\n'; seq -f 'late=%g' 300000 | sed 's/$/\r/'; } > "$work/expected"
+cmp -s "$file" "$work/expected" || fail "megabytes written into the replaced version did not follow ours whole"
+
 # A program that keeps the file open for writing: replacing the file would
 # send its later writes nowhere, so the save waits, then gives up.
 reset
