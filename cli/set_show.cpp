@@ -12,11 +12,10 @@
 #include "core/name_encoder.h"
 #include "core/preview_length_scan.h"
 #include "core/utf8.h"
-#include "files/game_file.h"
 #include "files/file_access.h"
 #include "files/name_line_from_end.h"
 #include "files/settings_document.h"
-#include "files/saving.h"
+#include "files/name_setting.h"
 
 #include <ostream>
 
@@ -43,8 +42,7 @@ std::optional<EncodedName> writeNameGiven(const ParsedArgs& parsed, const Comman
         return std::nullopt;
 
     const EncodedName name = NameEncoder(preview);
-    GameFile file;
-    const FileResult result = setNameInFile(file, path, name.nameLineText(),
+    const FileResult result = setNameInFile(path, name.nameLineText(),
                                             parsed.given(kForce) ? BinaryFile::Write : BinaryFile::Refuse);
     if (!report(result, io)) {
         if (result.what == FileResult::What::HoldsNulByte && forceTaken)

@@ -148,6 +148,16 @@ FileResult readWholeVersion(const HeldVersion& version, FileContent& content)
     return {};
 }
 
+os::Status writeBuffer(const GameBuffer& buffer, VersionSink& sink)
+{
+    os::Status status;
+    const bool whole = buffer.writeTo([&](std::string_view piece) {
+        status = sink.write(piece);
+        return status.ok();
+    });
+    return whole || !status.ok() ? status : os::Status::of(os::Status::ContentNotProduced);
+}
+
 namespace {
 
 FileResult resultOf(const RewriteOutcome& rewrite, const os::Path& path)

@@ -47,7 +47,14 @@ FileResult readWholeFile(os::InputFile& file, FileContent& content);
 // the version's. Fails as readWholeFile does.
 FileResult readWholeVersion(const HeldVersion& version, FileContent& content);
 
-using ContentWriter = std::function<bool(const GameBuffer::Sink&)>;
+// Produces a rewrite's new content into the sink: bytes, or stretches of the
+// version handed to `reread` that stay as they are (at HeldVersion::readAt's
+// offsets), which the new version may take from that file without reading
+// them. Not ok where the content could not be produced; Changed where the
+// version changed under it, which the rewrite then reads and tries again.
+using ContentWriter = std::function<os::Status(VersionSink&)>;
+// The buffer's lines, joined by CR LF.
+os::Status writeBuffer(const GameBuffer& buffer, VersionSink& sink);
 
 // Rewrites a file, holding its lock from before its first read to after its
 // last step, so saves of one file never overlap, in this program or another.

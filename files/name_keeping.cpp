@@ -2,7 +2,7 @@
 
 #include "files/file_access.h"
 #include "files/game_file.h"
-#include "files/saving.h"
+#include "files/name_setting.h"
 
 #include <utility>
 
@@ -30,8 +30,7 @@ NameLook lookAtName(const os::Path& path)
 
 FileResult writeNameAgain(const os::Path& path, std::string_view nameLineText)
 {
-    GameFile file;
-    return setNameInFile(file, path, nameLineText);
+    return setNameInFile(path, nameLineText);
 }
 
 bool PutBackLimit::allow(Clock::time_point now)

@@ -16,7 +16,7 @@ FileResult readNameLinesFile(const os::Path& path, NameLines& lines)
 FileResult writeNameLinesFile(const os::Path& path, const std::string& text)
 {
     return rewriteFile(path, std::nullopt, IfMissing::Create, nullptr,
-                       [&text](const GameBuffer::Sink& sink) { return sink(text); });
+                       [&text](VersionSink& sink) { return sink.write(text); });
 }
 
 } // namespace hueloom

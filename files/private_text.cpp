@@ -62,7 +62,10 @@ FileResult editPrivateText(const os::Path& path, const TextEdit& edit)
                 }
                 return read;
             },
-            [&](const GameBuffer::Sink& sink) { return edited && sink(*edited); }, os::Reach::OwnFile);
+            [&](VersionSink& sink) {
+                return edited ? sink.write(*edited) : os::Status::of(os::Status::ContentNotProduced);
+            },
+            os::Reach::OwnFile);
         status = rewrite.cause;
         // Removed between the look and the open: created again above.
         if (rewrite.what != FileResult::What::CannotOpen || os::nameExists(path))

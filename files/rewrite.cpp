@@ -16,6 +16,57 @@ bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdent
     return now && os::sameVersion(*now, then);
 }
 
+// The new content into the replacement. Stretches of the held version that
+// stay as they are, one after another, go as one copy of its file's bytes.
+class ReplacementSink final : public VersionSink {
+public:
+    ReplacementSink(os::ReplacementFile& replacement, const HeldVersion* version)
+        : replacement_(replacement), version_(version)
+    {
+    }
+
+    os::Status write(std::string_view produced) override
+    {
+        if (os::Status copied = flush(); !copied.ok())
+            return copied;
+        return replacement_.write(produced);
+    }
+
+    os::Status copy(std::uint64_t at, std::string_view same) override
+    {
+        // The bytes owed to the file lie in another one: written.
+        if (!version_ || at + same.size() > version_->identity().size)
+            return write(same);
+        if (pending_.size > 0 && pending_.at + pending_.size == at) {
+            pending_.size += same.size();
+            return {};
+        }
+        if (os::Status copied = flush(); !copied.ok())
+            return copied;
+        pending_ = {at, same.size()};
+        return {};
+    }
+
+    os::Status flush()
+    {
+        const FileRange range = pending_;
+        pending_ = {};
+        if (range.size == 0)
+            return {};
+        os::Status written;
+        const os::Status read = readRange(version_->file(), range, [&](std::string_view piece) {
+            written = replacement_.write(piece);
+            return written.ok();
+        });
+        return read.ok() ? written : read;
+    }
+
+private:
+    os::ReplacementFile& replacement_;
+    const HeldVersion* version_;
+    FileRange pending_;
+};
+
 } // namespace
 
 Rewrite::Rewrite(const os::Path& path, std::optional<os::FileIdentity> known, IfMissing ifMissing,
@@ -81,18 +132,15 @@ bool Rewrite::rebuildFrom(os::InputFile& file)
         failRead(os::Status::of(os::Status::SizeUnknown));
         return false;
     }
-    HeldVersion version(file, *identity, stranded_.size > 0 ? &replaced_ : nullptr, stranded_);
-    if (const FileResult read = reread_(version); !read.ok()) {
+    version_.emplace(file, *identity, stranded_.size > 0 ? &replaced_ : nullptr, stranded_);
+    if (const FileResult read = reread_(*version_); !read.ok()) {
         failRead(read);
         return false;
     }
-    const std::optional<std::uint64_t> sum = sumOf(file, identity->size);
-    if (!sum)
-        return false;
     if (known_)
         ++outcome_.otherVersions;
     known_ = *identity;
-    readSum_ = sum;
+    readSum_.reset();
     return true;
 }
 
@@ -101,14 +149,20 @@ Rewrite::Try Rewrite::writeAndCommit(os::ReplacementFile& replacement)
     os::Status& status = outcome_.status;
     if (status = replacement.open(path_, reach_); !status.ok())
         return Try::Failed;
-    const bool whole = content_([&](std::string_view piece) {
-        status = replacement.write(piece);
-        return status.ok();
-    });
-    if (!whole) {
-        if (status.ok())
-            status = os::Status::of(os::Status::ContentNotProduced);
+    ReplacementSink sink(replacement, version_ ? &*version_ : nullptr);
+    status = content_(sink);
+    if (status.ok())
+        status = sink.flush();
+    if (status.code == os::Status::Changed)
+        return Try::Changed;
+    if (!status.ok())
         return Try::Failed;
+    // Tells a later append to this version from a rewrite of it: taken from
+    // the content's own pass where it read the file whole, in order.
+    if (version_ && !readSum_) {
+        readSum_ = version_->fileSum();
+        if (!readSum_ && !(readSum_ = sumOf(version_->file(), version_->identity().size)))
+            return Try::Failed;
     }
     status = held_.isOpen()                         ? replacement.commit(held_.identity())
              : ifMissing_ == IfMissing::CreateAlone ? replacement.commitNew()

@@ -61,7 +61,9 @@ private:
     // Bytes of `replaced_` another program appended after it was read, owed
     // to the file: the tries go on for them a while longer.
     FileRange stranded_;
-    // Of the version last read here: tells an append to it from a rewrite.
+    // The version last handed to the caller, and its file's sum, which
+    // tells an append to it from a rewrite.
+    std::optional<HeldVersion> version_;
     std::optional<std::uint64_t> readSum_;
 };
 

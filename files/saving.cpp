@@ -23,11 +23,10 @@ FileResult refused(What what, const GameFile& file, os::Path target, os::Status 
 // Writes the buffer. When the target is the loaded file, its version is
 // read again under the file's lock whenever another program changed it since
 // the load, and the name line placed in it again, so that program's changes
-// are kept; with `readFirst` the file is read under the lock to begin with.
-FileResult write(GameFile& file, const os::Path& target, std::string_view nameLineText, BinaryFile binary,
-                 bool readFirst = false)
+// are kept.
+FileResult write(GameFile& file, const os::Path& target, std::string_view nameLineText, BinaryFile binary)
 {
-    const bool loadedFile = readFirst || file.isLoadedFile(target);
+    const bool loadedFile = file.isLoadedFile(target);
     std::optional<std::string> otherKeyLine;
     // Decided once, on the lines as they are when the content is first
     // produced, so on what was read under the lock: a later try (the file
@@ -38,19 +37,19 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
     // its changes are told only where they go beyond the name line, which
     // the save replaces anyway (the game putting its name back).
     std::optional<GameBuffer> loadedLines;
-    const ContentWriter content = [&](const GameBuffer::Sink& sink) {
+    const ContentWriter content = [&](VersionSink& sink) {
         if (!produced && loadedFile && binary == BinaryFile::Refuse && file.document().buffer().loadedNul()) {
             refusedBinary = true;
-            return false;
+            return os::Status::of(os::Status::ContentNotProduced);
         }
         produced = true;
-        return file.document().buffer().writeTo(sink);
+        return writeBuffer(file.document().buffer(), sink);
     };
     FileResult result = rewriteFile(
-        target, readFirst ? std::nullopt : file.loadedVersion(),
+        target, file.loadedVersion(),
         // The loaded file, deleted since, is written back, but never over a
         // file another program made there meanwhile: that one is read.
-        readFirst ? IfMissing::Fail : loadedFile ? IfMissing::CreateAlone : IfMissing::Create,
+        loadedFile ? IfMissing::CreateAlone : IfMissing::Create,
         loadedFile ? Reread([&](const HeldVersion& version) {
             FileContent content;
             if (FileResult read = readWholeVersion(version, content); !read.ok())
@@ -122,11 +121,6 @@ FileResult saveAs(GameFile& file, std::string_view nameLineText,
     if (const std::optional<os::Path> target = chooseTarget())
         return write(file, *target, nameLineText, binary);
     return FileResult::nothingWritten();
-}
-
-FileResult setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText, BinaryFile binary)
-{
-    return write(file, path, nameLineText, binary, true);
 }
 
 } // namespace hueloom

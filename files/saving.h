@@ -42,9 +42,4 @@ FileResult saveAs(GameFile& file, std::string_view nameLineText,
                   const std::function<std::optional<os::Path>()>& chooseTarget,
                   BinaryFile binary = BinaryFile::Refuse);
 
-// What a script does in one step: reads the file under its lock, places the
-// name line in it and writes it, without a load before.
-FileResult setNameInFile(GameFile& file, const os::Path& path, std::string_view nameLineText,
-                         BinaryFile binary = BinaryFile::Refuse);
-
 } // namespace hueloom

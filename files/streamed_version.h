@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/held_version.h"
 #include "files/name_line_from_end.h"
 #include "files/os/file_system.h"
 
@@ -12,19 +13,6 @@
 namespace hueloom {
 
 inline constexpr std::size_t kStreamBlock = 1 << 20;
-
-// Takes a new version of a settings file in order, piece by piece.
-class VersionSink {
-public:
-    virtual ~VersionSink() = default;
-    // Bytes the source does not hold as they go out: converted line breaks,
-    // the name line.
-    virtual os::Status write(std::string_view produced) = 0;
-    // The source's bytes [at, at + same.size()), which go out unchanged.
-    // They are given too, so a sink that cannot copy within the file system
-    // may write them.
-    virtual os::Status copy(std::uint64_t at, std::string_view same) = 0;
-};
 
 enum class NulBytes {
     Stop,  // at the first NUL: nothing more goes to the sink

@@ -26,7 +26,7 @@ std::string said(const FileResult& result)
 bool writeGameFile(const GameBuffer& buffer, const QString& path)
 {
     const os::Path target = pathFromText(path);
-    const ContentWriter content = [&buffer](const GameBuffer::Sink& sink) { return buffer.writeTo(sink); };
+    const ContentWriter content = [&buffer](VersionSink& sink) { return writeBuffer(buffer, sink); };
     return rewriteFile(target, std::nullopt, IfMissing::Create, {}, content).ok();
 }
 

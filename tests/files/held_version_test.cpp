@@ -118,7 +118,7 @@ TEST_F(HeldVersionOnDisk, ARewriteIsRebuiltFromTheHeldVersionOrFailsAsItsReadDid
                 content += "b=2\r\n";
                 return FileResult();
             },
-            [&](const GameBuffer::Sink& sink) { return sink(content); });
+            [&](VersionSink& sink) { return sink.write(content); });
         EXPECT_EQ(result.what, c.expected) << test::said(result);
         EXPECT_EQ(handed, before);
         EXPECT_EQ(readBytes(path),

@@ -182,20 +182,21 @@ TEST_F(SaveSafety, TheLongestFileNameCanBeSaved)
     EXPECT_EQ(read(name), "name=Bob\r\n");
 }
 
-TEST_F(SaveSafety, AFileTooLargeForMemoryFailsCleanly)
+// A disk image given by mistake: set streams, so no size is too large for
+// it, and it stops at the first NUL byte it meets, reading no further; show
+// takes no file a load could not.
+TEST_F(SaveSafety, AHugeFileThatIsNoTextFileIsRefusedAtOnce)
 {
     const std::string path = pathOf("huge.cfg");
     write("huge.cfg", "");
     if (::truncate(path.c_str(), off_t(1) << 40) != 0)
         GTEST_SKIP() << "this file system holds no sparse 1 TB file";
-    for (const char* command : {"set", "show"}) {
-        std::vector<std::string> args{command, path};
-        if (args[0] == "set")
-            args.push_back("Bob");
-        const CliRun r = test::runCli(args);
-        EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, "hueloom-cli: Cannot open file " + path + ": too large\n");
-    }
+    const CliRun set = test::runCli({"set", path, "Bob"});
+    EXPECT_EQ(set.code, 1);
+    EXPECT_NE(set.err.find("holds a NUL byte"), std::string::npos) << set.err;
+    const CliRun show = test::runCli({"show", path});
+    EXPECT_EQ(show.code, 1);
+    EXPECT_EQ(show.err, "hueloom-cli: Cannot open file " + path + ": too large\n");
     EXPECT_EQ(statusOf(path).st_size, off_t(1) << 40);
 }
 
