@@ -40,6 +40,11 @@ InputFile InputFile::adopt(std::unique_ptr<SystemFile> file, const FileIdentity&
     return held;
 }
 
+SystemFile& InputFile::systemFile()
+{
+    return *impl_->file;
+}
+
 // A save waits for the lock whoever holds it; a load or a look takes it only
 // if it is free, as anyone who may read the file may hold it, and otherwise
 // reads without it and proves what it read. A file a save was cut off in the

@@ -233,13 +233,6 @@ Mark readCutMark(int fd, std::string& stemPath)
     return Mark::Present;
 }
 
-Status setCutMark(int fd, const std::string& stemPath)
-{
-    if (::fsetxattr(fd, kCutMarkAttribute, stemPath.data(), stemPath.size(), 0) != 0)
-        return failure(errno);
-    return ::fsync(fd) == 0 ? Status{} : failure(errno);
-}
-
 bool removeCutMark(int fd)
 {
     return (::fremovexattr(fd, kCutMarkAttribute) == 0 || errno == ENODATA) && ::fsync(fd) == 0;

@@ -43,7 +43,6 @@ std::uint64_t generationOf(int fd);
 // copies. Unsupported where the file system keeps no user attributes.
 using Mark = CutSaveSite::Mark;
 Mark readCutMark(int fd, std::string& stemPath);
-Status setCutMark(int fd, const std::string& stemPath);
 // False where the mark may still be there.
 bool removeCutMark(int fd);
 inline constexpr const char* kCutMarkAttribute = "user.hueloom.cut";

@@ -110,5 +110,7 @@ private:
 
 // The file held by a descriptor, for the protocols above the seam.
 std::unique_ptr<SystemFile> systemFileOf(Descriptor file);
+// The descriptor of a file opened on this side.
+int descriptorOf(SystemFile& file);
 
 } // namespace hueloom::os::posix

@@ -22,6 +22,7 @@ int look(const Path& path, Reach reach, struct stat& named)
 class PosixFile final : public SystemFile {
 public:
     explicit PosixFile(posix::Descriptor file) : file_(std::move(file)) {}
+    int fd() const { return file_.get(); }
 
     Status tryLock(LockKind kind, bool& taken) override
     {
@@ -122,6 +123,11 @@ Status SystemFile::open(const Path& path, Reach reach, std::unique_ptr<SystemFil
 std::unique_ptr<SystemFile> posix::systemFileOf(Descriptor file)
 {
     return std::make_unique<PosixFile>(std::move(file));
+}
+
+int posix::descriptorOf(SystemFile& file)
+{
+    return static_cast<PosixFile&>(file).fd();
 }
 
 } // namespace hueloom::os
