@@ -303,7 +303,8 @@ public:
             return created;
         WritableFile& old = *old_;
         return copyThrough(readerOf(*d_.target), 0, UINT64_MAX,
-                           [&old](std::uint64_t, std::string_view bytes) { return old.write(bytes); }, &sum, length);
+                           [&old](std::uint64_t at, std::string_view bytes) { return old.writeAt(at, bytes); }, &sum,
+                           length);
     }
     Status sealOldCopy(const CopyTrailer& trailer) override
     {

@@ -1,6 +1,6 @@
 // Linux only: permission bits, a symbolic link, other users (fork and
-// setuid) and a full disk (a tmpfs mount). The Windows counterparts are in
-// win32_file_system_test.cpp.
+// setuid), a full disk (a tmpfs mount) and another file system (/dev/shm).
+// The Windows counterparts are in win32_file_system_test.cpp.
 #include "files/file_access.h"
 
 #include "files_test_support.h"
@@ -93,6 +93,36 @@ TEST(GameFileFullDisk, AFullDiskIsAFailureAndKeepsTheOldFile)
     disk.fill();
     EXPECT_FALSE(writeGameFile(GameBuffer::fromBytes("name=new\r\n" + std::string(8192, 'x')), path));
     EXPECT_EQ(readBytes(path), "a\r\nname=old\r\n");
+}
+
+// A source on another file system, which the kernel's copy refuses (EXDEV):
+// the bytes are read and written instead.
+TEST_F(GameFileOnPosixDisk, ARangeOfAFileOnAnotherFileSystemIsCopiedAllTheSame)
+{
+    QTemporaryDir elsewhere("/dev/shm/hueloom-test-XXXXXX");
+    struct stat here {};
+    struct stat there {};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(dir.path()).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(elsewhere.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no other file system at /dev/shm than the temporary folder's";
+    std::string source(2 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = char((i * 13 + i / 4099) & 0xff);
+    const QString sourcePath = elsewhere.path() + "/source.bin";
+    writeBytes(sourcePath, source);
+    const QString path = pathOf("game.cfg");
+    writeBytes(path, "name=old\r\n");
+
+    os::InputFile from;
+    ASSERT_TRUE(from.open(test::pathFromText(sourcePath)).ok());
+    os::ReplacementFile replacement;
+    ASSERT_TRUE(replacement.open(test::pathFromText(path)).ok());
+    ASSERT_TRUE(replacement.write("head").ok());
+    const os::Status copied = replacement.copy(from, 3, source.size() - 3);
+    ASSERT_TRUE(copied.ok()) << test::said(copied);
+    ASSERT_TRUE(replacement.commit(std::nullopt).ok());
+    EXPECT_TRUE(readBytes(path) == "head" + source.substr(3));
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"});
 }
 
 } // namespace
