@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace hueloom {
@@ -93,6 +97,25 @@ TEST(GameFileFullDisk, AFullDiskIsAFailureAndKeepsTheOldFile)
     disk.fill();
     EXPECT_FALSE(writeGameFile(GameBuffer::fromBytes("name=new\r\n" + std::string(8192, 'x')), path));
     EXPECT_EQ(readBytes(path), "a\r\nname=old\r\n");
+}
+
+// Where the file system keeps no user attributes (ramfs), a write in place
+// leaves no mark, and so has none to remove: its save succeeds and leaves
+// nothing behind.
+TEST_F(GameFileOnPosixDisk, AWriteInPlaceWithoutMarksEndsClean)
+{
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("ramfs", mountPoint.constData(), "ramfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "mounting a ramfs needs root: " << std::strerror(errno);
+    const std::unique_ptr<const char, int (*)(const char*)> unmount(mountPoint.constData(), ::umount);
+    const QString path = pathOf("game.cfg");
+    writeBytes(path, "a=1\r\nname=old\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(pathOf("other.cfg")).constData()), 0);
+
+    const bool written = writeGameFile(GameBuffer::fromBytes("a=1\r\nname=new\r\n"), path);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readBytes(pathOf("other.cfg")), "a=1\r\nname=new\r\n");
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"game.cfg", "other.cfg"}));
 }
 
 // A source on another file system, which the kernel's copy refuses (EXDEV):
