@@ -149,6 +149,12 @@ inline bool sameVersion(const FileIdentity& now, const FileIdentity& then)
            now.modified == then.modified;
 }
 
+// The same file, whatever it holds by now.
+inline bool sameFile(const FileIdentity& a, const FileIdentity& b)
+{
+    return a.device == b.device && a.file == b.file;
+}
+
 // What opening a file did about a save of it that was cut off in the middle
 // of writing into the file itself.
 enum class CutSave {

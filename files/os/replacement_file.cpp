@@ -1,5 +1,6 @@
 #include "files/os/beside_names.h"
 #include "files/os/checksum.h"
+#include "files/os/copy_through.h"
 #include "files/os/file_system.h"
 #include "files/os/lock_wait.h"
 #include "files/os/system_folder.h"
@@ -10,8 +11,6 @@
 
 namespace hueloom::os {
 namespace {
-
-constexpr std::size_t kCopyBlock = 1 << 20;
 
 Path withSuffix(Path stem, std::string_view suffix)
 {
@@ -25,44 +24,11 @@ Path withoutSuffix(const Path& name, std::string_view suffix)
     return Path(text.substr(0, text.size() - suffix.size()));
 }
 
-using ReadAt = std::function<Status(std::uint64_t at, char* into, std::size_t size, std::size_t& got)>;
-using PutAt = std::function<Status(std::uint64_t at, std::string_view bytes)>;
-
-// `length` bytes from `at` (fewer where the source ends first, `copied` says
-// how many) through a buffer of ours, each one summed into `sum` if given,
-// put at their offset from the start of the range.
-Status copyThrough(const ReadAt& read, std::uint64_t at, std::uint64_t length, const PutAt& put, Checksum* sum,
-                   std::uint64_t& copied)
-{
-    std::vector<char> block(std::size_t(std::min<std::uint64_t>(kCopyBlock, length)));
-    copied = 0;
-    while (copied < length) {
-        std::size_t got = 0;
-        const std::size_t wanted = std::size_t(std::min<std::uint64_t>(block.size(), length - copied));
-        if (Status read_ = read(at + copied, block.data(), wanted, got); !read_.ok())
-            return read_;
-        if (got == 0)
-            break;
-        const std::string_view piece(block.data(), got);
-        if (sum)
-            sum->add(piece);
-        if (Status put_ = put(copied, piece); !put_.ok())
-            return put_;
-        copied += got;
-    }
-    return {};
-}
-
 ReadAt readerOf(WritableFile& file)
 {
     return [&file](std::uint64_t at, char* into, std::size_t size, std::size_t& got) {
         return file.readAt(at, into, size, got);
     };
-}
-
-bool sameFile(const FileIdentity& a, const FileIdentity& b)
-{
-    return a.device == b.device && a.file == b.file;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace hueloom::os {
 
@@ -24,16 +25,6 @@ namespace hueloom::os {
 class CapturedMetadata {
 public:
     virtual ~CapturedMetadata() = default;
-    FileIdentity identity;
-};
-
-// A name in the folder, looked at without following a link.
-struct FolderEntry {
-    bool exists = false;
-    bool link = false;     // a symbolic link, or on Windows a reparse point
-    bool regular = false;  // a plain file on a disk
-    bool ownedByUser = true;
-    std::uint64_t links = 0;
     FileIdentity identity;
 };
 
@@ -94,6 +85,8 @@ public:
     // the name itself for the player's own file), and its folder, opened.
     // A link to nothing is refused.
     static Status open(const Path& target, Reach reach, Path& resolved, std::unique_ptr<SystemFolder>& folder);
+    // The folder `path` names, opened.
+    static Status openFolder(const Path& path, std::unique_ptr<SystemFolder>& folder);
 
     // Facts of the platform.
     // False: a file is renamed over another only once it is closed, so the
@@ -108,6 +101,13 @@ public:
 
     // ".~hueloom-TAG-RANDOM" for `name`, RANDOM anew each call.
     virtual Path freshStem(const Path& name) = 0;
+    // ".~hueloom-TAG-" for `name`.
+    virtual Path prefixFor(const Path& name) = 0;
+    // The names in the folder that begin with `start`.
+    virtual Status list(const Path& start, std::vector<Path>& names) = 0;
+    // Whether a live save holds the file of that name.
+    virtual Status isHeld(const Path& name, bool& held) = 0;
+    // `entry.exists` false where there is none.
     virtual Status look(const Path& name, FolderEntry& entry) = 0;
     // Whether this user may write the file itself.
     virtual Status checkWritable(const Path& name) = 0;
@@ -121,7 +121,8 @@ public:
     virtual Status link(WritableFile& unnamed, const Path& name) = 0;
     // The existing file of that name, to write into, not through a link.
     virtual Status openExisting(const Path& name, std::unique_ptr<WritableFile>& file) = 0;
-    // The file of that name, to read (NoSuchEntry where there is none).
+    // The file of that name, to read, not through a link (NoSuchEntry where
+    // there is none).
     virtual Status openToRead(const Path& name, std::unique_ptr<SystemFile>& file) = 0;
     // What a replacement of that file must keep; fails where it cannot be
     // read, or could not be given back by this user.

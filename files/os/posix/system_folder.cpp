@@ -4,6 +4,7 @@
 #include "files/os/posix/file_metadata.h"
 #include "files/os/posix/posix_support.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
@@ -145,12 +146,7 @@ public:
         const std::string& text = copiesStem.native();
         return ofCall(::fsetxattr(file_.get(), posix::kCutMarkAttribute, text.data(), text.size(), 0));
     }
-    Status removeMark() override
-    {
-        if (::fremovexattr(file_.get(), posix::kCutMarkAttribute) == 0 || errno == ENODATA)
-            return {};
-        return answer(errno);
-    }
+    Status removeMark() override { return posix::removeCutMark(file_.get()); }
     Status applyBeforeContent(const CapturedMetadata* kept) override
     {
         if (!kept)
@@ -262,18 +258,38 @@ public:
     bool replacesUnderWriters() const override { return true; }
 
     Path freshStem(const Path& name) override { return Path(posix::newStem(name.native())); }
+    Path prefixFor(const Path& name) override { return Path(posix::ourPrefixFor(name.native())); }
+    Status list(const Path& start, std::vector<Path>& names) override
+    {
+        DIR* listing = ::fdopendir(::dup(folder_.get()));
+        if (!listing)
+            return posix::failure(errno);
+        // The copy shares its position with the folder's descriptor.
+        ::rewinddir(listing);
+        names.clear();
+        while (const dirent* entry = ::readdir(listing))
+            if (std::string_view(entry->d_name).starts_with(start.native()))
+                names.emplace_back(entry->d_name);
+        ::closedir(listing);
+        return {};
+    }
+    // A live save holds its lock to its end.
+    Status isHeld(const Path& name, bool& held) override
+    {
+        const posix::Descriptor file(
+            ::openat(folder_.get(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+        if (!file.valid())
+            return answer(errno);
+        held = ::flock(file.get(), LOCK_EX | LOCK_NB) != 0;
+        return {};
+    }
     Status look(const Path& name, FolderEntry& entry) override
     {
         struct stat status {};
         entry = {};
         if (::fstatat(folder_.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT ? Status{} : posix::failure(errno);
-        entry.exists = true;
-        entry.link = S_ISLNK(status.st_mode);
-        entry.regular = S_ISREG(status.st_mode);
-        entry.ownedByUser = status.st_uid == ::geteuid();
-        entry.links = std::uint64_t(status.st_nlink);
-        entry.identity = posix::identityFrom(status);
+        entry = posix::entryFrom(status);
         return {};
     }
     Status checkWritable(const Path& name) override
@@ -391,6 +407,20 @@ Status SystemFolder::open(const Path& target, Reach reach, Path& resolved, std::
         return posix::failure(errno);
     folder = std::make_unique<PosixFolder>(std::move(opened));
     return {};
+}
+
+Status SystemFolder::openFolder(const Path& path, std::unique_ptr<SystemFolder>& folder)
+{
+    posix::Descriptor opened(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.valid())
+        return posix::failure(errno);
+    folder = std::make_unique<PosixFolder>(std::move(opened));
+    return {};
+}
+
+std::unique_ptr<WritableFile> posix::writableFileOf(Descriptor file)
+{
+    return std::make_unique<PosixWritable>(-1, std::move(file), Path());
 }
 
 } // namespace hueloom::os

@@ -200,6 +200,28 @@ public:
     {
         return Path(win32::newStem(pathOf(name)).substr(folder_.size()));
     }
+    Path prefixFor(const Path& name) override { return Path(win32::ourPrefixFor(pathOf(name)).substr(folder_.size())); }
+    Status list(const Path& start, std::vector<Path>& names) override
+    {
+        names.clear();
+        WIN32_FIND_DATAW entry;
+        const HANDLE search = FindFirstFileW((pathOf(start) + L"*").c_str(), &entry);
+        if (search == INVALID_HANDLE_VALUE) {
+            const Status failed = lastError();
+            return failed.code == Status::NoSuchEntry ? Status{} : failed;
+        }
+        do
+            names.emplace_back(entry.cFileName);
+        while (FindNextFileW(search, &entry));
+        FindClose(search);
+        return {};
+    }
+    // A live save's file is shared for reading only, never deleting.
+    Status isHeld(const Path& name, bool& held) override
+    {
+        held = win32::isHeldByLiveSave(pathOf(name));
+        return {};
+    }
     Status look(const Path& name, FolderEntry& entry) override
     {
         const std::wstring path = pathOf(name);
@@ -214,16 +236,7 @@ public:
             const Status failed = lastError();
             return failed.code == Status::NoSuchEntry ? Status{} : failed;
         }
-        BY_HANDLE_FILE_INFORMATION info;
-        const std::optional<FileIdentity> identity = win32::identityOfHandle(handle.get());
-        if (!identity || !GetFileInformationByHandle(handle.get(), &info))
-            return lastError();
-        entry.exists = true;
-        entry.link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-        entry.regular = win32::checkDiskFile(handle.get()).ok();
-        entry.links = info.nNumberOfLinks;
-        entry.identity = *identity;
-        return {};
+        return win32::entryOfHandle(handle.get(), entry);
     }
     // A file that may not be written fails at its replacement.
     Status checkWritable(const Path&) override { return {}; }
@@ -249,10 +262,12 @@ public:
     }
     Status openToRead(const Path& name, std::unique_ptr<SystemFile>& file) override
     {
-        const std::wstring path = pathOf(name);
-        if (!hasEntry(path))
-            return answer(ERROR_FILE_NOT_FOUND);
-        return SystemFile::open(Path(path), Reach::Followed, file);
+        win32::FileHandle opened(CreateFileW(pathOf(name).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                             FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (!opened.valid())
+            return lastError();
+        file = win32::systemFileOf(std::move(opened));
+        return {};
     }
     Status captureMetadata(const Path& name, std::unique_ptr<CapturedMetadata>& kept) override
     {
@@ -332,6 +347,22 @@ Status SystemFolder::open(const Path& target, Reach reach, Path& resolved, std::
     resolved = Path(*full);
     folder = std::make_unique<Win32Folder>(full->substr(0, nameStart(*full)));
     return {};
+}
+
+Status SystemFolder::openFolder(const Path& path, std::unique_ptr<SystemFolder>& folder)
+{
+    std::wstring full = path.native();
+    if (!win32::isFolder(full))
+        return answer(ERROR_PATH_NOT_FOUND);
+    if (!full.ends_with(L'\\') && !full.ends_with(L'/'))
+        full += L'\\';
+    folder = std::make_unique<Win32Folder>(std::move(full));
+    return {};
+}
+
+std::unique_ptr<WritableFile> win32::writableFileOf(FileHandle file)
+{
+    return std::make_unique<Win32Writable>(std::move(file), std::wstring());
 }
 
 } // namespace hueloom::os
