@@ -2,9 +2,12 @@
 
 // The write side of a save as the system gives it: the target's folder and
 // the files a save writes there, one system call (or the platform's one
-// idiom) per method, no loop, retry or decision. Each platform implements it
-// in files/os/<platform>/system_folder.cpp; the replacement and the write in
-// place are written once above it (files/os/replacement_file.cpp).
+// idiom) per method, no loop, retry or decision; only copyRange takes over
+// by reading and writing where the system's own copy declines. Each
+// platform implements it in files/os/<platform>/system_folder.cpp; the
+// replacement and the write in place (files/os/replacement_file.cpp) and the
+// recovery of a cut save (files/os/held_file_site.cpp) are written once
+// above it.
 //
 // Every answer is a Status. Besides the codes of file_system.h a step may
 // answer NameTaken, NoSuchEntry or Unsupported, facts the protocol above
