@@ -118,6 +118,37 @@ TEST_F(GameFileOnPosixDisk, AWriteInPlaceWithoutMarksEndsClean)
     EXPECT_EQ(entriesOf(dir.path()), (QStringList{"game.cfg", "other.cfg"}));
 }
 
+// On a file system that shares blocks between files (btrfs), the whole
+// blocks of a range that sits within its blocks as where it goes are shared,
+// the bytes before and after them copied: the new content reads the same.
+TEST(GameFileOnBtrfs, ARangeSharedByBlocksReadsAsCopied)
+{
+    const test::DiskImage disk("btrfs", 128);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no btrfs: " << disk.why().toStdString();
+    std::string source(3 * 1024 * 1024 + 99, '\0');
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = char((i * 31 + i / 4091) & 0xff);
+    writeBytes(disk.path() + "/source.bin", source);
+    const QString path = disk.path() + "/game.cfg";
+    writeBytes(path, "name=old\r\n");
+    const std::string head = "name=new\r\n";
+    // Placed as far into its block as the range is into its.
+    const std::uint64_t at = 8192 + head.size();
+    const std::uint64_t length = 2 * 1024 * 1024 + 4096 + 5;
+
+    os::InputFile from;
+    ASSERT_TRUE(from.open(test::pathFromText(disk.path() + "/source.bin")).ok());
+    os::ReplacementFile replacement;
+    ASSERT_TRUE(replacement.open(test::pathFromText(path)).ok());
+    ASSERT_TRUE(replacement.write(head).ok());
+    const os::Status copied = replacement.copy(from, at, length);
+    ASSERT_TRUE(copied.ok()) << test::said(copied);
+    ASSERT_TRUE(replacement.write("tail").ok());
+    ASSERT_TRUE(replacement.commit(std::nullopt).ok());
+    EXPECT_TRUE(readBytes(path) == head + source.substr(at, length) + "tail");
+}
+
 // A source on another file system, which the kernel's copy refuses (EXDEV):
 // the bytes are read and written instead.
 TEST_F(GameFileOnPosixDisk, ARangeOfAFileOnAnotherFileSystemIsCopiedAllTheSame)
