@@ -3,7 +3,8 @@
 // An open file as the system gives it: one system call per method, no loop,
 // wait or decision. Each platform implements it in
 // files/os/<platform>/system_file.cpp; the protocols built from it (opening
-// and locking with a deadline, the writer wait) are written once above it.
+// and locking with a deadline, the writer wait, the recovery of a cut save)
+// are written once above it.
 
 #include "files/os/file_system.h"
 
