@@ -98,6 +98,9 @@ std::string causeClause(const os::Status& cause, const Sentences& say)
     case Code::Ok:
         return {};
     case Code::Failed:
+    case Code::NameTaken:
+    case Code::NoSuchEntry:
+    case Code::Unsupported:
         return system;
     case Code::NotRegular:
         return say(QT_TRANSLATE_NOOP("FileMessages", "not a regular file"));

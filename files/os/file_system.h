@@ -96,6 +96,11 @@ struct Status {
         OwnFileIsLink,
         OwnFileHasOtherNames,
         OwnFileOwnedByOther,
+        // Answers of the write side's seam (system_folder.h), which the save
+        // above it decides on; none reaches the player but as the system's words.
+        NameTaken,
+        NoSuchEntry,
+        Unsupported,
     };
     Code code = Ok;
     std::string system;  // the system's own words (strerror, FormatMessage), UTF-8; may be empty
@@ -142,6 +147,12 @@ inline bool sameVersion(const FileIdentity& now, const FileIdentity& then)
 {
     return now.device == then.device && now.file == then.file && now.size == then.size &&
            now.modified == then.modified;
+}
+
+// The same file, whatever it holds by now.
+inline bool sameFile(const FileIdentity& a, const FileIdentity& b)
+{
+    return a.device == b.device && a.file == b.file;
 }
 
 // What opening a file did about a save of it that was cut off in the middle
@@ -235,6 +246,7 @@ private:
     friend class ReplacementFile;
     // A file the caller opened and locked whole.
     static InputFile adopt(std::unique_ptr<SystemFile> file, const FileIdentity& identity);
+    SystemFile& systemFile();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -262,6 +274,9 @@ public:
 
     Status open(const Path& target, Reach reach = Reach::Followed);
     Status write(std::string_view bytes);
+    // Appends `length` bytes of `from` from offset `at`, by the system's own
+    // copy where it has one; fails where `from` ends before them.
+    Status copy(InputFile& from, std::uint64_t at, std::uint64_t length);
     Status commit(const std::optional<FileIdentity>& expected);
     // Puts the new file in place only where no file has the name: Changed
     // where one does by now, which is then left as it is.

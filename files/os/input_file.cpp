@@ -1,4 +1,5 @@
 #include "files/os/file_system.h"
+#include "files/os/held_file_site.h"
 #include "files/os/lock_wait.h"
 #include "files/os/system_file.h"
 
@@ -40,6 +41,11 @@ InputFile InputFile::adopt(std::unique_ptr<SystemFile> file, const FileIdentity&
     return held;
 }
 
+SystemFile& InputFile::systemFile()
+{
+    return *impl_->file;
+}
+
 // A save waits for the lock whoever holds it; a load or a look takes it only
 // if it is free, as anyone who may read the file may hold it, and otherwise
 // reads without it and proves what it read. A file a save was cut off in the
@@ -66,7 +72,7 @@ Status InputFile::open(const Path& path, Purpose purpose, Reach reach)
         Path resolved;
         if (Status found = file->resolve(path, resolved); !found.ok())
             return found;
-        if (file->cutSaveLeftBeside(resolved)) {
+        if (cutSaveLeftBeside(*file, resolved)) {
             // Under another's lock that is most likely a save at work: a look
             // says nothing of it, and looks again at the save's next change.
             if (purpose == Purpose::Look && !locked)
@@ -87,7 +93,7 @@ Status InputFile::open(const Path& path, Purpose purpose, Reach reach)
                 if (!file->isNamedBy(path, reach))
                     continue;
             }
-            if (Status tidied = file->tidyBeside(resolved, impl_->cutSave, impl_->ignored); !tidied.ok())
+            if (Status tidied = tidyBeside(*file, resolved, impl_->cutSave, impl_->ignored); !tidied.ok())
                 return tidied;
         }
         if (Status identified = file->identify(impl_->identity); !identified.ok())

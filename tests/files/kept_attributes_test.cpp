@@ -114,7 +114,7 @@ struct Place {
     std::string folder;
     std::string file;
     std::string inImage;  // the file's path inside the image
-    test::Ext4Image* image;
+    test::DiskImage* image;
 };
 
 // Each gives one attribute: an empty text, or why it cannot be given here.
@@ -219,10 +219,10 @@ void PrintTo(const Case& c, std::ostream* out)
 
 class KeptAttributes : public testing::TestWithParam<Case> {
 protected:
-    static void SetUpTestSuite() { image = std::make_unique<test::Ext4Image>(); }
+    static void SetUpTestSuite() { image = std::make_unique<test::DiskImage>(); }
     static void TearDownTestSuite() { image.reset(); }
 
-    static inline std::unique_ptr<test::Ext4Image> image;
+    static inline std::unique_ptr<test::DiskImage> image;
     QTemporaryDir fallback;
 };
 

@@ -85,31 +85,32 @@ void SmallTmpfs::fill() const
     }
 }
 
-Ext4Image::Ext4Image()
+DiskImage::DiskImage(const QString& type, int megabytes)
 {
     if (geteuid() != 0) {
-        why_ = "mounting an ext4 image needs root";
+        why_ = "mounting an image of a file system needs root";
         return;
     }
     QFile image(imagePath(imageDir_));
-    if (!image.open(QIODevice::WriteOnly) || !image.resize(32 << 20)) {
+    if (!image.open(QIODevice::WriteOnly) || !image.resize(qint64(megabytes) << 20)) {
         why_ = "the image could not be made: " + image.errorString();
         return;
     }
     image.close();
-    why_ = runTool("mkfs.ext4", {"-q", "-F", image.fileName()});
+    why_ = type == "ext4" ? runTool("mkfs.ext4", {"-q", "-F", image.fileName()})
+                          : runTool("mkfs." + type, {"-q", "-f", image.fileName()});
     if (why_.isEmpty())
         why_ = mount();
     mounted_ = why_.isEmpty();
 }
 
-Ext4Image::~Ext4Image()
+DiskImage::~DiskImage()
 {
     if (mounted_)
         ::umount(QFile::encodeName(dir_.path()).constData());
 }
 
-QString Ext4Image::mount()
+QString DiskImage::mount()
 {
     // Other users reach the files inside, as on any real disk.
     const QString mounted = runTool("mount", {"-o", "loop", imagePath(imageDir_), dir_.path()});
@@ -118,7 +119,7 @@ QString Ext4Image::mount()
     return mounted;
 }
 
-QString Ext4Image::addFlagsUnmounted(const QString& inside, int flags)
+QString DiskImage::addFlagsUnmounted(const QString& inside, int flags)
 {
     const std::optional<int> current = flagsOf(path() + "/" + inside);
     if (!current)

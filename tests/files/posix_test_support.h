@@ -1,6 +1,6 @@
 #pragma once
 
-// Linux only: a real full disk on a small tmpfs, an ext4 file system of its
+// Linux only: a real full disk on a small tmpfs, a file system of its
 // own, and another user through fork and setuid, for the tests of permission
 // bits and attributes.
 
@@ -33,19 +33,20 @@ private:
     QString why_;
 };
 
-// A small ext4 file system in an image, mounted over a temporary folder: one
-// that holds ACLs, capabilities and every inode flag, whatever the machine's
-// temporary folder is. Needs root, mkfs.ext4 and a loop device; `mounted()`
-// says whether it worked, `why()` why not.
-class Ext4Image {
+// A small file system in an image, mounted over a temporary folder, whatever
+// the machine's temporary folder is: by default ext4, which holds ACLs,
+// capabilities and every inode flag; btrfs shares blocks between files.
+// Needs root, mkfs.<type> and a loop device; `mounted()` says whether it
+// worked, `why()` why not.
+class DiskImage {
 public:
-    Ext4Image();
-    ~Ext4Image();
+    explicit DiskImage(const QString& type = "ext4", int megabytes = 32);
+    ~DiskImage();
     bool mounted() const { return mounted_; }
     QString why() const { return why_; }
     QString path() const { return dir_.path(); }
-    // Adds inode flags to a file (a path inside the image) with debugfs while
-    // unmounted, for flags that need more privilege than the test has; an
+    // Adds inode flags to a file (a path inside an ext4 image) with debugfs
+    // while unmounted, for flags that need more privilege than the test has; an
     // empty text, or why not.
     QString addFlagsUnmounted(const QString& inside, int flags);
 

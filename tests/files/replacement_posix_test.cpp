@@ -1,6 +1,6 @@
 // Linux only: permission bits, a symbolic link, other users (fork and
-// setuid) and a full disk (a tmpfs mount). The Windows counterparts are in
-// win32_file_system_test.cpp.
+// setuid), a full disk (a tmpfs mount) and another file system (/dev/shm).
+// The Windows counterparts are in win32_file_system_test.cpp.
 #include "files/file_access.h"
 
 #include "files_test_support.h"
@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace hueloom {
@@ -93,6 +97,86 @@ TEST(GameFileFullDisk, AFullDiskIsAFailureAndKeepsTheOldFile)
     disk.fill();
     EXPECT_FALSE(writeGameFile(GameBuffer::fromBytes("name=new\r\n" + std::string(8192, 'x')), path));
     EXPECT_EQ(readBytes(path), "a\r\nname=old\r\n");
+}
+
+// Where the file system keeps no user attributes (ramfs), a write in place
+// leaves no mark, and so has none to remove: its save succeeds and leaves
+// nothing behind.
+TEST_F(GameFileOnPosixDisk, AWriteInPlaceWithoutMarksEndsClean)
+{
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("ramfs", mountPoint.constData(), "ramfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "mounting a ramfs needs root: " << std::strerror(errno);
+    const std::unique_ptr<const char, int (*)(const char*)> unmount(mountPoint.constData(), ::umount);
+    const QString path = pathOf("game.cfg");
+    writeBytes(path, "a=1\r\nname=old\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(pathOf("other.cfg")).constData()), 0);
+
+    const bool written = writeGameFile(GameBuffer::fromBytes("a=1\r\nname=new\r\n"), path);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readBytes(pathOf("other.cfg")), "a=1\r\nname=new\r\n");
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"game.cfg", "other.cfg"}));
+}
+
+// On a file system that shares blocks between files (btrfs), the whole
+// blocks of a range that sits within its blocks as where it goes are shared,
+// the bytes before and after them copied: the new content reads the same.
+TEST(GameFileOnBtrfs, ARangeSharedByBlocksReadsAsCopied)
+{
+    const test::DiskImage disk("btrfs", 128);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no btrfs: " << disk.why().toStdString();
+    std::string source(3 * 1024 * 1024 + 99, '\0');
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = char((i * 31 + i / 4091) & 0xff);
+    writeBytes(disk.path() + "/source.bin", source);
+    const QString path = disk.path() + "/game.cfg";
+    writeBytes(path, "name=old\r\n");
+    const std::string head = "name=new\r\n";
+    // Placed as far into its block as the range is into its.
+    const std::uint64_t at = 8192 + head.size();
+    const std::uint64_t length = 2 * 1024 * 1024 + 4096 + 5;
+
+    os::InputFile from;
+    ASSERT_TRUE(from.open(test::pathFromText(disk.path() + "/source.bin")).ok());
+    os::ReplacementFile replacement;
+    ASSERT_TRUE(replacement.open(test::pathFromText(path)).ok());
+    ASSERT_TRUE(replacement.write(head).ok());
+    const os::Status copied = replacement.copy(from, at, length);
+    ASSERT_TRUE(copied.ok()) << test::said(copied);
+    ASSERT_TRUE(replacement.write("tail").ok());
+    ASSERT_TRUE(replacement.commit(std::nullopt).ok());
+    EXPECT_TRUE(readBytes(path) == head + source.substr(at, length) + "tail");
+}
+
+// A source on another file system, which the kernel's copy refuses (EXDEV):
+// the bytes are read and written instead.
+TEST_F(GameFileOnPosixDisk, ARangeOfAFileOnAnotherFileSystemIsCopiedAllTheSame)
+{
+    QTemporaryDir elsewhere("/dev/shm/hueloom-test-XXXXXX");
+    struct stat here {};
+    struct stat there {};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(dir.path()).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(elsewhere.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no other file system at /dev/shm than the temporary folder's";
+    std::string source(2 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = char((i * 13 + i / 4099) & 0xff);
+    const QString sourcePath = elsewhere.path() + "/source.bin";
+    writeBytes(sourcePath, source);
+    const QString path = pathOf("game.cfg");
+    writeBytes(path, "name=old\r\n");
+
+    os::InputFile from;
+    ASSERT_TRUE(from.open(test::pathFromText(sourcePath)).ok());
+    os::ReplacementFile replacement;
+    ASSERT_TRUE(replacement.open(test::pathFromText(path)).ok());
+    ASSERT_TRUE(replacement.write("head").ok());
+    const os::Status copied = replacement.copy(from, 3, source.size() - 3);
+    ASSERT_TRUE(copied.ok()) << test::said(copied);
+    ASSERT_TRUE(replacement.commit(std::nullopt).ok());
+    EXPECT_TRUE(readBytes(path) == "head" + source.substr(3));
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"});
 }
 
 } // namespace

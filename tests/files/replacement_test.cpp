@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace hueloom {
 namespace {
 
@@ -53,6 +55,85 @@ TEST_F(GameFileOnDisk, ANewFileNeverTakesTheNameOfOneMadeMeanwhile)
         EXPECT_EQ(readBytes(path), madeMeanwhile ? "name=Theirs\r\n" : "name=Ours\r\n");
     }
     EXPECT_EQ(entriesOf(dir.path()), QStringList{"game.cfg"});
+}
+
+// A range of another file's bytes, between bytes written, as the new content:
+// by the system's copy into a new file, and through the save where it writes
+// in place (a hard-linked file), which counts and sums them for its copy.
+TEST_F(GameFileOnDisk, TheNewContentTakesARangeOfAnotherFile)
+{
+    std::string source(3 * 1024 * 1024 + 123, '\0');
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = char((i * 7 + i / 4093) & 0xff);
+    writeBytes(pathOf("source.bin"), source);
+    struct Case {
+        const char* what;
+        bool hardLinked;
+        std::uint64_t at;
+        std::uint64_t length;
+    };
+    const Case cases[] = {
+        {"all of it", false, 0, source.size()},
+        {"a range across blocks", false, 4096 + 5, 2 * 1024 * 1024 + 17},
+        // Where the file system shares blocks, the whole ones are shared.
+        {"a range placed within its blocks as where it goes", false, 4096 + 10, 2 * 1024 * 1024 + 17},
+        {"nothing", false, 100, 0},
+        {"all of it, in place", true, 0, source.size()},
+        {"a range across blocks, in place", true, 4096 + 5, 2 * 1024 * 1024 + 17},
+    };
+    const QString path = pathOf("game.cfg");
+    const QString other = pathOf("other.cfg");
+    for (const Case& c : cases) {
+        QFile::remove(path);
+        QFile::remove(other);
+        writeBytes(path, "name=old\r\n");
+        if (c.hardLinked)
+            std::filesystem::create_hard_link(pathFromText(path), pathFromText(other));
+        os::InputFile from;
+        ASSERT_TRUE(from.open(pathFromText(pathOf("source.bin"))).ok()) << c.what;
+        os::ReplacementFile replacement;
+        ASSERT_TRUE(replacement.open(pathFromText(path)).ok()) << c.what;
+        ASSERT_TRUE(replacement.write("name=new\r\n").ok()) << c.what;
+        const os::Status copied = replacement.copy(from, c.at, c.length);
+        ASSERT_TRUE(copied.ok()) << c.what << ": " << test::said(copied);
+        ASSERT_TRUE(replacement.write("tail").ok()) << c.what;
+        const os::Status committed = replacement.commit(std::nullopt);
+        ASSERT_TRUE(committed.ok()) << c.what << ": " << test::said(committed);
+
+        const std::string expected = "name=new\r\n" + source.substr(std::size_t(c.at), std::size_t(c.length)) + "tail";
+        EXPECT_TRUE(readBytes(path) == expected) << c.what;
+        if (c.hardLinked) {
+            EXPECT_TRUE(readBytes(other) == expected) << c.what;
+        }
+        EXPECT_EQ(entriesOf(dir.path()),
+                  c.hardLinked ? QStringList({"game.cfg", "other.cfg", "source.bin"})
+                               : QStringList({"game.cfg", "source.bin"}))
+            << c.what;
+    }
+}
+
+// A range the source no longer holds fails the save, which then leaves the
+// old file as it was, on either path.
+TEST_F(GameFileOnDisk, ARangePastTheSourcesEndChangesNothing)
+{
+    writeBytes(pathOf("source.bin"), "0123456789");
+    const QString path = pathOf("game.cfg");
+    for (const bool hardLinked : {false, true}) {
+        QFile::remove(path);
+        QFile::remove(pathOf("other.cfg"));
+        writeBytes(path, "name=old\r\n");
+        if (hardLinked)
+            std::filesystem::create_hard_link(pathFromText(path), pathFromText(pathOf("other.cfg")));
+        {
+            os::InputFile from;
+            ASSERT_TRUE(from.open(pathFromText(pathOf("source.bin"))).ok());
+            os::ReplacementFile replacement;
+            ASSERT_TRUE(replacement.open(pathFromText(path)).ok());
+            EXPECT_EQ(replacement.copy(from, 4, 7).code, os::Status::Changed) << hardLinked;
+        }
+        EXPECT_EQ(readBytes(path), "name=old\r\n") << hardLinked;
+        EXPECT_EQ(entriesOf(dir.path()).size(), hardLinked ? 3 : 2) << hardLinked;
+    }
 }
 
 TEST_F(GameFileOnDisk, AFailedLoadLeavesBufferIndexAndPathAsTheyWere)

@@ -66,12 +66,12 @@ fi
 mkdir "$work/p" "$work/q"
 printf 'a=1\r\nname=OldOldOldOld\r\nb=2\r\nc=3\r\n' > "$work/p/g.cfg"
 ln "$work/p/g.cfg" "$work/q/l.cfg"
-strace -f -qq -o /dev/null -e inject=ftruncate:delay_exit=3000000:when=2 \
+strace -f -qq -o /dev/null -e inject=ftruncate:delay_exit=3000000:when=1 \
   "$cli" set "$work/p/g.cfg" X > /dev/null 2> "$work/err1" &
 first=$!
 sleep 1
 code2=0
-unshare -fp --mount-proc strace -f -qq -o /dev/null -e inject=ftruncate:delay_enter=4000000:when=2 \
+unshare -fp --mount-proc strace -f -qq -o /dev/null -e inject=ftruncate:delay_enter=4000000:when=1 \
   "$cli" set "$work/q/l.cfg" Y > /dev/null 2> "$work/err2" || code2=$?
 code1=0; wait "$first" || code1=$?
 [ "$code1" -eq 0 ] && [ "$code2" -eq 0 ] || fail "two saves at once: exit $code1 and $code2: $(cat "$work/err1" "$work/err2")"
@@ -83,7 +83,7 @@ code1=0; wait "$first" || code1=$?
 mkdir "$work/D1"
 big_settings "$work/D1/g.cfg" 60
 ln "$work/D1/g.cfg" "$work/D1-other.cfg"
-strace -f -qq -o /dev/null -e trace=ftruncate -e inject=ftruncate:signal=SIGKILL:when=2 \
+strace -f -qq -o /dev/null -e trace=ftruncate -e inject=ftruncate:signal=SIGKILL:when=1 \
   "$cli" set "$work/D1/g.cfg" Newname > /dev/null 2>&1 || true
 mv "$work/D1" "$work/D2"
 code=0

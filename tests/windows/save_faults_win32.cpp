@@ -161,7 +161,14 @@ void injectAll(const std::string& label, const fs::path& folder, const fs::path&
                 } else if (run.code == 1) {
                     if (run.err.empty())
                         fail(what + " without a message");
-                    if (now != kOld && !(now == kNew && run.err.find("folder could not be synced") != std::string::npos))
+                    // The new version may be in place when what failed came
+                    // after it: a folder's sync, or the removal of a copy,
+                    // which the message names as harmless.
+                    const bool newWithReason =
+                        now == kNew && (run.err.find("folder could not be synced") != std::string::npos ||
+                                        run.err.find("the new version is in place, but what the save left beside it") !=
+                                            std::string::npos);
+                    if (now != kOld && !newWithReason)
                         fail(what + " and the file is neither old nor new with a reason: " + run.err);
                 } else {
                     fail(what + ": " + run.err);

@@ -37,6 +37,21 @@ inline FileIdentity identityFrom(const struct stat& status)
             std::int64_t(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
 }
 
+inline FolderEntry entryFrom(const struct stat& status)
+{
+    FolderEntry entry;
+    entry.exists = true;
+    entry.link = S_ISLNK(status.st_mode);
+    entry.regular = S_ISREG(status.st_mode);
+    entry.ownedByUser = status.st_uid == ::geteuid();
+    entry.ownedByRoot = status.st_uid == 0;
+    entry.owner = status.st_uid;
+    entry.othersMayWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    entry.links = std::uint64_t(status.st_nlink);
+    entry.identity = identityFrom(status);
+    return entry;
+}
+
 // Why a file, opened without following a link, is not the player's own.
 inline Status ownFileFault(const struct stat& file)
 {
@@ -110,5 +125,9 @@ private:
 
 // The file held by a descriptor, for the protocols above the seam.
 std::unique_ptr<SystemFile> systemFileOf(Descriptor file);
+// The same, to write into; it has no name of ours to rename or remove.
+std::unique_ptr<WritableFile> writableFileOf(Descriptor file);
+// The descriptor of a file opened on this side.
+int descriptorOf(SystemFile& file);
 
 } // namespace hueloom::os::posix

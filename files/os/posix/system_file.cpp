@@ -1,4 +1,5 @@
 #include "files/os/system_file.h"
+#include "files/os/system_folder.h"
 
 #include "files/os/posix/beside_target.h"
 #include "files/os/posix/lock_holders.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The kernel follows links, never a text rule; an own file is looked at and
 // opened as the link itself, which then fails.
-int look(const Path& path, Reach reach, struct stat& named)
+int lookAt(const Path& path, Reach reach, struct stat& named)
 {
     return reach == Reach::OwnFile ? ::lstat(path.c_str(), &named) : ::stat(path.c_str(), &named);
 }
@@ -22,6 +23,7 @@ int look(const Path& path, Reach reach, struct stat& named)
 class PosixFile final : public SystemFile {
 public:
     explicit PosixFile(posix::Descriptor file) : file_(std::move(file)) {}
+    int fd() const { return file_.get(); }
 
     Status tryLock(LockKind kind, bool& taken) override
     {
@@ -38,23 +40,54 @@ public:
     {
         struct stat named {};
         struct stat opened {};
-        return look(path, reach, named) == 0 && ::fstat(file_.get(), &opened) == 0 && posix::sameFile(named, opened);
+        return lookAt(path, reach, named) == 0 && ::fstat(file_.get(), &opened) == 0 && posix::sameFile(named, opened);
     }
     Status resolve(const Path& path, Path& resolved) override { return posix::resolve(path, resolved); }
-    bool cutSaveLeftBeside(const Path& resolved) override
-    {
-        return posix::cutSaveLeftBeside(file_.get(), resolved.parent_path(), resolved.filename().string());
-    }
-    Status tidyBeside(const Path& resolved, CutSave& did, std::vector<IgnoredCopy>& left) override
-    {
-        return posix::tidyBeside(file_.get(), resolved.parent_path(), resolved.filename().string(), did, left);
-    }
     Status identify(FileIdentity& identity) override
     {
         struct stat opened {};
         if (::fstat(file_.get(), &opened) != 0)
             return posix::failure(errno);
         identity = posix::identityFrom(opened);
+        return {};
+    }
+    Status look(FolderEntry& entry) override
+    {
+        struct stat opened {};
+        if (::fstat(file_.get(), &opened) != 0)
+            return posix::failure(errno);
+        entry = posix::entryFrom(opened);
+        return {};
+    }
+    Status generation(std::uint64_t& generation) override
+    {
+        generation = posix::generationOf(file_.get());
+        return {};
+    }
+    Status readMark(Path& copiesStem) override
+    {
+        std::string stem;
+        switch (posix::readCutMark(file_.get(), stem)) {
+        case posix::Mark::Present:
+            copiesStem = stem;
+            return {};
+        case posix::Mark::Absent:
+            return Status::because(Status::NoSuchEntry, std::strerror(ENODATA));
+        case posix::Mark::Unsupported:
+            break;
+        }
+        return Status::because(Status::Unsupported, std::strerror(ENOTSUP));
+    }
+    Status removeMark() override { return posix::removeCutMark(file_.get()); }
+    Status sync() override { return ::fsync(file_.get()) == 0 ? Status{} : posix::failure(errno); }
+    // Through the descriptor held, whichever name led to it.
+    Status openToWrite(const Path&, std::unique_ptr<WritableFile>& file) override
+    {
+        posix::Descriptor writable(
+            ::open(("/proc/self/fd/" + std::to_string(file_.get())).c_str(), O_RDWR | O_CLOEXEC));
+        if (!writable.valid())
+            return posix::failure(errno);
+        file = posix::writableFileOf(std::move(writable));
         return {};
     }
     Writers writersNow() override { return posix::writersNow(file_.get()); }
@@ -94,7 +127,7 @@ Status SystemFile::open(const Path& path, Reach reach, std::unique_ptr<SystemFil
 {
     const bool own = reach == Reach::OwnFile;
     struct stat named {};
-    if (look(path, reach, named) != 0)
+    if (lookAt(path, reach, named) != 0)
         return posix::failure(errno);
     if (S_ISLNK(named.st_mode))
         return Status::of(Status::OwnFileIsLink);
@@ -122,6 +155,11 @@ Status SystemFile::open(const Path& path, Reach reach, std::unique_ptr<SystemFil
 std::unique_ptr<SystemFile> posix::systemFileOf(Descriptor file)
 {
     return std::make_unique<PosixFile>(std::move(file));
+}
+
+int posix::descriptorOf(SystemFile& file)
+{
+    return static_cast<PosixFile&>(file).fd();
 }
 
 } // namespace hueloom::os

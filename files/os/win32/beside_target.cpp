@@ -10,7 +10,6 @@
 namespace hueloom::os::win32 {
 namespace {
 
-constexpr DWORD kBlock = 1 << 20;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 std::wstring hex8(std::uint32_t value)
@@ -132,34 +131,6 @@ Status renameHeld(HANDLE file, const std::wstring& newPath)
     return flushFolder(newPath);
 }
 
-Status copyWhole(HANDLE from, HANDLE into, std::uint64_t length, Checksum* sum, bool cut)
-{
-    LARGE_INTEGER start{};
-    if (!SetFilePointerEx(into, start, nullptr, FILE_BEGIN))
-        return lastErrorStatus();
-    std::vector<char> buffer(kBlock);
-    for (std::uint64_t at = 0; at < length;) {
-        DWORD got = 0;
-        const DWORD wanted = DWORD(std::min<std::uint64_t>(kBlock, length - at));
-        if (!readAt(from, at, buffer.data(), wanted, got))
-            return lastErrorStatus();
-        if (got == 0)
-            break;
-        if (sum)
-            sum->add(std::string_view(buffer.data(), got));
-        for (DWORD done = 0; done < got;) {
-            DWORD wrote = 0;
-            if (!WriteFile(into, buffer.data() + done, got - done, &wrote, nullptr))
-                return lastErrorStatus();
-            done += wrote;
-        }
-        at += got;
-    }
-    if ((cut && !SetEndOfFile(into)) || !FlushFileBuffers(into))
-        return lastErrorStatus();
-    return {};
-}
-
 // What each call promises (Microsoft's documentation of MoveFileExW,
 // ReplaceFileW and FlushFileBuffers): MOVEFILE_WRITE_THROUGH makes a move
 // return once it is on disk, a promise the page makes for a move done as a
@@ -182,128 +153,6 @@ Status flushFolder(const std::wstring& pathInFolder)
         return Status::folderNotSynced(systemReason(error));
     }
     return {};
-}
-
-namespace {
-
-class Win32Readable : public CutSaveSite::Readable {
-public:
-    explicit Win32Readable(HANDLE file) : file_(file) {}
-    std::optional<std::size_t> readAt(std::uint64_t at, char* into, std::size_t size) override
-    {
-        DWORD got = 0;
-        if (!win32::readAt(file_, at, into, DWORD(std::min<std::size_t>(size, kBlock)), got))
-            return std::nullopt;
-        return got;
-    }
-    HANDLE handle() const { return file_; }
-
-private:
-    HANDLE file_;
-};
-
-class OwnedReadable : public Win32Readable {
-public:
-    explicit OwnedReadable(FileHandle file) : Win32Readable(file.get()), owned_(std::move(file)) {}
-
-private:
-    FileHandle owned_;
-};
-
-// Windows keeps no user attributes on a file, so no mark: both copies beside
-// the name stand for a cut write. Who made a copy is left to the folder's
-// access list; its kind, its names and its trailer are checked.
-class Win32Site : public CutSaveSite {
-public:
-    Win32Site(std::wstring target, HANDLE held) : target_(std::move(target)), held_(held), file_(held)
-    {
-        identity_ = identityOfHandle(held);
-    }
-
-    Mark readMark(std::string&) override { return Mark::Unsupported; }
-    bool removeMark() override { return true; }
-    std::uint64_t fileNumber() override { return identity_ ? identity_->file : 0; }
-    std::uint64_t generation() override { return 0; }
-    Readable& file() override { return file_; }
-    std::uint64_t fileSize() override
-    {
-        const std::optional<FileIdentity> now = identityOfHandle(held_);
-        return now ? now->size : UINT64_MAX;
-    }
-    Path ourPrefixBeside() override { return Path(ourPrefixFor(target_)); }
-
-    std::vector<Path> entriesStartingWith(const Path& prefix) override
-    {
-        std::vector<Path> found;
-        WIN32_FIND_DATAW entry;
-        const HANDLE search = FindFirstFileW((prefix.native() + L"*").c_str(), &entry);
-        if (search == INVALID_HANDLE_VALUE)
-            return found;  // a folder that cannot be listed holds nothing we can find
-        do
-            found.push_back(prefix.parent_path() / entry.cFileName);
-        while (FindNextFileW(search, &entry));
-        FindClose(search);
-        return found;
-    }
-
-    bool heldByLiveSave(const Path& copy) override { return isHeldByLiveSave(copy.native()); }
-
-    Found find(const Path& copy) override
-    {
-        Found found;
-        const DWORD attributes = GetFileAttributesW(copy.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES)
-            return found;
-        found.present = true;
-        found.facts.trustedOwner = true;
-        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
-            return found;
-        FileHandle file(CreateFileW(copy.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-        if (!file.valid())
-            return found;
-        found.facts.regular = checkDiskFile(file.get()).ok();
-        found.facts.links = linkCountOfHandle(file.get());
-        const std::optional<FileIdentity> identity = identityOfHandle(file.get());
-        found.size = identity ? identity->size : 0;
-        found.file = std::make_unique<OwnedReadable>(std::move(file));
-        return found;
-    }
-
-    // Written through a second handle: the one held only reads.
-    Status takeContent(Readable& copy, std::uint64_t length) override
-    {
-        const FileHandle writable = openExisting(target_, GENERIC_READ | GENERIC_WRITE);
-        if (!writable.valid())
-            return lastErrorStatus();
-        const std::optional<FileIdentity> now = identityOfHandle(writable.get());
-        if (!now || !identity_ || now->device != identity_->device || now->file != identity_->file)
-            return Status::of(Status::ReplacedWhileOpened);
-        return copyWhole(static_cast<Win32Readable&>(copy).handle(), writable.get(), length);
-    }
-
-    bool remove(const Path& copy) override { return DeleteFileW(copy.c_str()) != 0; }
-    bool syncFolderOf(const Path& copy) override { return flushFolder(copy.native()).ok(); }
-
-private:
-    std::wstring target_;
-    HANDLE held_;
-    Win32Readable file_;
-    std::optional<FileIdentity> identity_;
-};
-
-} // namespace
-
-Status tidyBeside(const std::wstring& target, HANDLE held, CutSave& did, std::vector<IgnoredCopy>& ignored)
-{
-    Win32Site site(target, held);
-    return recoverCutSave(site, did, ignored);
-}
-
-bool cutSaveLeftBeside(const std::wstring& target, HANDLE held)
-{
-    Win32Site site(target, held);
-    return cutSaveLeftBehind(site);
 }
 
 } // namespace hueloom::os::win32

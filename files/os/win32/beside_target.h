@@ -1,8 +1,8 @@
 #pragma once
 
-// The files a save keeps beside its target on Windows, and what a later open
-// does with those a cut-off save left: the names and the rules of the POSIX
-// side (files/os/posix/beside_target.h), with Win32 calls.
+// The files a save keeps beside its target on Windows: the names of the
+// POSIX side (files/os/posix/beside_target.h), and how Win32 holds, renames
+// and flushes them.
 
 #include "files/os/beside_names.h"
 #include "files/os/cut_save.h"
@@ -36,19 +36,7 @@ Status renameHeld(HANDLE file, const std::wstring& newPath);
 
 // Reads at `at` without regard to the handle's position; false on failure.
 bool readAt(HANDLE file, std::uint64_t at, char* into, DWORD wanted, DWORD& got);
-// Makes `into` hold the first `length` bytes of `from` (all, when it is
-// shorter), on disk, ending there unless `cut` is false; `sum`, when given,
-// takes every byte copied.
-Status copyWhole(HANDLE from, HANDLE into, std::uint64_t length = UINT64_MAX, Checksum* sum = nullptr,
-                 bool cut = true);
-
 // Puts the folder's entries on disk after a rename, a creation or a removal.
 Status flushFolder(const std::wstring& pathInFolder);
-
-// With the target locked (`held`, its handle): the recovery of cut_save.h
-// on Windows.
-Status tidyBeside(const std::wstring& target, HANDLE held, CutSave& did, std::vector<IgnoredCopy>& ignored);
-// Whether tidyBeside would find anything to do; reads only.
-bool cutSaveLeftBeside(const std::wstring& target, HANDLE held);
 
 } // namespace hueloom::os::win32

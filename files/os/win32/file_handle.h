@@ -3,9 +3,11 @@
 // An owned Win32 file handle and what the settings file asks of one.
 
 #include "files/os/file_system.h"
+#include "files/os/system_file.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -61,6 +63,15 @@ inline Status notRegular()
 // Refuses what is not a plain file on a disk: a folder, a console, a pipe, a
 // device such as NUL.
 Status checkDiskFile(HANDLE handle);
+
+// What the system says of an open file, as an entry of its folder: the
+// owner is left to the folder's access list.
+Status entryOfHandle(HANDLE handle, FolderEntry& entry);
+
+// Open files for the protocols above the seam: to read, and to write into
+// (with no name of ours to rename or remove).
+std::unique_ptr<SystemFile> systemFileOf(FileHandle file);
+std::unique_ptr<WritableFile> writableFileOf(FileHandle file);
 
 // Whether the path names a folder (a folder cannot be opened as a file).
 bool isFolder(const std::wstring& path);

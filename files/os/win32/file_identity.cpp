@@ -52,6 +52,21 @@ bool isFolder(const std::wstring& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+Status entryOfHandle(HANDLE handle, FolderEntry& entry)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    const std::optional<FileIdentity> identity = identityOfHandle(handle);
+    if (!identity || !GetFileInformationByHandle(handle, &info))
+        return lastErrorStatus();
+    entry = {};
+    entry.exists = true;
+    entry.link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    entry.regular = checkDiskFile(handle).ok();
+    entry.links = info.nNumberOfLinks;
+    entry.identity = *identity;
+    return {};
+}
+
 Status ownFileFault(HANDLE handle)
 {
     BY_HANDLE_FILE_INFORMATION info;

@@ -1,4 +1,5 @@
 #include "files/os/system_file.h"
+#include "files/os/system_folder.h"
 
 #include "files/os/win32/beside_target.h"
 #include "files/os/win32/file_handle.h"
@@ -17,6 +18,11 @@ constexpr DWORD kLockOffsetHigh = 0xfffffff0;
 bool sameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b)
 {
     return a && b && a->device == b->device && a->file == b->file;
+}
+
+Status unsupported()
+{
+    return Status::because(Status::Unsupported, win32::systemReason(ERROR_NOT_SUPPORTED));
 }
 
 class Win32File final : public SystemFile {
@@ -53,20 +59,34 @@ public:
         resolved = Path(*found);
         return {};
     }
-    bool cutSaveLeftBeside(const Path& resolved) override
-    {
-        return win32::cutSaveLeftBeside(resolved.native(), file_.get());
-    }
-    Status tidyBeside(const Path& resolved, CutSave& did, std::vector<IgnoredCopy>& left) override
-    {
-        return win32::tidyBeside(resolved.native(), file_.get(), did, left);
-    }
     Status identify(FileIdentity& identity) override
     {
         const std::optional<FileIdentity> now = win32::identityOfHandle(file_.get());
         if (!now)
             return win32::lastErrorStatus();
         identity = *now;
+        return {};
+    }
+    Status look(FolderEntry& entry) override { return win32::entryOfHandle(file_.get(), entry); }
+    Status generation(std::uint64_t& generation) override
+    {
+        generation = 0;
+        return {};
+    }
+    // Windows keeps no user attributes on a file, so no mark: both copies
+    // beside the name stand for a cut write.
+    Status readMark(Path&) override { return unsupported(); }
+    Status removeMark() override { return unsupported(); }
+    Status sync() override { return FlushFileBuffers(file_.get()) ? Status{} : win32::lastErrorStatus(); }
+    // Through a second handle: the one held only reads.
+    Status openToWrite(const Path& resolved, std::unique_ptr<WritableFile>& file) override
+    {
+        win32::FileHandle writable(CreateFileW(resolved.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                               OPEN_EXISTING, 0, nullptr));
+        if (!writable.valid())
+            return win32::lastErrorStatus();
+        file = win32::writableFileOf(std::move(writable));
         return {};
     }
     // A handle that shares reading only can be had while no handle writes.
@@ -136,6 +156,11 @@ Status SystemFile::open(const Path& path, Reach reach, std::unique_ptr<SystemFil
         return kind;
     opened = std::make_unique<Win32File>(std::move(file));
     return {};
+}
+
+std::unique_ptr<SystemFile> win32::systemFileOf(FileHandle file)
+{
+    return std::make_unique<Win32File>(std::move(file));
 }
 
 } // namespace hueloom::os
