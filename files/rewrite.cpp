@@ -53,12 +53,7 @@ public:
         pending_ = {};
         if (range.size == 0)
             return {};
-        os::Status written;
-        const os::Status read = readRange(version_->file(), range, [&](std::string_view piece) {
-            written = replacement_.write(piece);
-            return written.ok();
-        });
-        return read.ok() ? written : read;
+        return replacement_.copy(version_->file(), range.at, range.size);
     }
 
 private:
