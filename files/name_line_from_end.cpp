@@ -4,6 +4,7 @@
 #include "files/settings_document.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace hueloom {
@@ -25,6 +26,25 @@ struct Found {
     std::uint64_t windowStart = 0;
 };
 
+// The last "name=" in `bytes`, found through its '=', which few lines of a
+// settings file hold: memchr runs over the rest far faster than a search
+// for the whole key.
+std::size_t lastKeyIn(std::string_view bytes)
+{
+    constexpr std::size_t before = kNameKey.size() - 1;
+    std::size_t last = std::string_view::npos;
+    for (std::size_t from = before; from < bytes.size();) {
+        const void* sign = std::memchr(bytes.data() + from, '=', bytes.size() - from);
+        if (!sign)
+            break;
+        const std::size_t at = std::size_t(static_cast<const char*>(sign) - bytes.data());
+        if (bytes.compare(at - before, kNameKey.size(), kNameKey) == 0)
+            last = at - before;
+        from = at + 1;
+    }
+    return last;
+}
+
 os::Status findFromEnd(std::uint64_t size, const ReadAt& readAt, std::optional<Found>& found, bool& cut,
                        std::size_t block)
 {
@@ -44,7 +64,7 @@ os::Status findFromEnd(std::uint64_t size, const ReadAt& readAt, std::optional<F
         window.insert(0, take, '\0');
         if (const os::Status read = fillFrom(readAt, start, window.data(), take, cut); !read.ok() || cut)
             return read;
-        key = std::string_view(window).rfind(kNameKey);
+        key = lastKeyIn(window);
     }
     if (key == std::string_view::npos)
         return {};

@@ -16,8 +16,15 @@ bool sameVersion(const std::optional<os::FileIdentity>& now, const os::FileIdent
     return now && os::sameVersion(*now, then);
 }
 
-// The new content into the replacement. Stretches of the held version that
-// stay as they are, one after another, go as one copy of its file's bytes.
+// Where the system shares blocks between files, a stretch that sits in the
+// new version as it sits in the old one within this size of block can share
+// them rather than be written again.
+constexpr std::uint64_t kShareableBlock = 4096;
+
+// The new content into the replacement. A stretch of the held version that
+// stays as it is goes as one copy of the file's bytes where the file system
+// shares their blocks: the first such stretch tells. Otherwise the bytes in
+// hand are written: the system's copy would only read them again.
 class ReplacementSink final : public VersionSink {
 public:
     ReplacementSink(os::ReplacementFile& replacement, const HeldVersion* version)
@@ -29,13 +36,15 @@ public:
     {
         if (os::Status copied = flush(); !copied.ok())
             return copied;
+        written_ += produced.size();
         return replacement_.write(produced);
     }
 
     os::Status copy(std::uint64_t at, std::string_view same) override
     {
-        // The bytes owed to the file lie in another one: written.
-        if (!version_ || at + same.size() > version_->identity().size)
+        // The bytes owed to the file lie in another one.
+        const bool inFile = version_ && at + same.size() <= version_->identity().size;
+        if (!inFile || sharing_ == Sharing::No || (written_ + pending_.size - at) % kShareableBlock != 0)
             return write(same);
         if (pending_.size > 0 && pending_.at + pending_.size == at) {
             pending_.size += same.size();
@@ -44,7 +53,7 @@ public:
         if (os::Status copied = flush(); !copied.ok())
             return copied;
         pending_ = {at, same.size()};
-        return {};
+        return sharing_ == Sharing::Unknown ? flush() : os::Status();
     }
 
     os::Status flush()
@@ -53,13 +62,22 @@ public:
         pending_ = {};
         if (range.size == 0)
             return {};
-        return replacement_.copy(version_->file(), range.at, range.size);
+        written_ += range.size;
+        std::uint64_t shared = 0;
+        const os::Status copied = replacement_.copy(version_->file(), range.at, range.size, &shared);
+        if (sharing_ == Sharing::Unknown)
+            sharing_ = shared > 0 ? Sharing::Yes : Sharing::No;
+        return copied;
     }
 
 private:
+    enum class Sharing { Unknown, Yes, No };
+
     os::ReplacementFile& replacement_;
     const HeldVersion* version_;
     FileRange pending_;
+    std::uint64_t written_ = 0;  // of the new content, copies included
+    Sharing sharing_ = Sharing::Unknown;
 };
 
 } // namespace

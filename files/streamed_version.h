@@ -12,7 +12,7 @@
 
 namespace hueloom {
 
-inline constexpr std::size_t kStreamBlock = 1 << 20;
+inline constexpr std::size_t kStreamBlock = 128 << 10;
 
 enum class NulBytes {
     Stop,  // at the first NUL: nothing more goes to the sink

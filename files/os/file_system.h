@@ -275,8 +275,9 @@ public:
     Status open(const Path& target, Reach reach = Reach::Followed);
     Status write(std::string_view bytes);
     // Appends `length` bytes of `from` from offset `at`, by the system's own
-    // copy where it has one; fails where `from` ends before them.
-    Status copy(InputFile& from, std::uint64_t at, std::uint64_t length);
+    // copy where it has one; fails where `from` ends before them. `shared`:
+    // how many of them share the source's blocks rather than take new ones.
+    Status copy(InputFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t* shared = nullptr);
     Status commit(const std::optional<FileIdentity>& expected);
     // Puts the new file in place only where no file has the name: Changed
     // where one does by now, which is then left as it is.

@@ -48,9 +48,11 @@ struct ReplacementFile::Impl {
     bool keepCopies = false;  // the only whole versions left after a failure
     Checksum nextSum;         // of the content written, for its copy's trailer
     std::uint64_t nextLength = 0;
+    std::uint64_t notWrittenBack = 0;  // bytes written since the disk was last asked to take them
     std::optional<FileIdentity> expected;  // the version the new content came from
 
     Path pathOf(const Path& entry) const { return resolved.parent_path() / entry; }
+    void writeBehind(std::uint64_t written);
     Status createNext(bool mayBeUnnamed);
     Status nameNext(const std::function<Status(const Path&)>& make);
     Status keepMetadata(bool own);
@@ -409,6 +411,18 @@ Status ReplacementFile::open(const Path& target, Reach reach)
     return d.keepMetadata(own);
 }
 
+// A large file's bytes go to the disk while the rest is produced, rather
+// than all at once when the commit syncs it.
+void ReplacementFile::Impl::writeBehind(std::uint64_t written)
+{
+    constexpr std::uint64_t kWriteBehind = 8 << 20;
+    notWrittenBack += written;
+    if (notWrittenBack < kWriteBehind)
+        return;
+    notWrittenBack = 0;
+    next->startWriteBack();  // a hint: the commit's sync still reports what failed
+}
+
 Status ReplacementFile::write(std::string_view bytes)
 {
     Impl& d = *impl_;
@@ -416,13 +430,17 @@ Status ReplacementFile::write(std::string_view bytes)
         d.nextSum.add(bytes);
         d.nextLength += bytes.size();
     }
-    return d.next->write(bytes);
+    if (Status written = d.next->write(bytes); !written.ok())
+        return written;
+    d.writeBehind(bytes.size());
+    return {};
 }
 
-Status ReplacementFile::copy(InputFile& from, std::uint64_t at, std::uint64_t length)
+Status ReplacementFile::copy(InputFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t* shared)
 {
     Impl& d = *impl_;
     std::uint64_t copied = 0;
+    std::uint64_t sharedHere = 0;
     Status status;
     if (d.inPlace) {
         // The copy's trailer sums what it holds, so the bytes pass through here.
@@ -432,8 +450,11 @@ Status ReplacementFile::copy(InputFile& from, std::uint64_t at, std::uint64_t le
             },
             at, length, [this](std::uint64_t, std::string_view bytes) { return write(bytes); }, nullptr, copied);
     } else {
-        status = d.next->copyRange(from.systemFile(), at, length, copied);
+        status = d.next->copyRange(from.systemFile(), at, length, copied, sharedHere);
+        d.writeBehind(copied - sharedHere);
     }
+    if (shared)
+        *shared = sharedHere;
     if (!status.ok())
         return status;
     // The range was there when the caller looked.

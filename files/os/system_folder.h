@@ -73,8 +73,13 @@ public:
     virtual Status applyAfterContent(const CapturedMetadata& kept) = 0;
     // Appends `length` bytes of `from` from offset `at` (fewer where `from`
     // ends first; `copied` says how many) by the system's own copy where it
-    // has one, sharing the blocks where the file system can.
-    virtual Status copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied) = 0;
+    // has one, sharing the blocks where the file system can (`shared` of them).
+    virtual Status copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied,
+                             std::uint64_t& shared) = 0;
+    // Starts putting what was written on disk, without waiting for it, so
+    // that the sync after has less left to wait for; ok where the system has
+    // no such call.
+    virtual Status startWriteBack() = 0;
     // The file, still held by the save, as a file to read: Unsupported where
     // the hold ends with the handle that writes.
     virtual Status handOver(std::unique_ptr<SystemFile>& held) = 0;

@@ -2,6 +2,7 @@
 // setuid), a full disk (a tmpfs mount) and another file system (/dev/shm).
 // The Windows counterparts are in win32_file_system_test.cpp.
 #include "files/file_access.h"
+#include "files/settings_document.h"
 
 #include "files_test_support.h"
 #include "posix_test_support.h"
@@ -147,6 +148,73 @@ TEST(GameFileOnBtrfs, ARangeSharedByBlocksReadsAsCopied)
     ASSERT_TRUE(replacement.write("tail").ok());
     ASSERT_TRUE(replacement.commit(std::nullopt).ok());
     EXPECT_TRUE(readBytes(path) == head + source.substr(at, length) + "tail");
+}
+
+// set streams a large file from its old version: stretches that keep their
+// place within the blocks are copied (shared, on btrfs), shifted ones and
+// converted breaks written. Whatever the way, on a file of its own or a
+// hard-linked one, the file reads as the whole-buffer writer makes it.
+TEST(StreamedSet, ALargeFileReadsAsTheBufferWriterMakesIt)
+{
+    struct Case {
+        const char* where;
+        std::size_t nameLineAt;  // in lines
+        const char* newName;     // as long as the old one, or not
+    };
+    const Case cases[] = {
+        {"near the end, same length", 99'000, "OldName"},
+        {"near the end, shorter", 99'000, "Bob"},
+        {"near the start, same length", 40, "OldName"},
+        {"near the start, shorter", 40, "Bob"},
+    };
+    std::string bytes;
+    const auto make = [&bytes](std::size_t nameLineAt) {
+        bytes.clear();
+        for (std::size_t i = 0; i < 100'000; ++i) {
+            if (i == nameLineAt)
+                bytes += "name=OldName\r\n";
+            // Bare line feeds in the second half only: the first half can keep its place.
+            bytes += "seta cl_s" + std::to_string(i) + (i > 50'000 && i % 997 == 0 ? " \"lf\"\n" : " \"v\"\r\n");
+        }
+    };
+    const test::DiskImage btrfs("btrfs", 128);
+    QTemporaryDir here;
+    std::vector<QString> folders{here.path()};
+    if (btrfs.mounted())
+        folders.push_back(btrfs.path());
+    for (const QString& folder : folders) {
+        for (const Case& c : cases) {
+            for (const bool linked : {false, true}) {
+                const std::string label = folder.toStdString() + ", " + c.where + (linked ? ", hard-linked" : "");
+                make(c.nameLineAt);
+                const QString path = folder + "/game.cfg";
+                QFile::remove(path);
+                QFile::remove(folder + "/other.cfg");
+                writeBytes(path, bytes);
+                if (linked) {
+                    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                                     QFile::encodeName(folder + "/other.cfg").constData()),
+                              0);
+                }
+                GameBuffer expected = GameBuffer::fromBytes(bytes);
+                SettingsDocument document;
+                document.load(std::move(expected));
+                document.putNameLine(std::string("name=") + c.newName);
+                std::string written;
+                document.buffer().writeTo([&written](std::string_view piece) {
+                    written += piece;
+                    return true;
+                });
+
+                const test::CliRun r = test::runCli({"set", QFile::encodeName(path).toStdString(), c.newName});
+                EXPECT_EQ(r.code, 0) << label << ": " << r.err;
+                EXPECT_TRUE(readBytes(path) == written) << label;
+                if (linked) {
+                    EXPECT_TRUE(readBytes(folder + "/other.cfg") == written) << label;
+                }
+            }
+        }
+    }
 }
 
 // A source on another file system, which the kernel's copy refuses (EXDEV):

@@ -157,7 +157,12 @@ public:
     {
         return posix::applyAfterContent(file_.get(), keptOf(kept));
     }
-    Status copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied) override;
+    Status copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied,
+                     std::uint64_t& shared) override;
+    Status startWriteBack() override
+    {
+        return ::sync_file_range(file_.get(), 0, 0, SYNC_FILE_RANGE_WRITE) == 0 ? Status{} : posix::failure(errno);
+    }
     Status handOver(std::unique_ptr<SystemFile>& held) override
     {
         if (!lock_.valid())
@@ -172,14 +177,16 @@ private:
     posix::Descriptor lock_;
     Path name_;  // empty while it has none
 
-    void cloneWholeBlocks(int source, std::uint64_t at, std::uint64_t length, std::uint64_t& copied);
+    void cloneWholeBlocks(int source, std::uint64_t at, std::uint64_t length, std::uint64_t& copied,
+                          std::uint64_t& shared);
     Status kernelCopy(int source, std::uint64_t at, std::uint64_t length, std::uint64_t& copied);
 };
 
 // Where source and destination sit alike within their blocks, the whole
 // blocks between are shared rather than copied (btrfs, xfs); a file system
 // that cannot leaves them to the copy that follows.
-void PosixWritable::cloneWholeBlocks(int source, std::uint64_t at, std::uint64_t length, std::uint64_t& copied)
+void PosixWritable::cloneWholeBlocks(int source, std::uint64_t at, std::uint64_t length, std::uint64_t& copied,
+                                     std::uint64_t& shared)
 {
     struct stat status {};
     const off_t position = ::lseek(file_.get(), 0, SEEK_CUR);
@@ -201,6 +208,7 @@ void PosixWritable::cloneWholeBlocks(int source, std::uint64_t at, std::uint64_t
     if (::lseek(file_.get(), off_t(into + head + whole), SEEK_SET) < 0)
         return;
     copied += whole;
+    shared = whole;
 }
 
 // copy_file_range until it declines (another file system, none of its
@@ -224,11 +232,13 @@ Status PosixWritable::kernelCopy(int source, std::uint64_t at, std::uint64_t len
     return {};
 }
 
-Status PosixWritable::copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied)
+Status PosixWritable::copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied,
+                                std::uint64_t& shared)
 {
     const int source = posix::descriptorOf(from);
     copied = 0;
-    cloneWholeBlocks(source, at, length, copied);
+    shared = 0;
+    cloneWholeBlocks(source, at, length, copied, shared);
     if (Status kernel = kernelCopy(source, at, length - copied, copied);
         kernel.ok() || kernel.code != Status::Unsupported)
         return kernel;

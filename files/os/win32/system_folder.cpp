@@ -154,11 +154,15 @@ public:
         info.FileAttributes = attributes;
         return ofCall(SetFileInformationByHandle(file_.get(), FileBasicInfo, &info, sizeof info));
     }
+    // Windows starts no write-back on request.
+    Status startWriteBack() override { return {}; }
     // A write clears nothing here.
     Status applyAfterContent(const CapturedMetadata&) override { return {}; }
     // Windows has no copy between open handles: read and written here.
-    Status copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied) override
+    Status copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied,
+                     std::uint64_t& shared) override
     {
+        shared = 0;
         std::vector<char> block(std::size_t(std::min<std::uint64_t>(kCopyBlock, length)));
         copied = 0;
         while (copied < length) {
