@@ -11,6 +11,38 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
+// Whether every line break in `view` is a CR LF pair within it: most blocks
+// of a settings file are, and comparing sixteen bytes at a time with the
+// next sixteen tells so faster than a search per line.
+bool onlyCrLfPairs(std::string_view view)
+{
+    if (view.empty())
+        return true;
+    if (view.front() == '\n' || view.back() == '\r')
+        return false;
+    using Sixteen = signed char __attribute__((vector_size(16)));
+    const Sixteen cr = Sixteen{} + '\r';
+    const Sixteen lf = Sixteen{} + '\n';
+    const char* bytes = view.data();
+    // Each byte but the last, against the one after it.
+    const std::size_t paired = view.size() - 1;
+    Sixteen unpaired{};
+    std::size_t i = 0;
+    for (; i + 16 <= paired; i += 16) {
+        Sixteen here;
+        Sixteen next;
+        std::memcpy(&here, bytes + i, sizeof here);
+        std::memcpy(&next, bytes + i + 1, sizeof next);
+        unpaired |= (here == cr) ^ (next == lf);
+    }
+    std::uint64_t halves[2];
+    std::memcpy(halves, &unpaired, sizeof halves);
+    bool pairsOnly = (halves[0] | halves[1]) == 0;
+    for (; pairsOnly && i < paired; ++i)
+        pairsOnly = (bytes[i] == '\r') == (bytes[i + 1] == '\n');
+    return pairsOnly;
+}
+
 // One pass over the source, from the start to its end. Converted bytes and
 // short stretches are gathered in the first `staged_` bytes of `staging_`
 // and handed on in pieces of about a block. Each step says whether the pass
@@ -113,6 +145,8 @@ private:
             return found ? std::size_t(static_cast<const char*>(found) - view.data()) : view.size();
         };
         carried = 0;
+        if (onlyCrLfPairs(view))
+            return same(viewStart, view);
         std::size_t run = 0;
         std::size_t cr = find('\r', 0);
         std::size_t lf = find('\n', 0);
