@@ -2,7 +2,7 @@
 
 // The player's own small files, the preferences: made for this user alone,
 // never in place of another version.
-// Each platform in files/os/<platform>/private_file.cpp.
+// Written once over the seam of files/os/system_folder.h.
 
 #include "files/os/file_system.h"
 

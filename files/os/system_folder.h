@@ -54,7 +54,9 @@ public:
     // The inode's generation where the file system keeps one, else 0.
     virtual Status generation(std::uint64_t& generation) = 0;
     // A new name in the same folder (a fresh one of ours), the file kept
-    // open and held.
+    // open and held. Where the folder renames no open file by name
+    // (renamesOpenFiles() false), this never replaces a file that has the
+    // name: NameTaken.
     virtual Status rename(const Path& name) = 0;
     // Its name (if it has one) taken away; NoSuchEntry where it is gone already.
     virtual Status remove() = 0;
