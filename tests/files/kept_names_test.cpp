@@ -41,7 +41,8 @@ TEST_F(KeptNames, LiveBesideThePreferencesMadeForThisUserAlone)
     EXPECT_TRUE(library.names().empty());
 
     const auto keepBob = [](NameLibrary& names) { return names.keep(named("{red}Bob")).outcome == Added; };
-    ASSERT_TRUE(changeKeptNames(keepBob).ok());
+    const FileResult kept = changeKeptNames(keepBob);
+    ASSERT_TRUE(kept.ok()) << test::said(kept);
     EXPECT_EQ(readBytes(namesPath()), "next\t2\n1\t{red}Bob\n");
 #ifndef _WIN32
     using std::filesystem::perms;

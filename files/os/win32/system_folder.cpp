@@ -355,7 +355,11 @@ Status SystemFolder::open(const Path& target, Reach reach, Path& resolved, std::
 
 Status SystemFolder::openFolder(const Path& path, std::unique_ptr<SystemFolder>& folder)
 {
-    std::wstring full = path.native();
+    // In the system's own form: a rename through a handle takes no '/'.
+    const std::optional<std::wstring> given = win32::fullPath(path.native());
+    if (!given)
+        return lastError();
+    std::wstring full = *given;
     if (!win32::isFolder(full))
         return answer(ERROR_PATH_NOT_FOUND);
     if (!full.ends_with(L'\\') && !full.ends_with(L'/'))
