@@ -123,29 +123,34 @@ FileResult readWholeFile(os::InputFile& file, FileContent& content)
     }
 }
 
+// Read in order through the version, which so sums its file on the way and
+// spares the save a second read. A file cut short meanwhile gives fewer
+// bytes; the commit, which finds it changed, has it read again.
 FileResult readWholeVersion(const HeldVersion& version, FileContent& content)
 {
     using What = FileResult::What;
-    FileContent read;
-    if (FileResult file = readWholeFile(version.file(), read); !file.ok())
-        return file;
     const FileResult tooLarge = FileResult::failure(What::TooLarge, {}, os::Status::of(os::Status::TooLarge));
-    if (read.bytes.size() + version.strandedSize() > loadLimit())
+    if (version.size() > loadLimit())
         return tooLarge;
     try {
-        read.bytes.reserve(read.bytes.size() + std::size_t(version.strandedSize()));
-        const os::Status stranded = version.readStranded([&read](std::string_view piece) {
-            read.bytes.insert(read.bytes.end(), piece.begin(), piece.end());
-            return true;
-        });
-        if (!stranded.ok())
-            return FileResult::failure(What::CannotOpen, {}, stranded);
+        FileContent read{GameBuffer::Bytes(std::size_t(version.size())), version.identity()};
+        std::size_t filled = 0;
+        while (filled < read.bytes.size()) {
+            std::size_t got = 0;
+            const std::size_t wanted = std::min(read.bytes.size() - filled, kPieceSize);
+            if (const os::Status status = version.readAt(filled, read.bytes.data() + filled, wanted, got);
+                !status.ok())
+                return FileResult::failure(What::CannotOpen, {}, status);
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        read.bytes.resize(filled);
+        content = std::move(read);
+        return {};
     } catch (const std::bad_alloc&) {
         return tooLarge;
     }
-    read.identity = version.identity();
-    content = std::move(read);
-    return {};
 }
 
 os::Status writeBuffer(const GameBuffer& buffer, VersionSink& sink)

@@ -4,7 +4,6 @@
 #include "files/name_line_from_end.h"
 #include "files/streamed_version.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -66,24 +65,15 @@ FileResult setNameInFile(const os::Path& path, std::string_view nameLineText, Bi
     };
 
     FileResult result = rewriteFile(path, std::nullopt, IfMissing::Fail, find, content);
-    if (refusedBinary) {
-        // What the hold found (a cut save finished) is still said.
-        FileResult binaryFile = FileResult::failure(What::HoldsNulByte, path);
-        std::erase(result.notices, Notice::OtherProgramsChangesKept);
-        binaryFile.notices = std::move(result.notices);
-        binaryFile.ignoredCopies = std::move(result.ignoredCopies);
-        return binaryFile;
-    }
+    if (refusedBinary)
+        return refusedAsBinary(FileResult::failure(What::HoldsNulByte, path), std::move(result));
     if (!result.ok())
         return result;
     // A cut save it finished first is one of this file: its notice names it.
     result.path = path;
     if (facts.nameLineAdded)
         result.notices.push_back(Notice::NameLineAdded);
-    if (facts.otherKeyLine) {
-        result.notices.push_back(Notice::ReplacedLineWithOtherKey);
-        result.otherKeyLine = std::move(*facts.otherKeyLine);
-    }
+    noteOtherKeyLine(result, std::move(facts.otherKeyLine));
     return result;
 }
 

@@ -64,15 +64,10 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
         })
                    : Reread(),
         content);
-    if (refusedBinary || (loadedLines && sameBesideTheNameLine(*loadedLines, file.document().buffer())))
+    if (loadedLines && sameBesideTheNameLine(*loadedLines, file.document().buffer()))
         std::erase(result.notices, Notice::OtherProgramsChangesKept);
-    if (refusedBinary) {
-        // What the hold found (a cut save finished) is still said.
-        FileResult binaryFile = refused(What::HoldsNulByte, file, target);
-        binaryFile.notices = std::move(result.notices);
-        binaryFile.ignoredCopies = std::move(result.ignoredCopies);
-        return binaryFile;
-    }
+    if (refusedBinary)
+        return refusedAsBinary(refused(What::HoldsNulByte, file, target), std::move(result));
     if (!result.ok())
         return result;
     // A cut save it finished first is one of this file: its notice names it.
@@ -82,14 +77,27 @@ FileResult write(GameFile& file, const os::Path& target, std::string_view nameLi
     // The line may have waited in the buffer since a save that wrote nothing.
     if (file.takeNameLineAddedUnwritten())
         result.notices.push_back(Notice::NameLineAdded);
-    if (otherKeyLine) {
-        result.notices.push_back(Notice::ReplacedLineWithOtherKey);
-        result.otherKeyLine = std::move(*otherKeyLine);
-    }
+    noteOtherKeyLine(result, std::move(otherKeyLine));
     return result;
 }
 
 } // namespace
+
+FileResult refusedAsBinary(FileResult refusal, FileResult rewrite)
+{
+    std::erase(rewrite.notices, Notice::OtherProgramsChangesKept);
+    refusal.notices = std::move(rewrite.notices);
+    refusal.ignoredCopies = std::move(rewrite.ignoredCopies);
+    return refusal;
+}
+
+void noteOtherKeyLine(FileResult& result, std::optional<std::string> otherKeyLine)
+{
+    if (!otherKeyLine)
+        return;
+    result.notices.push_back(Notice::ReplacedLineWithOtherKey);
+    result.otherKeyLine = std::move(*otherKeyLine);
+}
 
 FileResult saveToPreferredFile(GameFile& file, std::string_view nameLineText, bool afterSaveAs, BinaryFile binary)
 {

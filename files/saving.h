@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace hueloom {
@@ -20,6 +21,15 @@ namespace hueloom {
 // It concerns the file written over: the loaded lines, or the file's lines
 // as read under its lock where they are read again.
 enum class BinaryFile { Refuse, Write };
+
+// A save refused for a NUL byte (`refusal`) still says what its hold of the
+// file found in `rewrite` (a cut save finished, copies left alone); no
+// other program's changes were kept, as nothing was written.
+FileResult refusedAsBinary(FileResult refusal, FileResult rewrite);
+
+// Notes on a save that placed the name line in place of `otherKeyLine`, a
+// line whose key is not name, where there was one.
+void noteOtherKeyLine(FileResult& result, std::optional<std::string> otherKeyLine);
 
 // Save: the target is the path stored in the preferences file. The name
 // line goes into the buffer whatever happens next; while no file was ever

@@ -441,17 +441,21 @@ Status ReplacementFile::copy(InputFile& from, std::uint64_t at, std::uint64_t le
     Impl& d = *impl_;
     std::uint64_t copied = 0;
     std::uint64_t sharedHere = 0;
-    Status status;
-    if (d.inPlace) {
-        // The copy's trailer sums what it holds, so the bytes pass through here.
+    // The copy for a write in place is summed for its trailer, so its bytes
+    // pass through here, as do those the system does not copy.
+    Status status = d.inPlace ? Status::of(Status::Unsupported)
+                              : d.next->copyRange(from.systemFile(), at, length, copied, sharedHere);
+    if (!d.inPlace)
+        d.writeBehind(copied - sharedHere);
+    if (status.code == Status::Unsupported) {
+        std::uint64_t passed = 0;
         status = copyThrough(
             [&from](std::uint64_t offset, char* into, std::size_t size, std::size_t& got) {
                 return from.readAt(offset, into, size, got);
             },
-            at, length, [this](std::uint64_t, std::string_view bytes) { return write(bytes); }, nullptr, copied);
-    } else {
-        status = d.next->copyRange(from.systemFile(), at, length, copied, sharedHere);
-        d.writeBehind(copied - sharedHere);
+            at + copied, length - copied, [this](std::uint64_t, std::string_view bytes) { return write(bytes); },
+            nullptr, passed);
+        copied += passed;
     }
     if (shared)
         *shared = sharedHere;

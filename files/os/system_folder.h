@@ -2,8 +2,7 @@
 
 // The write side of a save as the system gives it: the target's folder and
 // the files a save writes there, one system call (or the platform's one
-// idiom) per method, no loop, retry or decision; only copyRange takes over
-// by reading and writing where the system's own copy declines. Each
+// idiom) per method, no loop, retry or decision. Each
 // platform implements it in files/os/<platform>/system_folder.cpp; the
 // replacement and the write in place (files/os/replacement_file.cpp) and the
 // recovery of a cut save (files/os/held_file_site.cpp) are written once
@@ -73,9 +72,11 @@ public:
     // What a write clears (set-id bits, capabilities), given back after the
     // content; ok where there is nothing to give.
     virtual Status applyAfterContent(const CapturedMetadata& kept) = 0;
-    // Appends `length` bytes of `from` from offset `at` (fewer where `from`
-    // ends first; `copied` says how many) by the system's own copy where it
-    // has one, sharing the blocks where the file system can (`shared` of them).
+    // Appends `length` bytes of `from` from offset `at` by the system's own
+    // copy, sharing the blocks where the file system can (`shared` of them);
+    // `copied` says how far it went. Unsupported where the system declines
+    // the rest (no copy of its own, another file system, a short count),
+    // which the caller then reads and writes itself.
     virtual Status copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied,
                              std::uint64_t& shared) = 0;
     // Starts putting what was written on disk, without waiting for it, so

@@ -52,6 +52,16 @@ inline FolderEntry entryFrom(const struct stat& status)
     return entry;
 }
 
+// The identity of the file `fd` has open.
+inline Status identify(int fd, FileIdentity& identity)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return failure(errno);
+    identity = identityFrom(status);
+    return {};
+}
+
 // Why a file, opened without following a link, is not the player's own.
 inline Status ownFileFault(const struct stat& file)
 {

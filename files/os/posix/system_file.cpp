@@ -43,14 +43,7 @@ public:
         return lookAt(path, reach, named) == 0 && ::fstat(file_.get(), &opened) == 0 && posix::sameFile(named, opened);
     }
     Status resolve(const Path& path, Path& resolved) override { return posix::resolve(path, resolved); }
-    Status identify(FileIdentity& identity) override
-    {
-        struct stat opened {};
-        if (::fstat(file_.get(), &opened) != 0)
-            return posix::failure(errno);
-        identity = posix::identityFrom(opened);
-        return {};
-    }
+    Status identify(FileIdentity& identity) override { return posix::identify(file_.get(), identity); }
     Status look(FolderEntry& entry) override
     {
         struct stat opened {};

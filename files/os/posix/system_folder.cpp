@@ -17,7 +17,6 @@
 namespace hueloom::os {
 namespace {
 
-constexpr std::size_t kCopyBlock = 1 << 20;
 
 Status answer(int error)
 {
@@ -104,14 +103,7 @@ public:
         return ofCall(posix::retryInterrupted([&] { return ::ftruncate(file_.get(), off_t(length)); }));
     }
     Status sync() override { return ofCall(::fsync(file_.get())); }
-    Status identify(FileIdentity& identity) override
-    {
-        struct stat status {};
-        if (::fstat(file_.get(), &status) != 0)
-            return posix::failure(errno);
-        identity = posix::identityFrom(status);
-        return {};
-    }
+    Status identify(FileIdentity& identity) override { return posix::identify(file_.get(), identity); }
     Status generation(std::uint64_t& generation) override
     {
         generation = posix::generationOf(file_.get());
@@ -239,24 +231,7 @@ Status PosixWritable::copyRange(SystemFile& from, std::uint64_t at, std::uint64_
     copied = 0;
     shared = 0;
     cloneWholeBlocks(source, at, length, copied, shared);
-    if (Status kernel = kernelCopy(source, at, length - copied, copied);
-        kernel.ok() || kernel.code != Status::Unsupported)
-        return kernel;
-    // Read and written here: the end of the source, or a copy the kernel
-    // does not make.
-    std::vector<char> block(std::size_t(std::min<std::uint64_t>(kCopyBlock, length - copied)));
-    while (copied < length) {
-        std::size_t got = 0;
-        const std::size_t wanted = std::size_t(std::min<std::uint64_t>(block.size(), length - copied));
-        if (Status read = from.readAt(at + copied, block.data(), wanted, got); !read.ok())
-            return read;
-        if (got == 0)
-            break;
-        if (Status written = write(std::string_view(block.data(), got)); !written.ok())
-            return written;
-        copied += got;
-    }
-    return {};
+    return kernelCopy(source, at, length - copied, copied);
 }
 
 class PosixFolder final : public SystemFolder {

@@ -11,7 +11,6 @@ namespace hueloom::os {
 namespace {
 
 constexpr DWORD kChunk = 1 << 30;
-constexpr DWORD kCopyBlock = 1 << 20;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // What a user or a program sets on a settings file; read-only is not among
 // them, as a read-only file is refused.
@@ -158,25 +157,13 @@ public:
     Status startWriteBack() override { return {}; }
     // A write clears nothing here.
     Status applyAfterContent(const CapturedMetadata&) override { return {}; }
-    // Windows has no copy between open handles: read and written here.
-    Status copyRange(SystemFile& from, std::uint64_t at, std::uint64_t length, std::uint64_t& copied,
+    // Windows has no copy between open handles.
+    Status copyRange(SystemFile&, std::uint64_t, std::uint64_t, std::uint64_t& copied,
                      std::uint64_t& shared) override
     {
-        shared = 0;
-        std::vector<char> block(std::size_t(std::min<std::uint64_t>(kCopyBlock, length)));
         copied = 0;
-        while (copied < length) {
-            std::size_t got = 0;
-            const std::size_t wanted = std::size_t(std::min<std::uint64_t>(block.size(), length - copied));
-            if (Status read = from.readAt(at + copied, block.data(), wanted, got); !read.ok())
-                return read;
-            if (got == 0)
-                break;
-            if (Status written = write(std::string_view(block.data(), got)); !written.ok())
-                return written;
-            copied += got;
-        }
-        return {};
+        shared = 0;
+        return answer(ERROR_NOT_SUPPORTED);
     }
     // The hold is the handle's sharing, which ends with it.
     Status handOver(std::unique_ptr<SystemFile>&) override { return answer(ERROR_NOT_SUPPORTED); }
