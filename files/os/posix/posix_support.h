@@ -67,7 +67,9 @@ inline Status ownFileFault(const struct stat& file)
 {
     if (S_ISLNK(file.st_mode))
         return Status::of(Status::OwnFileIsLink);
-    if (file.st_nlink != 1)
+    // None at all: replaced and removed since it was opened, which the
+    // caller tells by the name leading elsewhere, and opens that instead.
+    if (file.st_nlink > 1)
         return Status::of(Status::OwnFileHasOtherNames);
     if (file.st_uid != ::geteuid())
         return Status::of(Status::OwnFileOwnedByOther);
